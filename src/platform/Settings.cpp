@@ -1,0 +1,22 @@
+#include "platform/Settings.h"
+
+#include <cstdlib>
+
+namespace knoll::platform {
+namespace {
+
+void Override(std::string& value, const char* variable) {
+  if (const char* text = std::getenv(variable)) value = text;
+}
+
+}  // namespace
+
+Settings Settings::FromEnvironment() {
+  Settings settings;
+  Override(settings.savePassword, "KNOLL_SAVE_PASSWORD");
+  Override(settings.serverUrl, "KNOLL_SERVER_URL");
+  Override(settings.accessKey, "KNOLL_ACCESS_KEY");
+  return settings;
+}
+
+}  // namespace knoll::platform
