@@ -64,6 +64,12 @@ class Component {
   virtual void Pressed() {}
   virtual void Held() {}
   virtual void Released() {}
+  /// Another collider entered, stays in or left a trigger of this object (or this object's trigger touched it).
+  virtual void TriggerEntered(Object& /*other*/) {}
+  virtual void TriggerStayed(Object& /*other*/) {}
+  virtual void TriggerExited(Object& /*other*/) {}
+  /// Two solid bodies touched.
+  virtual void Collided(Object& /*other*/) {}
 
  private:
   friend class Object;
