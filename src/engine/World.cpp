@@ -37,9 +37,13 @@ std::vector<Object*> Subtree(Object& top) {
 
 }  // namespace
 
-World& CurrentWorld() { return *current; }
+World& CurrentWorld() {
+  return *current;
+}
 
-World::World() : previous_(current) { current = this; }
+World::World() : previous_(current) {
+  current = this;
+}
 
 World::~World() {
   ending_ = true;
@@ -380,9 +384,13 @@ void World::Release(Object& object) {
 
 // Scenes.
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { sceneBuilders_[std::move(name)] = builder; }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  sceneBuilders_[std::move(name)] = builder;
+}
 
-bool World::HasScene(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
+bool World::HasScene(std::string_view name) const {
+  return sceneBuilders_.find(name) != sceneBuilders_.end();
+}
 
 std::shared_ptr<SceneLoad> World::LoadScene(std::string name) {
   auto load = std::make_shared<SceneLoad>();
@@ -397,7 +405,8 @@ std::shared_ptr<SceneLoad> World::LoadScene(std::string name) {
 }
 
 void World::ActivatePendingScene() {
-  if (!pendingScene_ || !pendingScene_->allowActivation || time_.frame <= pendingScene_->requestedFrame) return;
+  if (!pendingScene_ || !pendingScene_->allowActivation || time_.frame <= pendingScene_->requestedFrame)
+    return;
   std::shared_ptr<SceneLoad> load = std::move(pendingScene_);
   const int oldScene = sceneId_;
   const std::vector<Object*> roots = roots_;

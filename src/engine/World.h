@@ -30,14 +30,15 @@ struct EngineTime {
 class System {
  public:
   virtual ~System() = default;
-  virtual void BeforeSteps() {}       // input and tap handlers
-  virtual void AfterFixedStep() {}    // physics
-  virtual void EndOfFrame() {}        // pumping devices
+  virtual void BeforeSteps() {}     // input and tap handlers
+  virtual void AfterFixedStep() {}  // physics
+  virtual void EndOfFrame() {}      // pumping devices
   virtual void SceneUnloaded(int /*scene*/) {}
 };
 
 /// Everything of one run of the game: its objects and scenes, its clocks and routines, and the records of
-/// what lasts for the run (the statics of each owner), so that a second launch in the same process starts clean.
+/// what lasts for the run (the statics of each owner), so that a second launch in the same process starts
+/// clean.
 class World {
  public:
   World();
