@@ -12,7 +12,8 @@ struct Settings {
   std::string accessKey = "softrainonthemossyknolls(ﾉ◕ヮ◕ﾉ *:･ﾟ✧ ☆彡)";  // KNOLL_ACCESS_KEY
 
   // Keys of the text scrambler. Each unit lies in U+0100..U+03FF, so scrambled text stays valid Unicode
-  // (surrogate pairs keep their halves) and no ASCII character, a record's separator included, comes out.
+  // (surrogate pairs keep their halves) and an ASCII character, a record's separator included, never
+  // scrambles to ASCII.
   std::string guestRecordKey = "\u02c7";                       // KNOLL_GUEST_KEY
   std::string blockListKey = "\u02d8";                         // KNOLL_BLOCKLIST_KEY
   std::string wordListKey = "\u0251\u0263\u0278\u0288\u02a4";  // KNOLL_WORDLIST_KEY
