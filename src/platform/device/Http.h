@@ -35,8 +35,11 @@ class HttpCall {
 
   bool Finished() const { return exchange_ && exchange_->finished; }
 
-  /// The outcome; meaningful once Finished.
-  const HttpReply& Reply() const { return exchange_->reply; }
+  /// The outcome once Finished; an empty reply before.
+  const HttpReply& Reply() const {
+    static const HttpReply kNone;
+    return Finished() ? exchange_->reply : kNone;
+  }
 
  private:
   std::shared_ptr<HttpExchange> exchange_;

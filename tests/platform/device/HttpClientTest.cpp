@@ -14,6 +14,8 @@
 namespace knoll::platform {
 namespace {
 
+const HttpHeader kJson{"Content-Type", "application/json;charset=utf-8"};
+
 /// A port on the loopback address on which nothing listens.
 int ClosedPort() {
   const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -61,7 +63,7 @@ class HttpClientTest : public testing::Test {
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
   /// Pumps as a frame loop would until the call has finished; a call that never finishes fails the test.
-  const HttpReply& Await(const HttpCall& call) {
+  HttpReply Await(const HttpCall& call) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!call.Finished() && std::chrono::steady_clock::now() < limit) {
       client.Pump();
@@ -81,58 +83,53 @@ class HttpClientTest : public testing::Test {
   HttpClient client;
 };
 
-TEST_F(HttpClientTest, AGetBringsTheReplyTextWithoutBlocking) {
+TEST_F(HttpClientTest, ACallStartsOnlyAtThePumpAndFinishesWithoutBlocking) {
   const HttpCall call = client.Get(Url("/v1/clock/"));
-  EXPECT_FALSE(call.Finished());  // nothing happens before the first pump
-  const HttpReply& reply = Await(call);
-  EXPECT_TRUE(reply.completed);
-  EXPECT_FALSE(reply.connectionFailed);
-  EXPECT_FALSE(reply.httpError);
-  EXPECT_EQ(reply.status, 200);
-  EXPECT_EQ(reply.error, "");
-  EXPECT_EQ(reply.text, R"({"Day":"2026-06-15","Time":"10:00:00"})");
+  EXPECT_FALSE(call.Finished());
+  EXPECT_EQ(call.Reply().text, "");
+  EXPECT_EQ(Await(call).text, R"({"Day":"2026-06-15","Time":"10:00:00"})");
   EXPECT_EQ(client.Pending(), 0u);
 }
 
 TEST_F(HttpClientTest, APostSendsItsRawBodyAndHeader) {
   const std::string body = R"({"Email":"树@example.org","Password":"x"})";
-  const HttpCall call =
-      client.Post(Url("/v1/users/login"), body, {"Content-Type", "application/json;charset=utf-8"});
-  const HttpReply& reply = Await(call);
+  const HttpReply reply = Await(client.Post(Url("/v1/users/login"), body, kJson));
   EXPECT_TRUE(reply.completed);
   EXPECT_EQ(reply.text, "application/json;charset=utf-8|" + body);
 }
 
-TEST_F(HttpClientTest, AnErrorStatusIsAnHttpErrorOfACompletedCall) {
-  const HttpReply& reply = Await(client.Get(Url("/v1/missing")));
-  EXPECT_TRUE(reply.completed);
-  EXPECT_FALSE(reply.connectionFailed);
-  EXPECT_TRUE(reply.httpError);
-  EXPECT_EQ(reply.status, 404);
-  EXPECT_EQ(reply.error, "HTTP 404");
-  EXPECT_EQ(reply.text, "no such page");
-}
-
-TEST_F(HttpClientTest, ARefusedConnectionIsAConnectionFailure) {
-  const std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/v1/clock/";
-  const HttpCall calls[] = {client.Get(url),
-                            client.Post(url, "{}", {"Content-Type", "application/json;charset=utf-8"})};
-  for (const HttpCall& call : calls) {
-    const HttpReply& reply = Await(call);
-    EXPECT_FALSE(reply.completed);
-    EXPECT_TRUE(reply.connectionFailed);
-    EXPECT_FALSE(reply.httpError);
-    EXPECT_EQ(reply.status, 0);
-    EXPECT_NE(reply.error, "");
-    EXPECT_EQ(reply.text, "");
+TEST_F(HttpClientTest, EachOutcomeIsReportedWhole) {
+  const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/v1/clock/";
+  struct Case {
+    const char* what;
+    HttpCall call;
+    HttpReply expected;  // an error text of "?" means any text but none
+  };
+  const Case cases[] = {
+      {"a reply",
+       client.Get(Url("/v1/clock/")),
+       {true, false, false, 200, "", R"({"Day":"2026-06-15","Time":"10:00:00"})"}},
+      {"an error status",
+       client.Get(Url("/v1/missing")),
+       {true, false, true, 404, "HTTP 404", "no such page"}},
+      {"a refused GET", client.Get(refused), {false, true, false, 0, "?", ""}},
+      {"a refused POST", client.Post(refused, "{}", kJson), {false, true, false, 0, "?", ""}},
+      {"another protocol", client.Get("file:///etc/hostname"), {false, false, false, 0, "?", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HttpReply reply = Await(c.call);
+    EXPECT_EQ(reply.completed, c.expected.completed);
+    EXPECT_EQ(reply.connectionFailed, c.expected.connectionFailed);
+    EXPECT_EQ(reply.httpError, c.expected.httpError);
+    EXPECT_EQ(reply.status, c.expected.status);
+    if (c.expected.error == "?") {
+      EXPECT_NE(reply.error, "");
+    } else {
+      EXPECT_EQ(reply.error, c.expected.error);
+    }
+    EXPECT_EQ(reply.text, c.expected.text);
   }
-}
-
-TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
-  const HttpReply& reply = Await(client.Get("file:///etc/hostname"));
-  EXPECT_FALSE(reply.completed);
-  EXPECT_FALSE(reply.connectionFailed);
-  EXPECT_EQ(reply.text, "");
 }
 
 TEST_F(HttpClientTest, LettingGoOfACallCancelsIt) {
