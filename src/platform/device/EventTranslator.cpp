@@ -27,6 +27,46 @@ bool IsSynthetic(const SDL_Event& event) {
   }
 }
 
+std::optional<EditKey> EditKeyOf(SDL_Keycode key, Uint16 modifiers) {
+  if (modifiers & (KMOD_CTRL | KMOD_GUI)) {
+    switch (key) {
+      case SDLK_a:
+        return EditKey::SelectAll;
+      case SDLK_c:
+        return EditKey::Copy;
+      case SDLK_x:
+        return EditKey::Cut;
+      case SDLK_v:
+        return EditKey::Paste;
+      default:
+        break;
+    }
+  }
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return EditKey::Backspace;
+    case SDLK_DELETE:
+      return EditKey::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return EditKey::Enter;
+    case SDLK_LEFT:
+      return EditKey::Left;
+    case SDLK_RIGHT:
+      return EditKey::Right;
+    case SDLK_UP:
+      return EditKey::Up;
+    case SDLK_DOWN:
+      return EditKey::Down;
+    case SDLK_HOME:
+      return EditKey::Home;
+    case SDLK_END:
+      return EditKey::End;
+    default:
+      return std::nullopt;
+  }
+}
+
 float Axis(bool negative, bool positive) {
   return static_cast<float>(positive) - static_cast<float>(negative);
 }
@@ -96,6 +136,12 @@ std::optional<InputEvent> EventTranslator::Translate(const SDL_Event& event) {
   }
 }
 
+void EventTranslator::SetTyping(bool typing) {
+  typing_ = typing;
+  // Arrows let go while typing would never reach the tilt, so it starts again from rest.
+  left_ = right_ = up_ = down_ = false;
+}
+
 std::optional<Tilt> EventTranslator::ArrowTilt() const {
   if (!(left_ || right_ || up_ || down_)) return std::nullopt;
   // Up reads as a phone held upright, which the accelerometer gives as y -1.
@@ -122,11 +168,18 @@ std::optional<int> EventTranslator::FingerOf(std::int64_t touchFinger) const {
 
 std::optional<InputEvent> EventTranslator::TranslateKey(const SDL_Event& event) {
   const bool down = event.type == SDL_KEYDOWN;
-  switch (event.key.keysym.sym) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      if (down && !event.key.repeat) return BackPressed{};
-      return std::nullopt;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    if (down && !event.key.repeat) return BackPressed{};
+    return std::nullopt;
+  }
+  if (typing_) {
+    // A held key repeats, as a held backspace should.
+    const std::optional<EditKey> edit = EditKeyOf(key, event.key.keysym.mod);
+    if (!down || !edit) return std::nullopt;
+    return EditKeyPressed{*edit, (event.key.keysym.mod & KMOD_SHIFT) != 0};
+  }
+  switch (key) {
     case SDLK_LEFT:
       left_ = down;
       return std::nullopt;

@@ -22,6 +22,9 @@ class EventTranslator {
   /// The game's event for `event`, or nothing when the game has no use for it.
   std::optional<InputEvent> Translate(const SDL_Event& event);
 
+  /// While typing, the arrow keys and the editing keys edit the text instead of tilting.
+  void SetTyping(bool typing);
+
   /// The tilt that the arrow keys held now give, or nothing while none is held.
   std::optional<Tilt> ArrowTilt() const;
 
@@ -41,6 +44,7 @@ class EventTranslator {
   Size drawable_;
   // SDL's id of the touch held by each finger number from 1, or nothing.
   std::array<std::optional<std::int64_t>, kMaxFingers> fingers_{};
+  bool typing_ = false;
   bool left_ = false, right_ = false, up_ = false, down_ = false;
 };
 

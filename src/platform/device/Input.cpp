@@ -79,6 +79,7 @@ Tilt Input::CurrentTilt() const {
 
 void Input::StartTextInput(PixelRect area) {
   textInputActive_ = true;
+  translator_.SetTyping(true);
   if (display_.Headless()) return;
   // The input method places its window in window points, not drawable pixels.
   const Size window = display_.WindowSize();
@@ -95,6 +96,7 @@ void Input::StartTextInput(PixelRect area) {
 
 void Input::StopTextInput() {
   textInputActive_ = false;
+  translator_.SetTyping(false);
   if (!display_.Headless()) SDL_StopTextInput();
 }
 

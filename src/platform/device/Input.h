@@ -55,8 +55,8 @@ class Input {
   /// Makes every later tilt read `tilt`, until cleared with nothing.
   void InjectTilt(std::optional<Tilt> tilt) { injectedTilt_ = tilt; }
 
-  /// Typing goes to the game only between these two calls; `area` is the text field, beside which an input
-  /// method shows its candidates.
+  /// Typing and the editing keys go to the game only between these two calls, and the arrow keys move the
+  /// cursor rather than tilt. `area` is the text field, beside which an input method shows its candidates.
   void StartTextInput(PixelRect area);
   void StopTextInput();
   bool TextInputActive() const { return textInputActive_; }

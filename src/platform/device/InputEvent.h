@@ -57,6 +57,29 @@ struct TextComposing {
   friend bool operator==(const TextComposing&, const TextComposing&) = default;
 };
 
+/// The keys that edit text, sent only while text input is on.
+enum class EditKey {
+  Backspace,
+  Delete,
+  Enter,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste
+};
+
+struct EditKeyPressed {
+  EditKey key = EditKey::Enter;
+  bool shift = false;  // held with shift, which extends a selection
+  friend bool operator==(const EditKeyPressed&, const EditKeyPressed&) = default;
+};
+
 struct QuitRequested {
   friend bool operator==(const QuitRequested&, const QuitRequested&) = default;
 };
@@ -72,8 +95,9 @@ struct VisibilityChanged {
   friend bool operator==(const VisibilityChanged&, const VisibilityChanged&) = default;
 };
 
-using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, WheelTurned, BackPressed, TextTyped,
-                                TextComposing, QuitRequested, FocusChanged, VisibilityChanged>;
+using InputEvent =
+    std::variant<PointerDown, PointerMove, PointerUp, WheelTurned, BackPressed, TextTyped, TextComposing,
+                 EditKeyPressed, QuitRequested, FocusChanged, VisibilityChanged>;
 
 /// The tilt of the device, each axis in -1..1: x is positive with the right edge lowered, y is -1 for a phone
 /// held upright and +1 for one held upside down. A device lying flat, or a desktop with no arrow key held,

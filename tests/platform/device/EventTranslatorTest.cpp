@@ -37,10 +37,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID tou
   return event;
 }
 
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
   SDL_Event event{};
   event.type = type;
   event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
   event.key.repeat = repeat;
   return event;
 }
@@ -115,6 +116,31 @@ TEST_F(EventTranslatorTest, ArrowKeysHeldTiltAndLettingGoReturnsToRest) {
   Translate(Key(SDL_KEYDOWN, SDLK_DOWN));
   EXPECT_EQ(Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST)), InputEvent(FocusChanged{false}));
   EXPECT_EQ(translator.ArrowTilt(), std::nullopt);
+}
+
+TEST_F(EventTranslatorTest, WhileTypingTheKeysEditInsteadOfTilting) {
+  Translate(Key(SDL_KEYDOWN, SDLK_LEFT));
+  translator.SetTyping(true);
+  EXPECT_EQ(translator.ArrowTilt(), std::nullopt);  // the arrow held before does not stick
+  struct Case {
+    SDL_Event key;
+    std::optional<InputEvent> expected;
+  };
+  const Case cases[] = {
+      {Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), EditKeyPressed{EditKey::Backspace, false}},  // held, repeating
+      {Key(SDL_KEYDOWN, SDLK_RIGHT, 0, KMOD_LSHIFT), EditKeyPressed{EditKey::Right, true}},
+      {Key(SDL_KEYDOWN, SDLK_KP_ENTER), EditKeyPressed{EditKey::Enter, false}},
+      {Key(SDL_KEYDOWN, SDLK_v, 0, KMOD_LCTRL), EditKeyPressed{EditKey::Paste, false}},
+      {Key(SDL_KEYDOWN, SDLK_v), std::nullopt},  // a plain letter comes as typed text
+      {Key(SDL_KEYUP, SDLK_BACKSPACE), std::nullopt},
+      {Key(SDL_KEYDOWN, SDLK_ESCAPE), BackPressed{}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.key), c.expected) << c.key.key.keysym.sym;
+  EXPECT_EQ(translator.ArrowTilt(), std::nullopt);
+  translator.SetTyping(false);
+  EXPECT_EQ(Translate(Key(SDL_KEYDOWN, SDLK_BACKSPACE)), std::nullopt);
+  Translate(Key(SDL_KEYDOWN, SDLK_UP));
+  EXPECT_EQ(translator.ArrowTilt(), (Tilt{0, -1}));
 }
 
 TEST_F(EventTranslatorTest, TypingAndCompositionsArriveWhole) {
