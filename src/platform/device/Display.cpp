@@ -61,7 +61,7 @@ std::unique_ptr<Display> Display::OpenWindow(const WindowOptions& options) {
   }
   // From here on the display's destructor closes what was opened.
   display->lastWindowSize_ = size;
-  const Size smallest = AspectCorrected({0, 0}, {0, 0});
+  const Size smallest = MinimumWindowSize();
   SDL_SetWindowMinimumSize(display->window_, smallest.width, smallest.height);
   SetIcon(display->window_, options.iconPath);
 

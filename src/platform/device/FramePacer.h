@@ -13,6 +13,7 @@ class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
 
+  /// The rate must be above zero; anything else throws std::invalid_argument.
   explicit FramePacer(double framesPerSecond);
 
   void SetTarget(double framesPerSecond);

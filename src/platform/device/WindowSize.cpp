@@ -10,7 +10,6 @@ namespace {
 /// Part of the usable height left for the window's frame and title bar.
 constexpr double kFrameMargin = 0.06;
 
-/// The smallest window that still shows the panels' touch targets.
 constexpr int kMinimumHeight = 390;
 
 int WidthFor(int height) {
@@ -21,6 +20,10 @@ int HeightFor(int width) {
 }
 
 }  // namespace
+
+Size MinimumWindowSize() {
+  return {WidthFor(kMinimumHeight), kMinimumHeight};
+}
 
 Size DefaultWindowSize(Size usableArea) {
   int height = static_cast<int>(usableArea.height * (1.0 - kFrameMargin));

@@ -13,6 +13,9 @@ struct Size {
 /// The portrait shape of the game: 9 wide to 19.5 high.
 inline constexpr double kPortraitAspect = 9.0 / 19.5;
 
+/// The smallest window that still shows the panels' touch targets.
+Size MinimumWindowSize();
+
 /// The window that a new game opens: as tall as the usable area allows after a margin for the title bar,
 /// narrowed to the portrait shape, and never wider than the area.
 Size DefaultWindowSize(Size usableArea);

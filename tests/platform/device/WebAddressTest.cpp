@@ -14,6 +14,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostOpen) {
       {"https://example.org/knoll?day=1", true},
       {"HTTP://example.org", true},
       {"http://127.0.0.1:8080/v1/", true},
+      {"https://example.org/山丘", true},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"mailto:someone@example.org", false},
