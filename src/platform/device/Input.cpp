@@ -10,7 +10,7 @@
 namespace knoll::platform {
 namespace {
 
-/// A moving pointer or a turning sensor streams events; waking a frame for each would undo the frame cap.
+/// A moving pointer streams events; waking a frame for each would undo the frame cap.
 bool EndsTheWait(const InputEvent& event) {
   return !std::holds_alternative<PointerMove>(event);
 }
