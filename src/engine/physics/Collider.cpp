@@ -19,8 +19,12 @@ void Collider::Reshape() {
   if (attached_) physics_->ReshapeCollider(*this);
 }
 
-void Collider::Activated() {
+void Collider::Created() {
   physics_ = &PhysicsSystem::Of(world());
+  serial_ = physics_->NextColliderSerial();
+}
+
+void Collider::Activated() {
   physics_->AddCollider(*this);
 }
 

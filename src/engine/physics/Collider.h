@@ -33,6 +33,7 @@ class Collider : public Component {
   /// The convex pieces of this collider for an object of this scale; none when it has no size.
   virtual std::vector<ColliderShape> Shapes(glm::vec2 scale) const = 0;
 
+  void Created() override;
   void Activated() override;
   void Deactivated() override;
   void Destroyed() override;
@@ -49,7 +50,8 @@ class Collider : public Component {
   PhysicsSystem* physics_ = nullptr;
   std::vector<b2Fixture*> fixtures_;  // set by the physics while this component is active
   bool attached_ = false;
-  bool dirty_ = false;  // its overlaps are looked up at the next fixed step
+  bool dirty_ = false;             // its overlaps are looked up at the next fixed step
+  unsigned long long serial_ = 0;  // the order of making, which settles ties in point queries
 };
 
 }  // namespace knoll

@@ -7,4 +7,8 @@ DrawOrder DrawOrderOf(const Object& /*object*/) {
   return {};
 }
 
+bool DrawnOver(DrawOrder a, DrawOrder b) {
+  return a.layer != b.layer ? a.layer > b.layer : a.order > b.order;
+}
+
 }  // namespace knoll

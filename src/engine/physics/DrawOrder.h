@@ -13,4 +13,7 @@ struct DrawOrder {
 /// The drawing place of the object's sprite; an object without one counts as layer 0, order 0.
 DrawOrder DrawOrderOf(const Object& object);
 
+/// Whether `a` is drawn over `b`: it has a higher layer, or the same layer and a higher order.
+bool DrawnOver(DrawOrder a, DrawOrder b);
+
 }  // namespace knoll

@@ -128,6 +128,7 @@ struct PhysicsSystem::State {
   std::vector<ContactNotice> exits, enters, collisions;
   long long step = 0;
   unsigned followPass = 0;
+  unsigned long long colliderSerial = 0;
   PhysicsCounts counts;
 };
 
@@ -570,13 +571,24 @@ void PhysicsSystem::Report() {
 
 std::vector<PointHit> PhysicsSystem::PointQuery(glm::vec2 point) {
   FollowMovedObjects();
+  struct Candidate {
+    Object* object;
+    DrawOrder drawn;
+    unsigned long long made;  // of the object's latest collider here, which wins a tie
+  };
   struct Query : b2QueryCallback {
     b2Vec2 point;
-    std::vector<Object*> objects;
+    std::vector<Candidate> found;
     bool ReportFixture(b2Fixture* fixture) override {
-      Object* object = &ColliderOf(fixture)->object();
-      if (fixture->TestPoint(point) && std::find(objects.begin(), objects.end(), object) == objects.end())
-        objects.push_back(object);
+      if (!fixture->TestPoint(point)) return true;
+      const Collider& collider = *ColliderOf(fixture);
+      Object* object = &collider.object();
+      auto same =
+          std::find_if(found.begin(), found.end(), [&](const Candidate& c) { return c.object == object; });
+      if (same == found.end())
+        found.push_back({object, DrawOrderOf(*object), collider.serial_});
+      else
+        same->made = std::max(same->made, collider.serial_);
       return true;
     }
   } query;
@@ -585,12 +597,12 @@ std::vector<PointHit> PhysicsSystem::PointQuery(glm::vec2 point) {
   box.lowerBound = ToB2(point - glm::vec2(kPointReach));
   box.upperBound = ToB2(point + glm::vec2(kPointReach));
   state_->simulation.QueryAABB(&query, box);
+  std::sort(query.found.begin(), query.found.end(), [](const Candidate& a, const Candidate& b) {
+    if (DrawnOver(a.drawn, b.drawn) || DrawnOver(b.drawn, a.drawn)) return DrawnOver(a.drawn, b.drawn);
+    return a.made > b.made;
+  });
   std::vector<PointHit> hits;
-  for (Object* object : query.objects) {
-    const DrawOrder drawn = DrawOrderOf(*object);
-    hits.push_back({object, drawn.layer, drawn.order});
-  }
-  std::stable_sort(hits.begin(), hits.end(), DrawnOver);
+  for (const Candidate& c : query.found) hits.push_back({c.object, c.drawn.layer, c.drawn.order});
   return hits;
 }
 
@@ -630,10 +642,8 @@ std::vector<RayHit> RayCast(World& world, glm::vec2 from, glm::vec2 to) {
   return PhysicsSystem::Of(world).RayCast(from, to);
 }
 
-bool DrawnOver(const PointHit& a, const PointHit& b) {
-  if (a.layer != b.layer) return a.layer > b.layer;
-  if (a.order != b.order) return a.order > b.order;
-  return a.object->Position().z < b.object->Position().z;
+unsigned long long PhysicsSystem::NextColliderSerial() {
+  return ++state_->colliderSerial;
 }
 
 }  // namespace knoll

@@ -61,6 +61,7 @@ class PhysicsSystem : public System {
   void RemoveCollider(Collider& collider);
   void ReshapeCollider(Collider& collider);
   void TellExitsFrom(Object& object);
+  unsigned long long NextColliderSerial();
   void AddJoint(DistanceJoint& joint);
   void RemoveJoint(DistanceJoint& joint);
 

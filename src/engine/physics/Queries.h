@@ -25,13 +25,11 @@ struct RayHit {
   float distance;
 };
 
-/// The objects whose colliders, triggers included, hold a world point, the topmost drawn first.
+/// The objects whose colliders, triggers included, hold a world point, the topmost drawn first. Objects drawn
+/// at the same place come in the reverse order of their colliders' making, as later sprites are drawn over.
 std::vector<PointHit> PointQuery(World& world, glm::vec2 point);
 
 /// The colliders, triggers included, that the segment from `from` to `to` meets, the nearest first.
 std::vector<RayHit> RayCast(World& world, glm::vec2 from, glm::vec2 to);
-
-/// Whether `a` is drawn over `b`: a higher layer, then a higher order, then nearer the camera (a smaller z).
-bool DrawnOver(const PointHit& a, const PointHit& b);
 
 }  // namespace knoll

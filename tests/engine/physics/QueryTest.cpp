@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/DrawOrder.h"
 #include "engine/physics/EdgeCollider.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Queries.h"
@@ -23,24 +24,20 @@ std::vector<std::string> Names(const std::vector<PointHit>& hits) {
   return names;
 }
 
-TEST(DrawnOver, AHigherLayerWinsThenAHigherOrderThenANearerObject) {
-  World world;
-  Object& near = world.Create("near");
-  near.SetPosition({0, 0, -1});
-  Object& far = world.Create("far");
-  far.SetPosition({0, 0, 1});
+TEST(DrawnOver, AHigherLayerWinsThenAHigherOrder) {
   struct Case {
-    PointHit a, b;
+    DrawOrder a, b;
     bool over;
   };
   for (const Case& c : {
-           Case{{&far, 3, 0}, {&near, 2, 9}, true},  // the layer decides first
-           Case{{&near, 2, 9}, {&far, 3, 0}, false},
-           Case{{&far, 1, 5}, {&near, 1, 4}, true},  // then the order within it
-           Case{{&near, 1, 4}, {&far, 1, 4}, true},  // then the depth: a smaller z is nearer the camera
-           Case{{&far, 1, 4}, {&near, 1, 4}, false},
+           Case{{3, 0}, {2, 9}, true},  // the layer decides first
+           Case{{2, 9}, {3, 0}, false},
+           Case{{1, 5}, {1, 4}, true},  // then the order within it
+           Case{{1, 4}, {1, 5}, false},
+           Case{{1, 4}, {1, 4}, false},
        })
-    EXPECT_EQ(DrawnOver(c.a, c.b), c.over) << c.a.object->Name() << " " << c.a.layer << "/" << c.a.order;
+    EXPECT_EQ(DrawnOver(c.a, c.b), c.over)
+        << c.a.layer << "/" << c.a.order << " over " << c.b.layer << "/" << c.b.order;
 }
 
 class Queries : public ::testing::Test {
@@ -92,13 +89,15 @@ TEST_F(Queries, APointFindsTheCollidersThatHoldItAsTheirObjectsAreTurnedScaledAn
   EXPECT_THAT(Names(PointQuery(world, {30, 0})), ElementsAre("hidden"));
 }
 
-TEST_F(Queries, OverlappingCollidersComeTopmostFirstEachObjectOnce) {
-  Object& back = Make("back", {0, 0, 1});
+TEST_F(Queries, ObjectsDrawnAtTheSamePlaceComeLatestFirstEachOnce) {
+  Object& back = Make("back", {0, 0, 0});
   back.Add<BoxCollider>(glm::vec2(4, 4));
-  back.Add<CircleCollider>(1.0f);
-  Make("front", {0, 0, -1}).Add<CircleCollider>();
   Make("middle", {0, 0, 0}).Add<BoxCollider>().SetTrigger(true);
+  Make("front", {0, 0, 0}).Add<CircleCollider>();
+  // A collider added later to the back object brings it forward, as a sprite made later would be.
   EXPECT_THAT(Names(PointQuery(world, {0, 0})), ElementsAre("front", "middle", "back"));
+  back.Add<CircleCollider>(1.0f);
+  EXPECT_THAT(Names(PointQuery(world, {0, 0})), ElementsAre("back", "front", "middle"));
   EXPECT_THAT(Names(PointQuery(world, {1.5f, 0})), ElementsAre("back"));
 }
 
