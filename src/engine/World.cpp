@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace knoll {
 namespace {
@@ -109,6 +110,11 @@ void World::KeepAcrossLoads(Object& object) {
   Object* root = &object;
   while (root->parent_) root = root->parent_;
   for (Object* o : Subtree(*root)) o->scene_ = -1;
+}
+
+std::vector<Object*> World::TakeMoved() {
+  for (Object* o : moved_) o->moved_ = false;
+  return std::exchange(moved_, {});
 }
 
 void World::Attached(Component& component, unsigned steps) {
@@ -379,6 +385,7 @@ void World::Release(Object& object) {
     std::erase(pendingDestroy_, o);
   }
   const std::unordered_set<const Object*> gone(order.begin(), order.end());
+  std::erase_if(moved_, [&](const Object* o) { return gone.contains(o); });
   std::erase_if(objects_, [&](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
 }
 
