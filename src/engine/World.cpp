@@ -47,14 +47,19 @@ World::World() : previous_(current) {
 }
 
 World::~World() {
+  End();
+  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
+  current = previous_;
+}
+
+void World::End() {
+  if (ending_) return;
   ending_ = true;
   for (auto& entry : routines_) entry->dead = true;
   routines_.clear();
   const std::vector<Object*> roots = roots_;
   for (Object* root : roots) DestroyNow(*root);
   delayed_.clear();
-  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
-  current = previous_;
 }
 
 Object& World::Create(std::string name, Object* parent) {

@@ -46,6 +46,9 @@ class World {
   World& operator=(const World&) = delete;
   /// Ends the run: every object is deactivated and destroyed, then the run's records go.
   ~World();
+  /// The first half of the end: routines stop and every object is deactivated and destroyed, while the
+  /// systems that their components use are still there.
+  void End();
 
   const EngineTime& Time() const { return time_; }
 
