@@ -22,7 +22,9 @@ struct Visitor : F... {
 template <class... F>
 Visitor(F...) -> Visitor<F...>;
 
-glm::vec2 Vec(platform::PixelPoint p) { return {p.x, p.y}; }
+glm::vec2 Vec(platform::PixelPoint p) {
+  return {p.x, p.y};
+}
 
 }  // namespace
 
@@ -101,10 +103,16 @@ void Application::Frame(double realDelta, bool draw) {
   }
 }
 
-void Application::Draw() { renderer_->DrawFrame(); }
+void Application::Draw() {
+  renderer_->DrawFrame();
+}
 
-bool Application::QuitRequested() const { return world_->Statics<ApplicationState>().quitRequested; }
+bool Application::QuitRequested() const {
+  return world_->Statics<ApplicationState>().quitRequested;
+}
 
-double Application::TargetFps() const { return world_->Statics<ApplicationState>().targetFps; }
+double Application::TargetFps() const {
+  return world_->Statics<ApplicationState>().targetFps;
+}
 
 }  // namespace knoll

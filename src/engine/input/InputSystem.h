@@ -15,7 +15,6 @@
 
 namespace knoll {
 
-
 enum class FingerPhase { Began, Moved, Stationary, Ended };
 
 /// A finger on the screen this frame, in screen pixels (bottom left, y up).
