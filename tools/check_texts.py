@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Checks the text tables under assets/text: each table reads as CSV in UTF-8 without a byte-order
+mark, every row has the header's width, ids are unique, no language cell is empty, the {n}
+placeholders of a row agree across languages, and every id listed in assets/text/keys/<table>.txt
+is present. The letter tables Plot/<lang>.csv must hold the same ids in every language.
+Prints one line per fault and exits with 1 when there is any."""
+import csv
+import pathlib
+import re
+import sys
+
+LANGS = ("cn", "cnt", "en", "ja")
+PLACEHOLDER = re.compile(r"\{\d+\}")
+TREE_FLAGS = {"e": {"1", "2"}, "c": {"0", "1"}, "a": {"1", "2"}, "g": {"1", "2"}, "f": {"1", "2"}}
+
+
+def read_table(path, faults):
+    raw = path.read_bytes()
+    if raw.startswith(b"\xef\xbb\xbf"):
+        faults.append(f"{path}: starts with a byte-order mark")
+    try:
+        rows = list(csv.reader(raw.decode("utf-8").splitlines(keepends=True)))
+    except (UnicodeDecodeError, csv.Error) as error:
+        faults.append(f"{path}: {error}")
+        return []
+    if not rows:
+        faults.append(f"{path}: empty table")
+        return []
+    width = len(rows[0])
+    seen = set()
+    for number, row in enumerate(rows[1:], start=2):
+        if len(row) != width:
+            faults.append(f"{path}:{number}: {len(row)} cells, header has {width}")
+        if row and row[0] in seen:
+            faults.append(f"{path}:{number}: id {row[0]!r} repeats")
+        if row:
+            seen.add(row[0])
+    return rows
+
+
+def placeholders(text):
+    return sorted(set(PLACEHOLDER.findall(text)))
+
+
+def check_languages(path, rows, faults):
+    header = rows[0]
+    columns = [header.index(lang) for lang in LANGS if lang in header]
+    for row in rows[1:]:
+        cells = {header[i]: row[i] for i in columns if i < len(row)}
+        for lang, text in cells.items():
+            if not text.strip():
+                faults.append(f"{path}: {row[0]}: empty {lang}")
+        marks = {lang: placeholders(text) for lang, text in cells.items()}
+        if len({tuple(m) for m in marks.values()}) > 1:
+            faults.append(f"{path}: {row[0]}: placeholders differ {marks}")
+
+
+def check_tree_table(path, rows, faults):
+    header = rows[0]
+    needed = ["latin", "fruit", *TREE_FLAGS, *(f"{lang}{side}" for lang in LANGS for side in "12")]
+    for name in needed:
+        if name not in header:
+            faults.append(f"{path}: no column {name}")
+            return
+    for row in rows[1:]:
+        cell = dict(zip(header, row))
+        months = cell["fruit"].split(",")
+        if not all(m.isdigit() and 1 <= int(m) <= 12 for m in months):
+            faults.append(f"{path}: {row[0]}: fruit months {cell['fruit']!r}")
+        for name, allowed in TREE_FLAGS.items():
+            if cell[name] not in allowed:
+                faults.append(f"{path}: {row[0]}: {name} is {cell[name]!r}")
+        for name in needed[len(TREE_FLAGS) + 2:] + ["latin"]:
+            if not cell[name].strip():
+                faults.append(f"{path}: {row[0]}: empty {name}")
+
+
+def check_plots(root, faults):
+    tables = {}
+    for lang in LANGS:
+        path = root / "Plot" / f"{lang}.csv"
+        if path.exists():
+            rows = read_table(path, faults)
+            tables[lang] = {row[0]: row[1] for row in rows[1:] if len(row) > 1}
+            for pid, text in tables[lang].items():
+                if not text.strip():
+                    faults.append(f"{path}: {pid}: empty letter")
+    if not tables:
+        return
+    ids = set().union(*tables.values())
+    for lang in LANGS:
+        missing = ids - set(tables.get(lang, {}))
+        if missing:
+            faults.append(f"Plot/{lang}.csv: missing {sorted(missing)}")
+    for pid in ids:
+        marks = {lang: placeholders(t[pid]) for lang, t in tables.items() if pid in t}
+        if len({tuple(m) for m in marks.values()}) > 1:
+            faults.append(f"Plot: {pid}: placeholders differ {marks}")
+
+
+def check(root):
+    faults = []
+    for path in sorted(root.rglob("*.csv")):
+        if path.parent.name == "Plot":
+            continue
+        rows = read_table(path, faults)
+        if not rows:
+            continue
+        check_languages(path, rows, faults)
+        if path.stem == "treename":
+            check_tree_table(path, rows, faults)
+        keys = root / "keys" / f"{path.relative_to(root).with_suffix('')}.txt"
+        if keys.exists():
+            present = {row[0] for row in rows[1:] if row}
+            for key in keys.read_text(encoding="utf-8").split():
+                if key not in present:
+                    faults.append(f"{path}: missing key {key}")
+    check_plots(root, faults)
+    return faults
+
+
+if __name__ == "__main__":
+    base = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "assets" / "text")
+    found = check(base)
+    for fault in found:
+        print(fault)
+    sys.exit(1 if found else 0)
