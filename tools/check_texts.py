@@ -2,7 +2,9 @@
 """Checks the text tables under assets/text: each table reads as CSV in UTF-8 without a byte-order
 mark, every row has the header's width, ids are unique, no language cell is empty, the {n}
 placeholders of a row agree across languages, and every id listed in assets/text/keys/<table>.txt
-is present. The letter tables Plot/<lang>.csv must hold the same ids in every language.
+is present. The letter tables Plot/<lang>.csv must hold the same ids in every language, every letter
+that the schedules "date" and "date_wedge" can fetch, rows in order of their start day, and every
+animal of the notes brought by some letter.
 Prints one line per fault and exits with 1 when there is any."""
 import csv
 import pathlib
@@ -76,6 +78,7 @@ def check_tree_table(path, rows, faults):
 
 
 def check_plots(root, faults):
+    """Returns the letter ids that every language holds."""
     tables = {}
     for lang in LANGS:
         path = root / "Plot" / f"{lang}.csv"
@@ -86,7 +89,7 @@ def check_plots(root, faults):
                 if not text.strip():
                     faults.append(f"{path}: {pid}: empty letter")
     if not tables:
-        return
+        return set()
     ids = set().union(*tables.values())
     for lang in LANGS:
         missing = ids - set(tables.get(lang, {}))
@@ -96,12 +99,49 @@ def check_plots(root, faults):
         marks = {lang: placeholders(t[pid]) for lang, t in tables.items() if pid in t}
         if len({tuple(m) for m in marks.values()}) > 1:
             faults.append(f"Plot: {pid}: placeholders differ {marks}")
+    return set.intersection(*(set(t) for t in tables.values()))
+
+
+ANIMALS = 24
+SORTS = ("main", "serial", "choice")
+
+
+def check_schedule(root, name, plots, faults):
+    path = root / f"{name}.csv"
+    if not path.exists():
+        return set()
+    rows = read_table(path, faults)
+    header = rows[0] if rows else []
+    brought = set()
+    last = None
+    for row in rows[1:]:
+        cell = dict(zip(header, row))
+        try:
+            start = tuple(int(part) for part in cell.get("start", "").split("-"))
+        except ValueError:
+            start = ()
+        if len(start) != 3:
+            faults.append(f"{path}: {row[0]}: start {cell.get('start')!r}")
+            continue
+        if last and start < last:
+            faults.append(f"{path}: {row[0]}: starts before the row above it")
+        last = start
+        sort = cell.get("sort", "")
+        if sort not in SORTS:
+            faults.append(f"{path}: {row[0]}: sort {sort!r}")
+        fetched = [row[0] + branch for branch in "12"] if sort == "choice" else [row[0]]
+        for pid in fetched:
+            if pid not in plots:
+                faults.append(f"{path}: {row[0]}: no letter {pid}")
+        if cell.get("animal"):
+            brought.add(cell["animal"])
+    return brought
 
 
 def check(root):
     faults = []
     for path in sorted(root.rglob("*.csv")):
-        if path.parent.name == "Plot":
+        if path.parent.name == "Plot" or path.stem in ("date", "date_wedge"):
             continue
         rows = read_table(path, faults)
         if not rows:
@@ -115,7 +155,12 @@ def check(root):
             for key in keys.read_text(encoding="utf-8").split():
                 if key not in present:
                     faults.append(f"{path}: missing key {key}")
-    check_plots(root, faults)
+    plots = check_plots(root, faults)
+    brought = check_schedule(root, "date", plots, faults) | check_schedule(root, "date_wedge", plots, faults)
+    if (root / "animal.csv").exists():
+        missing = [str(a) for a in range(ANIMALS) if str(a) not in brought]
+        if missing:
+            faults.append(f"date.csv: no letter brings the animals {missing}")
     return faults
 
 
