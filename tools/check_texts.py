@@ -138,6 +138,24 @@ def check_schedule(root, name, plots, faults):
     return brought
 
 
+def check_cards(root, faults):
+    """Every card row asks at least one question of the question table, answered by picture 1 or 2."""
+    cards, questions = root / "cardsqa.csv", root / "qa.csv"
+    if not (cards.exists() and questions.exists()):
+        return
+    rows = read_table(cards, faults)
+    known = {row[0] for row in read_table(questions, faults)[1:] if row}
+    for qid in rows[0][1:] if rows else []:
+        if qid not in known:
+            faults.append(f"{cards}: question {qid} is not in qa.csv")
+    for row in rows[1:]:
+        marks = [cell for cell in row[1:] if cell]
+        if not marks:
+            faults.append(f"{cards}: {row[0]} has no question")
+        if any(cell not in ("1", "2") for cell in marks):
+            faults.append(f"{cards}: {row[0]} has an answer other than 1 or 2")
+
+
 def check(root):
     faults = []
     for path in sorted(root.rglob("*.csv")):
@@ -155,6 +173,7 @@ def check(root):
             for key in keys.read_text(encoding="utf-8").split():
                 if key not in present:
                     faults.append(f"{path}: missing key {key}")
+    check_cards(root, faults)
     plots = check_plots(root, faults)
     brought = check_schedule(root, "date", plots, faults) | check_schedule(root, "date_wedge", plots, faults)
     if (root / "animal.csv").exists():
