@@ -4,7 +4,9 @@ mark, every row has the header's width, ids are unique, no language cell is empt
 placeholders of a row agree across languages, and every id listed in assets/text/keys/<table>.txt
 is present. The letter tables Plot/<lang>.csv must hold the same ids in every language, every letter
 that the schedules "date" and "date_wedge" can fetch, rows in order of their start day, and every
-animal of the notes brought by some letter.
+animal of the notes brought by some letter. The stories of the server's announcement table have a
+title, a subtitle and a text. The word lists (words/*.txt, server/antiwords.txt: one entry a line, the
+check word first) may mask none of the game's own texts.
 Prints one line per fault and exits with 1 when there is any."""
 import csv
 import pathlib
@@ -156,6 +158,40 @@ def check_cards(root, faults):
             faults.append(f"{cards}: {row[0]} has an answer other than 1 or 2")
 
 
+STORY = re.compile(r"1000\d{4}0|100000001")
+CHECK_WORD_LENGTH = {"zz": 2, "antiwords": 3}
+
+
+def check_stories(root, faults):
+    path = root / "server" / "announce.csv"
+    if not path.exists():
+        return
+    rows = read_table(path, faults)
+    for row in rows[1:]:
+        if STORY.fullmatch(row[0]):
+            for lang, text in zip(rows[0][1:], row[1:]):
+                if text.count("$") != 2:
+                    faults.append(f"{path}: story {row[0]} in {lang} is not title$subtitle$text")
+
+
+def check_word_lists(root, faults):
+    texts = []
+    for path in root.rglob("*.csv"):
+        for row in read_table(path, []):
+            texts.extend(row[1:])
+    lists = sorted(root.glob("words/*.txt")) + sorted(root.glob("server/antiwords.txt"))
+    for path in lists:
+        words = [w for w in path.read_text(encoding="utf-8").split("\n") if w]
+        length = CHECK_WORD_LENGTH.get(path.stem)
+        if length and (not words or len(words[0]) != length):
+            faults.append(f"{path}: the first entry must be the check word of {length} characters")
+        for word in words[1:]:
+            lowered = word.lower()
+            hit = next((t for t in texts if lowered in t.lower()), None)
+            if hit is not None:
+                faults.append(f"{path}: {word!r} would mask the game's text {hit[:40]!r}")
+
+
 def check(root):
     faults = []
     for path in sorted(root.rglob("*.csv")):
@@ -174,6 +210,8 @@ def check(root):
                 if key not in present:
                     faults.append(f"{path}: missing key {key}")
     check_cards(root, faults)
+    check_stories(root, faults)
+    check_word_lists(root, faults)
     plots = check_plots(root, faults)
     brought = check_schedule(root, "date", plots, faults) | check_schedule(root, "date_wedge", plots, faults)
     if (root / "animal.csv").exists():
