@@ -90,6 +90,7 @@ def check_plots(root, faults):
             for pid, text in tables[lang].items():
                 if not text.strip():
                     faults.append(f"{path}: {pid}: empty letter")
+                check_pages(path, pid, text, faults)
     if not tables:
         return set()
     ids = set().union(*tables.values())
@@ -156,6 +157,27 @@ def check_cards(root, faults):
             faults.append(f"{cards}: {row[0]} has no question")
         if any(cell not in ("1", "2") for cell in marks):
             faults.append(f"{cards}: {row[0]} has an answer other than 1 or 2")
+
+
+# A letter page holds eight lines. The widths are those of the paper panel at its font size: a
+# line takes about sixteen wide (CJK) characters or thirty-eight narrow ones.
+PAGE_LINES = 8
+LINE_WIDTH = 38
+
+
+def text_width(text):
+    return sum(2.4 if ord(ch) > 0x2E7F else 1 for ch in text)
+
+
+def page_lines(page):
+    """Estimated lines a page takes on the letter paper, '|' starting a new line."""
+    return sum(max(1, -(-int(text_width(line)) // LINE_WIDTH)) for line in page.split("|"))
+
+
+def check_pages(path, pid, text, faults):
+    for number, page in enumerate(text.split("$"), start=1):
+        if page_lines(page) > PAGE_LINES:
+            faults.append(f"{path}: {pid}: page {number} takes about {page_lines(page)} lines, the paper holds {PAGE_LINES}")
 
 
 STORY = re.compile(r"1000\d{4}0|100000001")
