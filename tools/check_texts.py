@@ -117,6 +117,7 @@ def check_schedule(root, name, plots, faults):
     header = rows[0] if rows else []
     brought = set()
     last = None
+    mains = []
     for row in rows[1:]:
         cell = dict(zip(header, row))
         try:
@@ -138,7 +139,26 @@ def check_schedule(root, name, plots, faults):
                 faults.append(f"{path}: {row[0]}: no letter {pid}")
         if cell.get("animal"):
             brought.add(cell["animal"])
+        if sort == "main":
+            mains.append((row[0], start, cell.get("end", "")))
+    if name == "date" and mains:
+        check_main_story(path, mains, faults)
     return brought
+
+
+def check_main_story(path, mains, faults):
+    """The story opens with 1001 on the first day of the story year, with no end, so that a new
+    player's first letter comes on any day; the main letters come in order of their ids; the last
+    one starts between 1 February and 20 March, where the catch-up of the closing letters works."""
+    ids = [pid for pid, _, _ in mains]
+    if ids != sorted(ids, key=int):
+        faults.append(f"{path}: the main letters are not in order of their ids")
+    first_id, first_start, first_end = mains[0]
+    if first_id != "1001" or first_start != (2020, 3, 21) or first_end:
+        faults.append(f"{path}: the story must open with 1001 on 2020-3-21 and no end")
+    last_start = mains[-1][1]
+    if not (2021, 2, 1) <= last_start <= (2021, 3, 20):
+        faults.append(f"{path}: the last main letter starts outside 1 February to 20 March")
 
 
 def check_cards(root, faults):
