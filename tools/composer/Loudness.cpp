@@ -14,8 +14,8 @@ constexpr int kBlockSteps = 4;  // blocks overlap by three quarters
 constexpr double kAbsoluteGate = -70.0;
 constexpr double kRelativeGate = -10.0;
 constexpr double kLimiterAttack = 0.002;   // seconds the limiter looks ahead
-constexpr double kLimiterRelease = 0.08;   // seconds it takes to let go
-constexpr int kLimiterPasses = 6;
+constexpr double kLimiterRelease = 0.02;   // seconds it takes to let go
+constexpr int kLimiterPasses = 10;
 
 struct Biquad {
   double b0, b1, b2, a1, a2;

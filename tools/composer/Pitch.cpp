@@ -74,9 +74,11 @@ std::optional<int> ParseNote(std::string_view name) {
 
 std::optional<Chord> ParseChord(std::string_view symbol) {
   std::string_view bassText;
+  bool slashed = false;
   if (auto slash = symbol.find('/'); slash != std::string_view::npos) {
     bassText = symbol.substr(slash + 1);
     symbol = symbol.substr(0, slash);
+    slashed = true;
   }
   auto root = ReadPitchClass(symbol);
   // A chord's root is written with a capital letter, which keeps "b" (flat) apart from "B".
@@ -94,12 +96,10 @@ std::optional<Chord> ParseChord(std::string_view symbol) {
     }
   }
   if (!known) return std::nullopt;
-  if (!bassText.empty()) {
+  if (slashed) {
     auto bass = ReadPitchClass(bassText);
     if (!bass || bass->second != bassText.size() || bassText[0] < 'A' || bassText[0] > 'G') return std::nullopt;
     chord.bass = Wrap(bass->first);
-  } else if (symbol.size() != root->second + suffix.size()) {
-    return std::nullopt;
   }
   return chord;
 }
