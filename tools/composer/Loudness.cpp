@@ -16,6 +16,8 @@ constexpr double kRelativeGate = -10.0;
 constexpr double kLimiterAttack = 0.002;   // seconds the limiter looks ahead
 constexpr double kLimiterRelease = 0.02;   // seconds it takes to let go
 constexpr int kLimiterPasses = 10;
+constexpr int kSettlePasses = 4;
+constexpr double kSettled = 0.02;  // LU
 
 struct Biquad {
   double b0, b1, b2, a1, a2;
@@ -139,8 +141,12 @@ double Normalise(Audio& audio) {
   float ceiling = static_cast<float>(std::pow(10.0, kPeakCeiling / 20.0));
   // Limiting lowers the loudness a little, so the gain is found again after each pass.
   for (int pass = 0; pass < kLimiterPasses; ++pass) {
-    Scale(audio, kTargetLoudness - loudness);
-    if (PeakDecibels(audio) <= kPeakCeiling) return Loudness(audio);
+    // Raising a clip lifts its quietest blocks over the absolute gate, which moves the figure again.
+    for (int settle = 0; settle < kSettlePasses && std::abs(loudness - kTargetLoudness) > kSettled; ++settle) {
+      Scale(audio, kTargetLoudness - loudness);
+      loudness = Loudness(audio);
+    }
+    if (PeakDecibels(audio) <= kPeakCeiling) return loudness;
     Limit(audio, ceiling);
     loudness = Loudness(audio);
   }
