@@ -14,7 +14,9 @@ struct Audio {
 
   std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
   double Seconds() const { return static_cast<double>(Frames()) / kSampleRate; }
-  float& At(std::size_t frame, int channel) { return samples[frame * static_cast<std::size_t>(channels) + channel]; }
+  float& At(std::size_t frame, int channel) {
+    return samples[frame * static_cast<std::size_t>(channels) + channel];
+  }
   float At(std::size_t frame, int channel) const {
     return samples[frame * static_cast<std::size_t>(channels) + channel];
   }

@@ -1,9 +1,11 @@
 #include "Bake.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "Loop.h"
@@ -19,10 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kLoudnessTolerance = 1.0;   // LU either side of the target, after encoding
-constexpr double kClippedPeak = -0.1;        // dBFS that a decoded clip must stay under
-constexpr double kShortestPiece = 60.0;      // seconds of every piece of background music
-constexpr double kSeamTolerance = 1.0;       // a seam may step no further than the clip does inside
+constexpr double kLoudnessTolerance = 1.0;  // LU either side of the target, after encoding
+constexpr double kClippedPeak = -0.1;       // dBFS that a decoded clip must stay under
+constexpr double kShortestPiece = 60.0;     // seconds of every piece of background music
+constexpr double kSeamTolerance = 1.0;      // a seam may step no further than the clip does inside
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path);
@@ -39,8 +41,12 @@ std::uint32_t SerialOf(const std::string& path) {
   return hash;
 }
 
-bool IsScore(const fs::path& path) { return path.extension() == ".score"; }
-bool IsRecipe(const fs::path& path) { return path.extension() == ".sound"; }
+bool IsScore(const fs::path& path) {
+  return path.extension() == ".score";
+}
+bool IsRecipe(const fs::path& path) {
+  return path.extension() == ".sound";
+}
 
 }  // namespace
 
@@ -66,18 +72,19 @@ Audio MakeClip(const std::string& sourcePath, const std::string& soundFont) {
   return audio;
 }
 
-ClipReport BakeClip(const std::string& sourcePath, const std::string& outputPath, const std::string& soundFont) {
-  Audio audio = MakeClip(sourcePath, soundFont);
-  WriteOgg(audio, outputPath, SerialOf(outputPath));
-  return {audio.Seconds(), Loudness(audio), PeakDecibels(audio)};
+void BakeClip(const std::string& sourcePath, const std::string& outputPath, const std::string& soundFont) {
+  WriteOgg(MakeClip(sourcePath, soundFont), outputPath, SerialOf(outputPath));
 }
 
-std::vector<std::string> CheckClips(const std::string& sourceDir, const std::string& assetDir) {
+std::vector<std::string> CheckClips(const std::string& sourceDir, const std::string& assetDir,
+                                    const std::function<void(const std::string&)>& figures) {
   std::vector<std::string> faults;
   std::vector<fs::path> sources;
   for (const auto& entry : fs::recursive_directory_iterator(sourceDir)) {
-    if (entry.is_regular_file() && (IsScore(entry.path()) || IsRecipe(entry.path()))) sources.push_back(entry.path());
+    if (entry.is_regular_file() && (IsScore(entry.path()) || IsRecipe(entry.path())))
+      sources.push_back(entry.path());
   }
+  std::sort(sources.begin(), sources.end());
   if (sources.empty()) faults.push_back(sourceDir + " holds no scores or sound recipes");
   for (const fs::path& source : sources) {
     fs::path relative = fs::relative(source, sourceDir);
@@ -91,12 +98,15 @@ std::vector<std::string> CheckClips(const std::string& sourceDir, const std::str
       fault(error.what());
       continue;
     }
-    std::ostringstream figures;
     double loudness = Loudness(audio);
     double peak = PeakDecibels(audio);
+    std::ostringstream measured;
+    measured << std::fixed << std::setprecision(1) << name << ": " << audio.Seconds() << " s, " << loudness
+             << " LUFS, peak " << peak << " dBFS";
     if (peak > kClippedPeak) {
-      figures << "its peak of " << peak << " dBFS clips";
-      fault(figures.str());
+      std::ostringstream message;
+      message << "its peak of " << peak << " dBFS clips";
+      fault(message.str());
     }
     if (!(std::abs(loudness - kTargetLoudness) <= kLoudnessTolerance)) {
       std::ostringstream message;
@@ -108,13 +118,16 @@ std::vector<std::string> CheckClips(const std::string& sourceDir, const std::str
     }
     if (IsRecipe(source) && ParseRecipe(ReadText(source.string())).loop) {
       Seam seam = MeasureSeam(audio);
+      measured << std::setprecision(2) << ", loop seam " << seam.jump << " of the largest step, "
+               << seam.level << " of the largest change of level";
       if (seam.jump > kSeamTolerance || seam.level > kSeamTolerance) {
         std::ostringstream message;
-        message << "its loop does not join: a step of " << seam.jump << " and a level change of " << seam.level
-                << " times the largest inside";
+        message << "its loop does not join: a step of " << seam.jump << " and a level change of "
+                << seam.level << " times the largest inside";
         fault(message.str());
       }
     }
+    figures(measured.str());
   }
   return faults;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,23 +8,18 @@
 
 namespace knoll::composer {
 
-/// What a bake measured of one clip.
-struct ClipReport {
-  double seconds = 0;
-  double loudness = 0;  ///< LUFS
-  double peak = 0;      ///< dBFS
-};
-
 /// Makes the clip of one source (a score ending in ".score" or a recipe ending in ".sound"),
 /// brought to the common loudness.
 Audio MakeClip(const std::string& sourcePath, const std::string& soundFont);
 
 /// Makes the clip and writes it as Ogg Vorbis at `outputPath`.
-ClipReport BakeClip(const std::string& sourcePath, const std::string& outputPath, const std::string& soundFont);
+void BakeClip(const std::string& sourcePath, const std::string& outputPath, const std::string& soundFont);
 
 /// Reads every baked clip of the sources under `sourceDir` back from `assetDir` and lists what is
 /// wrong: a missing or unreadable clip, a clipped peak, a loudness off the target, a piece of music
 /// shorter than a minute, or a loop whose end does not join its start. Empty when all is well.
-std::vector<std::string> CheckClips(const std::string& sourceDir, const std::string& assetDir);
+/// `figures` is told what was measured of each clip, one line each.
+std::vector<std::string> CheckClips(const std::string& sourceDir, const std::string& assetDir,
+                                    const std::function<void(const std::string&)>& figures);
 
 }  // namespace knoll::composer

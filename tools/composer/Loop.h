@@ -13,8 +13,9 @@ void CloseLoop(Audio& audio, std::size_t loopFrames, std::size_t fadeFrames);
 
 /// How well a loop's end joins its start, in two measures that a seam would spoil.
 struct Seam {
-  double jump = 0;   ///< the step from the last sample to the first, over the largest step inside
-  double level = 0;  ///< the change of level from the last 50 ms to the first, over the largest such change inside
+  double jump = 0;  ///< the step from the last sample to the first, over the largest step inside
+  double level =
+      0;  ///< the change of level from the last 50 ms to the first, over the largest such change inside
 };
 
 Seam MeasureSeam(const Audio& audio);

@@ -13,8 +13,8 @@ constexpr double kBlockSeconds = 0.4;
 constexpr int kBlockSteps = 4;  // blocks overlap by three quarters
 constexpr double kAbsoluteGate = -70.0;
 constexpr double kRelativeGate = -10.0;
-constexpr double kLimiterAttack = 0.002;   // seconds the limiter looks ahead
-constexpr double kLimiterRelease = 0.02;   // seconds it takes to let go
+constexpr double kLimiterAttack = 0.002;  // seconds the limiter looks ahead
+constexpr double kLimiterRelease = 0.02;  // seconds it takes to let go
 constexpr int kLimiterPasses = 10;
 constexpr int kSettlePasses = 4;
 constexpr double kSettled = 0.02;  // LU
@@ -49,7 +49,9 @@ std::pair<Biquad, Biquad> KWeighting() {
   return {shelf, highPass};
 }
 
-double BlockLoudness(double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); }
+double BlockLoudness(double meanSquare) {
+  return -0.691 + 10 * std::log10(meanSquare);
+}
 
 }  // namespace
 
@@ -115,8 +117,10 @@ void Limit(Audio& audio, float ceiling) {
   for (std::size_t i = frames; i-- > 0;) {
     for (std::size_t back = 1; back <= attack && back <= i; ++back) {
       float ramp = gain[i] + (1.0f - gain[i]) * static_cast<float>(back) / static_cast<float>(attack + 1);
-      if (ramp < smooth[i - back]) smooth[i - back] = ramp;
-      else break;
+      if (ramp < smooth[i - back])
+        smooth[i - back] = ramp;
+      else
+        break;
     }
   }
   for (std::size_t i = 1; i < frames; ++i) {
@@ -142,7 +146,8 @@ double Normalise(Audio& audio) {
   // Limiting lowers the loudness a little, so the gain is found again after each pass.
   for (int pass = 0; pass < kLimiterPasses; ++pass) {
     // Raising a clip lifts its quietest blocks over the absolute gate, which moves the figure again.
-    for (int settle = 0; settle < kSettlePasses && std::abs(loudness - kTargetLoudness) > kSettled; ++settle) {
+    for (int settle = 0; settle < kSettlePasses && std::abs(loudness - kTargetLoudness) > kSettled;
+         ++settle) {
       Scale(audio, kTargetLoudness - loudness);
       loudness = Loudness(audio);
     }

@@ -108,7 +108,8 @@ Audio ReadSound(const std::string& path) {
   SF_INFO info{};
   std::unique_ptr<SNDFILE, FileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
   if (!file) throw FileError("cannot read " + path + ": " + sf_strerror(nullptr));
-  if (info.samplerate != kSampleRate) throw FileError(path + " is not at " + std::to_string(kSampleRate) + " Hz");
+  if (info.samplerate != kSampleRate)
+    throw FileError(path + " is not at " + std::to_string(kSampleRate) + " Hz");
   if (info.channels < 1 || info.channels > 2) throw FileError(path + " has neither one nor two channels");
   Audio audio;
   audio.channels = info.channels;

@@ -15,8 +15,8 @@ constexpr int kReverbSend = 91;
 constexpr int kVolume = 7;
 constexpr int kPan = 10;
 constexpr int kBlock = 512;
-constexpr double kLeadIn = 0.05;   // seconds of quiet before the first note
-constexpr double kFadeOut = 0.5;   // seconds over which the last of the ring is drawn to silence
+constexpr double kLeadIn = 0.05;  // seconds of quiet before the first note
+constexpr double kFadeOut = 0.5;  // seconds over which the last of the ring is drawn to silence
 
 struct Event {
   std::size_t frame;
@@ -38,7 +38,9 @@ int Channel(std::size_t voiceIndex) {
   return channel >= kDrumChannel ? channel + 1 : channel;
 }
 
-int Controller(double zeroToOne) { return std::clamp(static_cast<int>(std::lround(zeroToOne * 127)), 0, 127); }
+int Controller(double zeroToOne) {
+  return std::clamp(static_cast<int>(std::lround(zeroToOne * 127)), 0, 127);
+}
 
 }  // namespace
 

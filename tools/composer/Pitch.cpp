@@ -11,18 +11,28 @@ namespace {
 /// The pitch class of a letter, or -1 for a letter that names no note.
 int LetterClass(char letter) {
   switch (letter) {
-    case 'c': return 0;
-    case 'd': return 2;
-    case 'e': return 4;
-    case 'f': return 5;
-    case 'g': return 7;
-    case 'a': return 9;
-    case 'b': return 11;
-    default: return -1;
+    case 'c':
+      return 0;
+    case 'd':
+      return 2;
+    case 'e':
+      return 4;
+    case 'f':
+      return 5;
+    case 'g':
+      return 7;
+    case 'a':
+      return 9;
+    case 'b':
+      return 11;
+    default:
+      return -1;
   }
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 /// Reads a letter and its sharps and flats from the front of `text`; returns the pitch class (which
 /// may lie outside 0..11 before wrapping) and how many characters it took.
@@ -38,7 +48,9 @@ std::optional<std::pair<int, std::size_t>> ReadPitchClass(std::string_view text)
   return std::pair{pitch, used};
 }
 
-int Wrap(int pitchClass) { return ((pitchClass % 12) + 12) % 12; }
+int Wrap(int pitchClass) {
+  return ((pitchClass % 12) + 12) % 12;
+}
 
 struct Quality {
   std::string_view suffix;
@@ -47,10 +59,14 @@ struct Quality {
 
 const std::vector<Quality>& Qualities() {
   static const std::vector<Quality> table = {
-      {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},   {"maj7", {0, 4, 7, 11}},
-      {"m7", {0, 3, 7, 10}},    {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},   {"sus2", {0, 2, 7}},
-      {"sus4", {0, 5, 7}},      {"7sus4", {0, 5, 7, 10}}, {"dim", {0, 3, 6}},    {"m7b5", {0, 3, 6, 10}},
-      {"add9", {0, 4, 7, 14}},  {"madd9", {0, 3, 7, 14}}, {"9", {0, 4, 7, 10, 14}}, {"maj9", {0, 4, 7, 11, 14}},
+      {"", {0, 4, 7}},           {"m", {0, 3, 7}},
+      {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},
+      {"m7", {0, 3, 7, 10}},     {"6", {0, 4, 7, 9}},
+      {"m6", {0, 3, 7, 9}},      {"sus2", {0, 2, 7}},
+      {"sus4", {0, 5, 7}},       {"7sus4", {0, 5, 7, 10}},
+      {"dim", {0, 3, 6}},        {"m7b5", {0, 3, 6, 10}},
+      {"add9", {0, 4, 7, 14}},   {"madd9", {0, 3, 7, 14}},
+      {"9", {0, 4, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}},
       {"m9", {0, 3, 7, 10, 14}}, {"aug", {0, 4, 8}},
   };
   return table;
@@ -98,7 +114,8 @@ std::optional<Chord> ParseChord(std::string_view symbol) {
   if (!known) return std::nullopt;
   if (slashed) {
     auto bass = ReadPitchClass(bassText);
-    if (!bass || bass->second != bassText.size() || bassText[0] < 'A' || bassText[0] > 'G') return std::nullopt;
+    if (!bass || bass->second != bassText.size() || bassText[0] < 'A' || bassText[0] > 'G')
+      return std::nullopt;
     chord.bass = Wrap(bass->first);
   }
   return chord;

@@ -20,9 +20,9 @@ bool ReadNumber(const std::string& text, double& value) {
 Range ReadRange(int line, const std::string& text) {
   Range range;
   auto dots = text.find("..");
-  bool ok = dots == std::string::npos
-                ? ReadNumber(text, range.low)
-                : ReadNumber(text.substr(0, dots), range.low) && ReadNumber(text.substr(dots + 2), range.high);
+  bool ok = dots == std::string::npos ? ReadNumber(text, range.low)
+                                      : ReadNumber(text.substr(0, dots), range.low) &&
+                                            ReadNumber(text.substr(dots + 2), range.high);
   if (!ok) Fail(line, "'" + text + "' is not a number or a range like 2..5");
   if (dots == std::string::npos) range.high = range.low;
   if (range.high < range.low) Fail(line, "the range '" + text + "' runs backwards");
@@ -31,8 +31,8 @@ Range ReadRange(int line, const std::string& text) {
 
 /// The settings of each kind of layer; those that take a word instead of a number are listed apart.
 const std::set<std::string>& CommonKeys() {
-  static const std::set<std::string> keys = {"level",  "at",    "every", "until", "chance", "pan",
-                                             "attack", "hold",  "decay", "swell", "swellrate", "fade"};
+  static const std::set<std::string> keys = {"level",  "at",   "every", "until", "chance",    "pan",
+                                             "attack", "hold", "decay", "swell", "swellrate", "fade"};
   return keys;
 }
 
@@ -87,7 +87,8 @@ Recipe ParseRecipe(std::string_view text) {
     if (tokens.empty()) continue;
     const std::string& head = tokens[0];
     if (head == "length" && tokens.size() == 2) {
-      if (!ReadNumber(tokens[1], recipe.length) || recipe.length <= 0) Fail(line, "a length is seconds above 0");
+      if (!ReadNumber(tokens[1], recipe.length) || recipe.length <= 0)
+        Fail(line, "a length is seconds above 0");
     } else if (head == "loop" && tokens.size() == 1) {
       recipe.loop = true;
     } else if (head == "stereo" && tokens.size() == 1) {
@@ -118,8 +119,10 @@ Recipe ParseRecipe(std::string_view text) {
           Fail(line, "a " + head + " layer has no setting '" + key + "'");
         }
       }
-      if (layer.sustain && layer.Has("every")) Fail(line, "a bed that lasts the whole clip cannot also repeat");
-      if (layer.Has("every") && layer.Get("every", 0).low <= 0) Fail(line, "the gaps between sounds are above 0");
+      if (layer.sustain && layer.Has("every"))
+        Fail(line, "a bed that lasts the whole clip cannot also repeat");
+      if (layer.Has("every") && layer.Get("every", 0).low <= 0)
+        Fail(line, "the gaps between sounds are above 0");
       recipe.layers.push_back(layer);
     }
   }

@@ -35,7 +35,8 @@ struct Part {
 /// A comment runs from a '#' that opens a word to the end of the line; a '#' inside a word is a sharp.
 std::string WithoutComment(const std::string& line) {
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+    if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+      return line.substr(0, i);
   }
   return line;
 }
@@ -60,7 +61,7 @@ double Number(int lineNumber, const std::string& text) {
 
 int Velocity(std::string_view mark) {
   static const std::map<std::string_view, int> marks = {{"pp", 38}, {"p", 50}, {"mp", 64},
-                                                        {"mf", 78}, {"f", 92},  {"ff", 105}};
+                                                        {"mf", 78}, {"f", 92}, {"ff", 105}};
   auto found = marks.find(mark);
   return found == marks.end() ? -1 : found->second;
 }
@@ -95,8 +96,8 @@ std::pair<std::string, std::string> SplitLength(const std::string& word) {
 struct LineReader {
   int lineNumber;
   double barLength;
-  double length = 0;     // quarter notes read so far
-  double last = 1;       // a note without a length keeps the length of the one before
+  double length = 0;  // quarter notes read so far
+  double last = 1;    // a note without a length keeps the length of the one before
   int velocity;
   std::vector<Note> notes;
   std::map<int, std::size_t> tied;  // key -> the note that a tie holds on
@@ -129,7 +130,8 @@ struct LineReader {
     }
     if (std::abs(length - barStart - barLength) > kEpsilon) {
       std::ostringstream message;
-      message << "a bar holds " << (length - barStart) << " quarter notes where the meter asks for " << barLength;
+      message << "a bar holds " << (length - barStart) << " quarter notes where the meter asks for "
+              << barLength;
       Fail(lineNumber, message.str());
     }
   }
@@ -183,7 +185,8 @@ std::vector<ChordSpan> ReadChords(int lineNumber, const std::vector<std::vector<
       spans.push_back(span);
       at += length;
     }
-    if (std::abs(at - barStart - barLength) > kEpsilon) Fail(lineNumber, "the chords of a bar do not fill it");
+    if (std::abs(at - barStart - barLength) > kEpsilon)
+      Fail(lineNumber, "the chords of a bar do not fill it");
     barStart += barLength;
   }
   return spans;
@@ -242,7 +245,8 @@ std::vector<int> Voicing(const Chord& chord, int octave, const std::vector<int>&
 }
 
 /// What a voice with a style plays over the chords of a part that has no line for it.
-void Accompany(Voice& voice, const std::vector<ChordSpan>& spans, double offset, std::vector<int>& lastVoicing) {
+void Accompany(Voice& voice, const std::vector<ChordSpan>& spans, double offset,
+               std::vector<int>& lastVoicing) {
   for (const ChordSpan& span : spans) {
     if (!span.chord) continue;
     const Chord& chord = *span.chord;
@@ -309,7 +313,8 @@ void ReadVoice(int lineNumber, const std::vector<std::string>& words, std::vecto
     } else if (key == "pattern") {
       while (i + 1 < words.size() && std::isdigit(static_cast<unsigned char>(words[i + 1][0]))) {
         int degree = static_cast<int>(Number(lineNumber, words[++i]));
-        if (degree < 1 || (degree - 1) % 7 % 2 != 0) Fail(lineNumber, "a pattern names chord tones 1, 3, 5, 7, 8 ...");
+        if (degree < 1 || (degree - 1) % 7 % 2 != 0)
+          Fail(lineNumber, "a pattern names chord tones 1, 3, 5, 7, 8 ...");
         voice.pattern.push_back(degree);
       }
     } else {
@@ -319,7 +324,8 @@ void ReadVoice(int lineNumber, const std::vector<std::string>& words, std::vecto
   if (voice.program < 0 || voice.program > 127) Fail(lineNumber, "a program lies in 0..127");
   if (voice.volume < 0 || voice.volume > 127) Fail(lineNumber, "a volume lies in 0..127");
   if (voice.pan < -1 || voice.pan > 1) Fail(lineNumber, "a pan lies in -1..1");
-  if (voice.style == Style::arpeggio && voice.pattern.empty()) Fail(lineNumber, "an arpeggio needs a pattern");
+  if (voice.style == Style::arpeggio && voice.pattern.empty())
+    Fail(lineNumber, "an arpeggio needs a pattern");
   voices.push_back(voice);
 }
 
@@ -378,7 +384,8 @@ Score ParseScore(std::string_view text) {
       ReadVoice(lineNumber, words, score.voices);
     } else if (head == "part") {
       if (words.size() < 2) Fail(lineNumber, "a part needs a name");
-      if (tempo <= 0 || barLength <= 0) Fail(lineNumber, "give the tempo and the meter before the first part");
+      if (tempo <= 0 || barLength <= 0)
+        Fail(lineNumber, "give the tempo and the meter before the first part");
       for (const Part& other : parts) {
         if (other.name == words[1]) Fail(lineNumber, "the part '" + words[1] + "' is written twice");
       }
@@ -387,8 +394,10 @@ Score ParseScore(std::string_view text) {
       next.tempoFrom = next.tempoTo = tempo;
       if (words.size() >= 4 && words[2] == "tempo") {
         next.tempoFrom = next.tempoTo = Number(lineNumber, words[3]);
-        if (words.size() == 6 && words[4] == "to") next.tempoTo = Number(lineNumber, words[5]);
-        else if (words.size() != 4) Fail(lineNumber, "a part is written 'part NAME [tempo T [to T]]'");
+        if (words.size() == 6 && words[4] == "to")
+          next.tempoTo = Number(lineNumber, words[5]);
+        else if (words.size() != 4)
+          Fail(lineNumber, "a part is written 'part NAME [tempo T [to T]]'");
       } else if (words.size() != 2) {
         Fail(lineNumber, "a part is written 'part NAME [tempo T [to T]]'");
       }

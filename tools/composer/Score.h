@@ -26,16 +26,16 @@ enum class Style { none, pad, arpeggio, bass };
 /// An instrument of the piece and everything it plays.
 struct Voice {
   std::string name;
-  int program = 0;     ///< General MIDI program, 0-based
-  int volume = 100;    ///< channel volume, 0..127
-  double pan = 0;      ///< -1 left .. 1 right
-  double reverb = 0.4; ///< send to the room, 0..1
-  int velocity = 70;   ///< the touch of notes that carry no dynamic mark
+  int program = 0;      ///< General MIDI program, 0-based
+  int volume = 100;     ///< channel volume, 0..127
+  double pan = 0;       ///< -1 left .. 1 right
+  double reverb = 0.4;  ///< send to the room, 0..1
+  int velocity = 70;    ///< the touch of notes that carry no dynamic mark
   Style style = Style::none;
-  int octave = 4;                ///< where its chords are placed
-  std::vector<int> pattern;      ///< the chord tones of an arpeggio, as degrees 1, 3, 5, 7, 8, 10 ...
-  double step = 0.5;             ///< quarter notes between the tones of an arpeggio
-  bool ring = false;             ///< arpeggio tones sound on until the chord changes
+  int octave = 4;            ///< where its chords are placed
+  std::vector<int> pattern;  ///< the chord tones of an arpeggio, as degrees 1, 3, 5, 7, 8, 10 ...
+  double step = 0.5;         ///< quarter notes between the tones of an arpeggio
+  bool ring = false;         ///< arpeggio tones sound on until the chord changes
   std::vector<Note> notes;
 };
 
@@ -51,9 +51,9 @@ struct TempoSpan {
 struct Score {
   std::vector<Voice> voices;
   std::vector<TempoSpan> tempo;
-  double length = 0;    ///< quarter notes
-  double room = 0.5;    ///< size of the reverberant room, 0..1
-  double tail = 4;      ///< seconds left to ring after the last bar
+  double length = 0;  ///< quarter notes
+  double room = 0.5;  ///< size of the reverberant room, 0..1
+  double tail = 4;    ///< seconds left to ring after the last bar
 
   /// The time in seconds at which quarter note `beat` falls.
   double Seconds(double beat) const;

@@ -153,9 +153,9 @@ class Canvas {
 
 /// Everything drawn for one sound of a layer.
 struct Strike {
-  double start;    // seconds
-  double length;   // seconds until it has died away
-  double gain;     // linear
+  double start;   // seconds
+  double length;  // seconds until it has died away
+  double gain;    // linear
   double left, right;
 };
 
@@ -198,10 +198,18 @@ class LayerPainter {
     std::size_t frames = static_cast<std::size_t>(strike.length * kSampleRate);
     if (!sustained) swell_ = Swell(swellDepth_, swellRate_, NextSeed());
     switch (layer_.kind) {
-      case LayerKind::noise: PaintNoise(canvas, strike, first, frames); break;
-      case LayerKind::tone: PaintTone(canvas, strike, first, frames); break;
-      case LayerKind::bell: PaintBell(canvas, strike, first, frames); break;
-      case LayerKind::chirp: PaintChirp(canvas, strike, first); break;
+      case LayerKind::noise:
+        PaintNoise(canvas, strike, first, frames);
+        break;
+      case LayerKind::tone:
+        PaintTone(canvas, strike, first, frames);
+        break;
+      case LayerKind::bell:
+        PaintBell(canvas, strike, first, frames);
+        break;
+      case LayerKind::chirp:
+        PaintChirp(canvas, strike, first);
+        break;
     }
   }
 
@@ -227,7 +235,6 @@ class LayerPainter {
     }
     return attack_ + hold + kDecayToSilence * decayDrawn_;
   }
-
 
  private:
   unsigned NextSeed() { return static_cast<unsigned>(dice_.Unit() * 4e9); }
@@ -324,7 +331,8 @@ class LayerPainter {
       for (std::size_t i = 0; i < frames; ++i) {
         double progress = static_cast<double>(i) / static_cast<double>(frames);
         double t = static_cast<double>(i) / kSampleRate;
-        double f = frequency * std::pow(2.0, sweep * progress) * (1 + trillDepth * std::sin(kTwoPi * trill * t));
+        double f =
+            frequency * std::pow(2.0, sweep * progress) * (1 + trillDepth * std::sin(kTwoPi * trill * t));
         phase += kTwoPi * f / kSampleRate;
         double shape = std::sin(std::numbers::pi * progress);
         double x = (std::sin(phase) + 0.12 * std::sin(2 * phase)) * shape * shape * loud * strike.gain;
@@ -358,7 +366,8 @@ Audio Synthesise(const Recipe& recipe) {
     LayerPainter painter(layer, static_cast<unsigned>(dice.Unit() * 4e9));
     double level = layer.Get("level", 0).low;
     if (layer.sustain) {
-      if (recipe.length <= 0) throw RecipeError("line " + std::to_string(layer.line) + ": a bed needs a length");
+      if (recipe.length <= 0)
+        throw RecipeError("line " + std::to_string(layer.line) + ": a bed needs a length");
       painter.sustained = true;
       painter.bedLoops = recipe.loop;
       double length = static_cast<double>(beds.Sound().Frames()) / kSampleRate;

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 3 && args[0] == "--check") {
-      auto faults = knoll::composer::CheckClips(args[1], args[2]);
+      auto faults = knoll::composer::CheckClips(
+          args[1], args[2], [](const std::string& line) { std::printf("%s\n", line.c_str()); });
       for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
       if (!faults.empty()) return 1;
       std::printf("every clip is in place, even in loudness and unclipped\n");
@@ -39,9 +40,7 @@ int main(int argc, char** argv) {
       args.erase(args.begin(), args.begin() + 2);
     }
     if (args.size() != 2 || args[0].starts_with("--")) return Usage();
-    auto report = knoll::composer::BakeClip(args[0], args[1], soundFont);
-    std::printf("%s: %.1f s, %.1f LUFS, peak %.1f dBFS\n", args[1].c_str(), report.seconds, report.loudness,
-                report.peak);
+    knoll::composer::BakeClip(args[0], args[1], soundFont);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "knoll-composer: %s\n", error.what());

@@ -10,9 +10,10 @@ TEST(Pitch, NotesAndLengths) {
     const char* name;
     std::optional<int> key;
   };
-  for (const Case& c : {Case{"c4", 60}, Case{"a4", 69}, Case{"f#5", 78}, Case{"bb3", 58}, Case{"cb4", 59},
-                        Case{"a0", 21}, Case{"h4", std::nullopt}, Case{"c", std::nullopt},
-                        Case{"c4x", std::nullopt}, Case{"g9", 127}, Case{"a9", std::nullopt}, Case{"", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"c4", 60}, Case{"a4", 69}, Case{"f#5", 78}, Case{"bb3", 58}, Case{"cb4", 59}, Case{"a0", 21},
+        Case{"h4", std::nullopt}, Case{"c", std::nullopt}, Case{"c4x", std::nullopt}, Case{"g9", 127},
+        Case{"a9", std::nullopt}, Case{"", std::nullopt}}) {
     EXPECT_EQ(ParseNote(c.name), c.key) << c.name;
   }
   EXPECT_DOUBLE_EQ(*ParseBeats("3/2"), 1.5);
@@ -43,7 +44,8 @@ TEST(Pitch, ChordSymbols) {
   ASSERT_TRUE(flat);
   EXPECT_EQ(flat->root, 10);
 
-  for (const char* wrong : {"d", "Hm", "Dxyz", "D/", "D/H", "Cb/x", ""}) EXPECT_FALSE(ParseChord(wrong)) << wrong;
+  for (const char* wrong : {"d", "Hm", "Dxyz", "D/", "D/H", "Cb/x", ""})
+    EXPECT_FALSE(ParseChord(wrong)) << wrong;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(Score, BarsMustFillTheMeterAndPartsMustAgree) {
     const char* message;
   };
   for (const Case& c : {
-           Case{"part A\ntune | c4:1 d4 |\n", "line 5: a bar holds 2 quarter notes where the meter asks for 3"},
+           Case{"part A\ntune | c4:1 d4 |\n",
+                "line 5: a bar holds 2 quarter notes where the meter asks for 3"},
            Case{"part A\ntune | c4:1 d4 e4 f4 |\n", "line 5: a bar holds 4"},
            Case{"part A\nchords | C | G |\ntune | c4:3 |\n", "the line of tune is not as long as the part"},
            Case{"part A\ntune | c4:3\n", "line 5: the last bar is not closed"},

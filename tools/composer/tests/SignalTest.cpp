@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
-#include <unistd.h>
 
 #include "Loop.h"
 #include "Loudness.h"
@@ -21,7 +21,8 @@ Audio Sine(double frequency, double amplitude, double seconds, int channels = 1)
   audio.channels = channels;
   auto frames = static_cast<std::size_t>(seconds * kSampleRate);
   for (std::size_t i = 0; i < frames; ++i) {
-    float value = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * frequency * i / kSampleRate));
+    float value =
+        static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * frequency * i / kSampleRate));
     for (int c = 0; c < channels; ++c) audio.samples.push_back(value);
   }
   return audio;
@@ -45,7 +46,8 @@ TEST(Loudness, NormaliseReachesTheTargetWithoutClipping) {
   EXPECT_NEAR(Loudness(tone), kTargetLoudness, 0.05);
   // A short sharp click would pass full scale at the target; the limiter holds its peak down.
   Audio click{1, std::vector<float>(static_cast<std::size_t>(0.3 * kSampleRate), 0.0f)};
-  for (std::size_t i = 0; i < 2000; ++i) click.samples[i] = static_cast<float>(std::exp(-static_cast<double>(i) / 300.0) * ((i % 7) < 3 ? 1 : -1));
+  for (std::size_t i = 0; i < 2000; ++i)
+    click.samples[i] = static_cast<float>(std::exp(-static_cast<double>(i) / 300.0) * ((i % 7) < 3 ? 1 : -1));
   Normalise(click);
   EXPECT_LE(PeakDecibels(click), kPeakCeiling + 1e-6);
   EXPECT_NEAR(Loudness(click), kTargetLoudness, 1.0);
@@ -89,12 +91,13 @@ TEST(Recipe, MistakesNameTheirLine) {
     const char* text;
     const char* message;
   };
-  for (const Case& c : {Case{"tone freq 440\nnoise colour pink\n", "line 2: a noise layer has no setting 'colour'"},
-                        Case{"tone freq 5..2\n", "line 1: the range '5..2' runs backwards"},
-                        Case{"drum freq 5\n", "line 1: 'drum' is no layer"},
-                        Case{"noise color grey\n", "line 1: 'grey' is no color"},
-                        Case{"loop\ntone freq 440\n", "a loop needs a length"},
-                        Case{"tone freq 440 every 1\n", "repeated sounds need a length"}}) {
+  for (const Case& c :
+       {Case{"tone freq 440\nnoise colour pink\n", "line 2: a noise layer has no setting 'colour'"},
+        Case{"tone freq 5..2\n", "line 1: the range '5..2' runs backwards"},
+        Case{"drum freq 5\n", "line 1: 'drum' is no layer"},
+        Case{"noise color grey\n", "line 1: 'grey' is no color"},
+        Case{"loop\ntone freq 440\n", "a loop needs a length"},
+        Case{"tone freq 440 every 1\n", "repeated sounds need a length"}}) {
     try {
       Synthesise(ParseRecipe(c.text));
       ADD_FAILURE() << "accepted: " << c.text;
@@ -105,7 +108,8 @@ TEST(Recipe, MistakesNameTheirLine) {
 }
 
 TEST(OggFile, SameClipSameBytesAndReadsBack) {
-  auto folder = std::filesystem::temp_directory_path() / ("knoll-composer-test-" + std::to_string(::getpid()));
+  auto folder =
+      std::filesystem::temp_directory_path() / ("knoll-composer-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   Audio tone = Sine(440, 0.3, 1.0, 2);
   auto bytesOf = [](const std::filesystem::path& path) {
