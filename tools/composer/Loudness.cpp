@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "Biquad.h"
+
 namespace knoll::composer {
 namespace {
 
@@ -19,19 +21,6 @@ constexpr int kLimiterPasses = 10;
 constexpr int kSettlePasses = 4;
 constexpr double kSettled = 0.02;  // LU
 
-struct Biquad {
-  double b0, b1, b2, a1, a2;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  double Step(double x) {
-    double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-  }
-};
-
 /// The two stages of the K-weighting: a high shelf that stands for the head, then a high pass.
 std::pair<Biquad, Biquad> KWeighting() {
   const double fs = kSampleRate;
@@ -40,12 +29,20 @@ std::pair<Biquad, Biquad> KWeighting() {
   double vh = std::pow(10.0, 3.999843853973347 / 20.0);
   double vb = std::pow(vh, 0.4996667741545416);
   double a0 = 1 + k / q + k * k;
-  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  Biquad shelf;
+  shelf.b0 = (vh + vb * k / q + k * k) / a0;
+  shelf.b1 = 2 * (k * k - vh) / a0;
+  shelf.b2 = (vh - vb * k / q + k * k) / a0;
+  shelf.a1 = 2 * (k * k - 1) / a0;
+  shelf.a2 = (1 - k / q + k * k) / a0;
   k = std::tan(std::numbers::pi * 38.13547087602444 / fs);
   q = 0.5003270373238773;
   a0 = 1 + k / q + k * k;
-  Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  Biquad highPass;
+  highPass.b1 = -2;
+  highPass.b2 = 1;
+  highPass.a1 = 2 * (k * k - 1) / a0;
+  highPass.a2 = (1 - k / q + k * k) / a0;
   return {shelf, highPass};
 }
 
