@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,10 @@ constexpr int kReverbSend = 91;
 constexpr int kVolume = 7;
 constexpr int kPan = 10;
 constexpr int kBlock = 512;
-constexpr double kLeadIn = 0.05;  // seconds of quiet before the first note
-constexpr double kFadeOut = 0.5;  // seconds over which the last of the ring is drawn to silence
+constexpr double kLeadIn = 0.05;      // seconds of quiet before the first note
+constexpr double kFadeOut = 0.5;      // seconds over which the last of the ring is drawn to silence
+constexpr double kLooseness = 0.006;  // seconds a player may come early or late to a note
+constexpr int kTouchSpread = 4;       // and how far the touch of a note may stray
 
 struct Event {
   std::size_t frame;
@@ -36,6 +39,17 @@ struct SettingsDeleter {
 int Channel(std::size_t voiceIndex) {
   int channel = static_cast<int>(voiceIndex);
   return channel >= kDrumChannel ? channel + 1 : channel;
+}
+
+/// A player's small unevenness, the same at every bake: a number in -1..1 for each note.
+double Unevenness(std::size_t voice, std::size_t note, unsigned salt) {
+  std::uint32_t h = 2166136261u;
+  for (std::size_t value : {voice, note, static_cast<std::size_t>(salt)})
+    h = (h ^ static_cast<std::uint32_t>(value)) * 16777619u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return static_cast<double>(h % 2001) / 1000.0 - 1.0;
 }
 
 int Controller(double zeroToOne) {
@@ -69,8 +83,8 @@ Audio Perform(const Score& score, const std::string& soundFont) {
   fluid_synth_chorus_on(synth.get(), -1, 0);
 
   std::vector<Event> events;
-  auto frameOf = [&](double beat) {
-    return static_cast<std::size_t>(std::lround((kLeadIn + score.Seconds(beat)) * kSampleRate));
+  auto frameOf = [&](double beat, double nudge = 0) {
+    return static_cast<std::size_t>(std::lround((kLeadIn + nudge + score.Seconds(beat)) * kSampleRate));
   };
   for (std::size_t v = 0; v < score.voices.size(); ++v) {
     const Voice& voice = score.voices[v];
@@ -81,9 +95,12 @@ Audio Perform(const Score& score, const std::string& soundFont) {
     fluid_synth_cc(synth.get(), channel, kVolume, voice.volume);
     fluid_synth_cc(synth.get(), channel, kPan, Controller((voice.pan + 1) / 2));
     fluid_synth_cc(synth.get(), channel, kReverbSend, Controller(voice.reverb));
-    for (const Note& note : voice.notes) {
-      events.push_back({frameOf(note.start), true, channel, note.key, std::clamp(note.velocity, 1, 127)});
-      events.push_back({frameOf(note.start + note.length), false, channel, note.key, 0});
+    for (std::size_t n = 0; n < voice.notes.size(); ++n) {
+      const Note& note = voice.notes[n];
+      double nudge = kLooseness * Unevenness(v, n, 1);
+      int touch = note.velocity + static_cast<int>(std::lround(kTouchSpread * Unevenness(v, n, 2)));
+      events.push_back({frameOf(note.start, nudge), true, channel, note.key, std::clamp(touch, 1, 127)});
+      events.push_back({frameOf(note.start + note.length, nudge), false, channel, note.key, 0});
     }
   }
   // A note that ends where the next one of the same key begins is released first.
