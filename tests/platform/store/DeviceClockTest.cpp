@@ -81,6 +81,15 @@ TEST(SimulatedClock, FollowsDaylightSavingChanges) {
   EXPECT_EQ(clock.UtcNow(), At(2026, 3, 29, 1, 30));
 }
 
+TEST(SimulatedClock, WorksWestOfGreenwich) {
+  const InZone zone("EST5EDT,M3.2.0,M11.1.0");
+  SimulatedClock clock(At(2026, 1, 15, 22));
+  EXPECT_EQ(clock.UtcNow(), At(2026, 1, 16, 3));
+  EXPECT_EQ(clock.ZoneOffset(), hours{-5});
+  clock.Set(At(2026, 7, 1, 12));
+  EXPECT_EQ(clock.ZoneOffset(), hours{-4});
+}
+
 TEST(SystemClock, AgreesWithTheOperatingSystem) {
   const InZone zone(kChina);
   const SystemClock clock;
