@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "platform/store/TimeZone.h"
@@ -93,12 +92,14 @@ TEST(SimulatedClock, WorksWestOfGreenwich) {
 TEST(SystemClock, AgreesWithTheOperatingSystem) {
   const InZone zone(kChina);
   const SystemClock clock;
-  const auto before = std::time(nullptr);
-  const DateTime utc = clock.UtcNow();
-  const auto after = std::time(nullptr);
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(AsSystemTime(utc)).time_since_epoch().count();
-  EXPECT_GE(seconds, before);
-  EXPECT_LE(seconds, after);
+  const auto now = [] {
+    return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  };
+  const auto before = now();
+  const auto utc = AsSystemTime(clock.UtcNow());
+  const auto after = now();
+  EXPECT_GE(utc, before);
+  EXPECT_LE(utc, after);
   EXPECT_EQ(clock.ZoneOffset(), hours{8});
   EXPECT_NEAR(clock.LocalNow().HoursSince(clock.UtcNow()), 8.0, 0.01);
 }

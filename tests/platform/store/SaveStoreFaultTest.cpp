@@ -61,7 +61,7 @@ class SaveStoreFaults : public ::testing::Test {
     FaultyFileSystem counting(real);
     SaveStore store(counting, folder.Path(), SharedSealer());
     SaveStore observer(real, folder.Path(), SharedSealer());
-    states_.push_back(View(observer));
+    states_ = {View(observer)};
     for (const Step& step : SaveSequence()) {
       step(store);
       states_.push_back(View(observer));
