@@ -18,8 +18,9 @@ TEST(ParseCsv, ReadsQuotedCellsAndKeepsSpaces) {
                         {"2", "", "she said \"hi\"\nand left"}}));
 }
 
-TEST(ParseCsv, ALastLineWithoutALineFeedCounts) {
-  EXPECT_EQ(ParseCsv("a,b\nc,d"), (Rows{{"a", "b"}, {"c", "d"}}));
+TEST(ParseCsv, ALastLineWithoutALineFeedCountsAndBlankLinesDoNot) {
+  EXPECT_EQ(ParseCsv("a,b\n\r\n\nc,d"), (Rows{{"a", "b"}, {"c", "d"}}));
+  EXPECT_EQ(ParseCsv("a\n\"\"\n"), (Rows{{"a"}, {""}})) << "a quoted empty cell is a row";
   EXPECT_EQ(ParseCsv(""), Rows{});
 }
 
