@@ -34,9 +34,15 @@ TEST_F(RealFileSystemTest, ReplacesWholeFilesForTheOwnerAlone) {
 }
 
 TEST_F(RealFileSystemTest, AFailedReplaceLeavesNoTrace) {
-  const Path file = File("missing-folder/file");
-  EXPECT_TRUE(files.ReplaceFile(file, "x"));
+  EXPECT_TRUE(files.ReplaceFile(File("missing-folder/file"), "x"));
   EXPECT_TRUE(files.ListFolder(folder.Path()).empty());
+
+  // The new content is written in full before the last step, taking the name, fails.
+  const Path taken = File("taken");
+  ASSERT_FALSE(files.MakeFolders(taken / "inside"));
+  EXPECT_TRUE(files.ReplaceFile(taken, "x"));
+  EXPECT_EQ(files.ListFolder(folder.Path()), std::vector<std::string>{"taken"});
+  EXPECT_EQ(files.ListFolder(taken), std::vector<std::string>{"inside"});
 }
 
 TEST_F(RealFileSystemTest, AppendsRenamesAndRemoves) {
