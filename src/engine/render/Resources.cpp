@@ -86,7 +86,6 @@ Resources::Resources(World& world, SDL_Renderer* renderer, std::filesystem::path
     : world_(world), renderer_(renderer), assetDir_(std::move(assetDir)) {
   world_.Statics<ResourcesSlot>().resources = this;
   world_.AddSystem(*this);
-  ReadSpriteTable();
 }
 
 Resources::~Resources() {
@@ -100,6 +99,7 @@ Resources* Resources::Of(World& world) {
 }
 
 void Resources::ReadSpriteTable() {
+  tableRead_ = true;
   std::string text;
   if (!ReadFile(assetDir_ / kSpriteTable, text)) return;
   const auto rows = ParseCsv(text);
@@ -120,6 +120,7 @@ void Resources::Missing(const std::string& path) {
 }
 
 Sprite Resources::Picture(std::string_view path, int scene) {
+  if (!tableRead_) ReadSpriteTable();
   Sprite sprite;
   sprite.path = path;
   if (auto m = metrics_.find(path); m != metrics_.end()) {

@@ -243,6 +243,7 @@ const Texture* TextLayout::Picture(SDL_Renderer* renderer, float scale) {
   if (!pictureDirty_ && picture_ && scale == pictureScale_) return picture_.get();
   pictureDirty_ = false;
   pictureScale_ = scale;
+  ++picturesMade_;
 
   const int width = std::max(1, static_cast<int>(std::ceil(size_.x * scale)));
   const int height = std::max(1, static_cast<int>(std::ceil(size_.y * scale)));

@@ -73,6 +73,8 @@ class TextLayout {
 
   /// The picture of the text at `scale` device pixels per layout unit; null for an empty text.
   const Texture* Picture(SDL_Renderer* renderer, float scale);
+  /// How many times the picture has been made.
+  int PicturesMade() const { return picturesMade_; }
 
  private:
   struct Line {
@@ -96,6 +98,7 @@ class TextLayout {
   glm::vec2 size_{0, 0};
   std::unique_ptr<Texture> picture_;
   float pictureScale_ = 0;
+  int picturesMade_ = 0;
   std::vector<unsigned char> pixels_;
 };
 
