@@ -1,6 +1,8 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace knoll {
 
@@ -53,6 +55,16 @@ void UiText::Draw(UiDrawContext& context, const UiFrame& frame) {
   const float u = std::min(1.0f, size.x * context.scale / static_cast<float>(picture->Width()));
   context.Quad(picture->Handle(), frame, {origin.x, origin.y - shown}, {origin.x + size.x, origin.y},
                {0, v, u, 0}, Color::White().WithAlpha(DrawnColor().a));
+}
+
+std::vector<std::string> ShownTexts(World& world) {
+  std::vector<std::string> shown;
+  for (UiText* text : world.FindAll<UiText>()) {
+    if (text->DrawnColor().a <= 0 || !Canvas::Of(text->object())) continue;
+    const std::string& words = text->Layout().Shown();
+    if (!words.empty()) shown.push_back(words);
+  }
+  return shown;
 }
 
 }  // namespace knoll

@@ -2,15 +2,29 @@
 
 #include "engine/text/TextLayout.h"
 
+// Fontconfig keeps the fonts it found until the process ends, where the leak checker would count them.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace knoll::test {
 namespace {
 
 constexpr float kFont = 20;
 
-TEST(TextLayout, CountsTheLinesThatFitWholeInTheBox) {
+/// A layout in the font size of these tests, wrapping at a width.
+class Layouts : public ::testing::Test {
+ protected:
+  TextLayout& Box(float width) {
+    layout.SetFontSize(kFont);
+    layout.SetWidth(width);
+    return layout;
+  }
   TextLayout layout;
-  layout.SetFontSize(kFont);
-  layout.SetWidth(400);
+};
+
+TEST_F(Layouts, CountsTheLinesThatFitWholeInTheBox) {
+  Box(400);
   layout.SetMarkup("一\n二\n三\n四\n五");
   ASSERT_EQ(layout.LineCount(), 5);
   const float whole = layout.Size().y;
@@ -26,10 +40,8 @@ TEST(TextLayout, CountsTheLinesThatFitWholeInTheBox) {
   }
 }
 
-TEST(TextLayout, GivesWhereEachLineStartsInTheTextAsGiven) {
-  TextLayout layout;
-  layout.SetFontSize(kFont);
-  layout.SetWidth(400);
+TEST_F(Layouts, GivesWhereEachLineStartsInTheTextAsGiven) {
+  Box(400);
   // Tags count as characters of the text, as a pager cutting it needs.
   const std::string text = "<color=#BA9261>一二</color>\n<b>三</b>\n四";
   layout.SetMarkup(text);
@@ -41,10 +53,8 @@ TEST(TextLayout, GivesWhereEachLineStartsInTheTextAsGiven) {
   EXPECT_EQ(layout.LineStartAt(2).character, 35);
 }
 
-TEST(TextLayout, BreaksChineseBetweenCharactersAndEnglishBetweenWords) {
-  TextLayout layout;
-  layout.SetFontSize(kFont);
-  layout.SetWidth(90);
+TEST_F(Layouts, BreaksChineseBetweenCharactersAndEnglishBetweenWords) {
+  Box(90);
   const std::string poem = "春眠不觉晓处处闻啼鸟夜来风雨声花落知多少";
   layout.SetMarkup(poem);
   ASSERT_GE(layout.LineCount(), 4);

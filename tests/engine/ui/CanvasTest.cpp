@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Interface.h"
+#include "engine/ui/UiText.h"
 
 namespace knoll::test {
 namespace {
@@ -64,6 +65,17 @@ TEST(CanvasScale, DrawsAfterTheWorldInHierarchyOrder) {
   EXPECT_TRUE(SameColor(at({250, 300}), {255, 0, 0, 255}));
   EXPECT_TRUE(SameColor(at({350, 300}), {0, 0, 255, 255}));
   EXPECT_TRUE(SameColor(at({800, 300}), {0, 0, 0, 255}));
+}
+
+TEST(CanvasScale, ListsTheTextsThatShow) {
+  Interface ui;
+  ui.Rect("title", {621, 2000}, {800, 100}).object().Add<UiText>("<b>山丘</b>");
+  ui.Rect("faded", {621, 1800}, {800, 100}).object().Add<UiText>("gone").color.a = -0.2f;
+  UiRect& hidden = ui.Rect("hidden", {621, 1600}, {800, 100});
+  hidden.object().Add<UiText>().SetPlainText("<b>typed</b>");
+  EXPECT_EQ(ShownTexts(ui.scene.world), (std::vector<std::string>{"山丘", "<b>typed</b>"}));
+  hidden.object().SetActive(false);
+  EXPECT_EQ(ShownTexts(ui.scene.world), std::vector<std::string>{"山丘"});
 }
 
 }  // namespace

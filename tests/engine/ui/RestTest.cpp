@@ -17,7 +17,10 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
-// Every allocation of this test program is counted, so that a test can see a frame that allocates.
+// Every allocation of this test program is counted, so that a test can see a frame that allocates. The
+// address sanitizer keeps its own allocator, which this would fight, so there the count is not taken.
+#ifndef __SANITIZE_ADDRESS__
+#define KNOLL_COUNTS_ALLOCATIONS 1
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* block = std::malloc(size ? size : 1)) return block;
@@ -29,11 +32,15 @@ void operator delete(void* block) noexcept {
 void operator delete(void* block, std::size_t) noexcept {
   std::free(block);
 }
+#endif
 
 namespace knoll::test {
 namespace {
 
 TEST(FrameAtRest, AllocatesNothing) {
+#ifndef KNOLL_COUNTS_ALLOCATIONS
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
   Interface ui;
   ui.scene.assets.Picture("leaf", 64, 64, SDL_Color{40, 160, 60, 255});
   ui.scene.assets.Picture("stone", 32, 32, SDL_Color{120, 120, 110, 255});
