@@ -137,6 +137,7 @@ TEST_F(Drawing, OverlappingMasksDrawASpriteOnce) {
 }
 
 TEST_F(Drawing, BatchesRunsThatShareATexture) {
+  scene.renderer.Batch().copyUpright = false;  // batching is what the other renderers do
   for (int i = 0; i < 5; ++i) Sprite("white", {i * 0.1f, 0}, 0, i);
   scene.renderer.DrawFrame();
   EXPECT_EQ(scene.renderer.DrawCalls(), 1);
@@ -156,6 +157,25 @@ TEST_F(Drawing, ProjectsBetweenScreenAndWorldWhateverTheCameraDepth) {
   const glm::vec2 back = camera.WorldToScreen({4, 1.5f, 7});
   EXPECT_FLOAT_EQ(back.x, 150);
   EXPECT_FLOAT_EQ(back.y, 75);
+}
+
+TEST_F(Drawing, CopiesOrBatchesAlikeWhetherTurnedOrFlipped) {
+  // A picture whose left half is white and right half grey shows the same either way it is sent.
+  scene.assets.Picture("half", 64, 64, [](int x, int) {
+    return x < 32 ? kWhite : SDL_Color{128, 128, 128, 255};
+  });
+  SpriteRenderer& flipped = Sprite("half", {-1, 0});
+  flipped.flipX = true;
+  SpriteRenderer& turned = Sprite("half", {1, 0});
+  turned.object().SetLocalRotation(180);
+  for (bool copy : {true, false}) {
+    scene.renderer.Batch().copyUpright = copy;
+    scene.renderer.DrawFrame();
+    for (float x : {-1.0f, 1.0f}) {
+      EXPECT_TRUE(SameColor(At({x - 0.15f, 0}), {128, 128, 128, 255})) << copy << x;
+      EXPECT_TRUE(SameColor(At({x + 0.15f, 0}), kWhite)) << copy << x;
+    }
+  }
 }
 
 }  // namespace
