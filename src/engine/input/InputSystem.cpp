@@ -232,7 +232,11 @@ void InputSystem::Down(int id, glm::vec2 screen) {
 
 void InputSystem::Move(int id, glm::vec2 screen) {
   Finger* finger = FindFinger(id);
-  if (!finger || finger->phase == FingerPhase::Ended) return;
+  if (!finger) {
+    if (fingers_.empty()) pointer_ = screen;  // a mouse moving with no button down, which the wheel follows
+    return;
+  }
+  if (finger->phase == FingerPhase::Ended) return;
   finger->delta += screen - finger->position;
   finger->position = screen;
   if (finger->phase == FingerPhase::Stationary) finger->phase = FingerPhase::Moved;

@@ -133,11 +133,15 @@ Sprite Resources::Picture(std::string_view path, int scene) {
   const std::filesystem::path file = assetDir_ / (std::string(path) + ".png");
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), IMG_GetError());
     Missing(sprite.path);
     return sprite;
   }
   SDL_Texture* handle = renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (handle) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  if (handle)
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  else if (renderer_)
+    std::fprintf(stderr, "%s: no texture: %s\n", file.c_str(), SDL_GetError());
   sprite.texture = std::make_shared<Texture>(handle, surface->w, surface->h);
   SDL_FreeSurface(surface);
   textures_.Keep(sprite.path, sprite.texture, scene);

@@ -72,6 +72,8 @@ void UiInputField::Typed(std::string_view typed) {
 }
 
 void UiInputField::Composing(std::string_view composing, int cursor) {
+  if (content == Content::Password)
+    return;  // a password shows no letter in the clear, not even while composed
   composing_ = composing;
   composeCursor_ = cursor;
   Refresh();

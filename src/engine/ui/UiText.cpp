@@ -34,7 +34,7 @@ TextLayout& UiText::Layout() {
 }
 
 glm::vec2 UiText::LayoutOrigin(const UiFrame& frame) {
-  const float shown = overflow ? layout_.Size().y : layout_.VisibleHeight();
+  const float shown = layout_.VisibleHeight();
   const float room = frame.Size().y - shown;
   const float drop = verticalAlign == VerticalAlign::Top      ? 0
                      : verticalAlign == VerticalAlign::Middle ? room / 2
@@ -44,10 +44,12 @@ glm::vec2 UiText::LayoutOrigin(const UiFrame& frame) {
 
 void UiText::Draw(UiDrawContext& context, const UiFrame& frame) {
   Sync(frame);
+  if (DrawnColor().a <= 0)
+    return;  // a text laid out unseen, as a pager measuring pages does, costs no picture
   const Texture* picture = layout_.Picture(context.renderer, context.scale);
   if (!picture || !picture->Handle()) return;
   const glm::vec2 size = layout_.Size();
-  const float shown = overflow ? size.y : layout_.VisibleHeight();
+  const float shown = layout_.VisibleHeight();  // every line when it overflows
   if (shown <= 0) return;
   const glm::vec2 origin = LayoutOrigin(frame);
   // The picture is drawn white and takes only the alpha of the colour: its colours are in its pixels.

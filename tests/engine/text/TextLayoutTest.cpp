@@ -66,6 +66,17 @@ TEST_F(Layouts, BreaksChineseBetweenCharactersAndEnglishBetweenWords) {
   for (int i = 1; i < layout.LineCount(); ++i) EXPECT_EQ(words[layout.LineStartAt(i).byte - 1], ' ') << i;
 }
 
+TEST_F(Layouts, DrawsOnlyTheLinesThatShow) {
+  std::string book;
+  for (int i = 0; i < 2000; ++i) book += "第" + std::to_string(i) + "行\n";
+  Box(300).SetMarkup(book);
+  layout.SetHeight(100);
+  const Texture* picture = layout.Picture(nullptr, 2);
+  ASSERT_TRUE(picture);
+  EXPECT_LE(picture->Height(), 201);  // the box's height at two pixels a unit, not the book's
+  EXPECT_GT(picture->Height(), 100);
+}
+
 TEST(TextLayout, ObeysMarkupOnlyInTheGamesOwnTexts) {
   TextLayout layout;
   layout.SetMarkup("<b>hi</b> <size=30>there</size>");

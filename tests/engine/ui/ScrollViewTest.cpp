@@ -84,21 +84,15 @@ TEST_F(Scrolling, AFlingGoesOnAndSlowsToAStop) {
 }
 
 TEST_F(Scrolling, TheWheelTurnsItOverTheViewportOnly) {
-  ui.input.FingerMoved(0, ui.Device({621, 1000}));  // a mouse that moves without a button
-  ui.input.FingerDown(0, ui.Device({621, 1000}));
-  ui.input.FingerUp(0, ui.Device({621, 1000}));
-  ui.scene.world.Frame(kFrame);
-  ui.scene.world.Frame(kFrame);
+  ui.input.FingerMoved(0, ui.Device({621, 1000}));  // a mouse that moves with no button down
   ui.input.WheelTurned(-2);
   ui.scene.world.Frame(kFrame);
   EXPECT_FLOAT_EQ(Top(), 240);
   EXPECT_EQ(ui.input.Wheel(), 0);
-  ui.input.FingerDown(0, ui.Device({621, 200}));
-  ui.input.FingerUp(0, ui.Device({621, 200}));
-  ui.scene.world.Frame(kFrame);
-  ui.scene.world.Frame(kFrame);
+  ui.input.FingerMoved(0, ui.Device({621, 200}));
   ui.input.WheelTurned(1.5f);
   ui.scene.world.Frame(kFrame);
+  EXPECT_FLOAT_EQ(Top(), 240);
   EXPECT_EQ(ui.input.Wheel(), 1.5f);  // left to the camera
 }
 
