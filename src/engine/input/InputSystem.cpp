@@ -142,7 +142,14 @@ void InputSystem::BeforeSteps() {
   while (!queue_.empty() && !Waits(queue_.front())) {
     const Input input = std::move(queue_.front());
     queue_.pop_front();
-    Handle(input);
+    // A handler's error ends the handling of that event only, as an error in a step ends that step.
+    try {
+      Handle(input);
+    } catch (const std::exception& e) {
+      world_.ReportError("input", e.what());
+    } catch (...) {
+      world_.ReportError("input", "unknown error");
+    }
   }
   for (std::size_t i = 0; i < presses_.size(); ++i) {
     const Press& press = presses_[i];

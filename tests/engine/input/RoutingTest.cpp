@@ -128,6 +128,17 @@ TEST_F(Hits, NoPressIsLostAtOneFrameASecond) {
   EXPECT_FALSE(ui.input.HasPending());
 }
 
+TEST_F(Hits, AnErrorInAHandlerIsReportedAndTheNextEventStillArrives) {
+  std::vector<std::string> errors;
+  ui.scene.world.onError = [&](const std::string& e) { errors.push_back(e); };
+  Subscription failing = button->onClick.Subscribe([] { throw std::runtime_error("no seeds"); });
+  ui.Tap({621, 500});
+  ui.Tap({621, 500});
+  EXPECT_THAT(errors, ElementsAre("input: no seeds", "input: no seeds"));
+  EXPECT_THAT(journal, ElementsAre("ok clicked", "ok clicked"));
+  EXPECT_FALSE(button->IsPressed());
+}
+
 TEST_F(Hits, FingersArePolledInScreenPixelsFromTheBottomLeft) {
   ui.input.FingerDown(3, {100, 1300});
   ui.input.FingerDown(5, {500, 200});
