@@ -98,14 +98,18 @@ void Object::SetPosition(glm::vec3 position) {
   Moved();
 }
 
-float Object::Rotation() const { return localRotation_ + (parent_ ? parent_->Rotation() : 0.0f); }
+float Object::Rotation() const {
+  return localRotation_ + (parent_ ? parent_->Rotation() : 0.0f);
+}
 
 void Object::SetRotation(float degrees) {
   localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.0f);
   Moved();
 }
 
-glm::vec3 Object::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Object::LossyScale() const {
+  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 bool Object::SendMessage(std::string_view message) {
   if (!ActiveInHierarchy()) return false;

@@ -30,14 +30,15 @@ struct EngineTime {
 class System {
  public:
   virtual ~System() = default;
-  virtual void BeforeSteps() {}       // input and tap handlers
-  virtual void AfterFixedStep() {}    // physics
-  virtual void EndOfFrame() {}        // pumping devices
+  virtual void BeforeSteps() {}     // input and tap handlers
+  virtual void AfterFixedStep() {}  // physics
+  virtual void EndOfFrame() {}      // pumping devices
   virtual void SceneUnloaded(int /*scene*/) {}
 };
 
 /// Everything of one run of the game: its objects and scenes, its clocks and routines, and the records of
-/// what lasts for the run (the statics of each owner), so that a second launch in the same process starts clean.
+/// what lasts for the run (the statics of each owner), so that a second launch in the same process starts
+/// clean.
 class World {
  public:
   World();
@@ -45,6 +46,9 @@ class World {
   World& operator=(const World&) = delete;
   /// Ends the run: every object is deactivated and destroyed, then the run's records go.
   ~World();
+  /// The first half of the end: routines stop and every object is deactivated and destroyed, while the
+  /// systems that their components use are still there.
+  void End();
 
   const EngineTime& Time() const { return time_; }
 
