@@ -51,17 +51,17 @@ void AudioSource::SetMuted(bool muted) {
 }
 
 void AudioSource::Play() {
-  AudioSystem* sound = AudioSystem::Of(world());
-  if (!IsActive() || !clip_ || !sound) return;
+  if (!IsActive() || !clip_) return;
+  AudioSystem& sound = AudioSystem::Of(world());
   if (clip_->IsStreamed()) {
     if (voice_) voice_->Stop();
-    if (!stream_) stream_ = std::make_unique<platform::MusicStream>(sound->Device());
+    if (!stream_) stream_ = std::make_unique<platform::MusicStream>(sound.Device());
     Apply();
-    if (stream_->Play(clip_->File(), loop_)) sound->Pump(*stream_);
+    if (stream_->Play(clip_->File(), loop_)) sound.Pump(*stream_);
     return;
   }
   StopStream();
-  if (!voice_) voice_ = std::make_unique<platform::Voice>(sound->Device());
+  if (!voice_) voice_ = std::make_unique<platform::Voice>(sound.Device());
   if (voice_->CurrentClip() != clip_->Decoded()) voice_->SetClip(clip_->Decoded());
   Apply();
   voice_->Play();
@@ -80,9 +80,8 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-  AudioSystem* sound = AudioSystem::Of(world());
-  if (!IsActive() || !clip || clip->IsStreamed() || !sound) return;
-  Shot& shot = FreeShot(*sound);
+  if (!IsActive() || !clip || clip->IsStreamed()) return;
+  Shot& shot = FreeShot(AudioSystem::Of(world()));
   shot.voice->SetClip(clip->Decoded());
   shot.scale = volumeScale;
   shot.voice->SetLoop(false);
@@ -115,7 +114,7 @@ void AudioSource::Apply() {
 void AudioSource::StopStream() {
   if (!stream_) return;
   stream_->Stop();
-  if (AudioSystem* sound = AudioSystem::Of(world())) sound->Forget(*stream_);
+  AudioSystem::Of(world()).Forget(*stream_);
 }
 
 AudioSource::Shot& AudioSource::FreeShot(AudioSystem& sound) {

@@ -18,7 +18,7 @@ class Voice;
 
 /// Plays sounds for its object: one clip at a time, which may loop, and any number of one-shots over it.
 /// Hiding or disabling it stops everything it plays. A long clip streams from its file; it plays at its own
-/// pitch. In a world without sound, or on a silent device, it keeps its settings and is never playing.
+/// pitch. On a silent device it keeps its settings and is never playing.
 class AudioSource : public Component {
  public:
   AudioSource();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Services.h"
 #include "platform/device/Audio.h"
 #include "platform/device/MusicStream.h"
 #include "platform/device/SoundFile.h"
@@ -18,18 +19,20 @@ struct AudioSlot {
 
 }  // namespace
 
-AudioSystem& AudioSystem::Install(World& world, platform::Audio& audio, std::filesystem::path assetDir) {
+AudioSystem& AudioSystem::Of(World& world) {
   auto& slot = world.Statics<AudioSlot>();
-  slot.system = std::make_unique<AudioSystem>(world, audio, std::move(assetDir));
+  if (!slot.system) {
+    const Services& services = world.Statics<Services>();
+    slot.system = std::make_unique<AudioSystem>(world, services.audio, services.assetDir);
+  }
   return *slot.system;
 }
 
-AudioSystem* AudioSystem::Of(World& world) {
-  return world.Statics<AudioSlot>().system.get();
-}
-
-AudioSystem::AudioSystem(World& world, platform::Audio& audio, std::filesystem::path assetDir)
-    : world_(world), audio_(audio), assetDir_(std::move(assetDir)) {
+AudioSystem::AudioSystem(World& world, platform::Audio* audio, std::filesystem::path assetDir)
+    : world_(world),
+      silent_(audio ? nullptr : std::make_unique<platform::Audio>(platform::AudioOutput::Silent)),
+      audio_(audio ? *audio : *silent_),
+      assetDir_(std::move(assetDir)) {
   world_.AddSystem(*this);
 }
 
@@ -91,8 +94,7 @@ void AudioSystem::SceneUnloaded(int scene) {
 }
 
 std::shared_ptr<const AudioClip> LoadClip(World& world, std::string_view path, int scene) {
-  AudioSystem* sound = AudioSystem::Of(world);
-  return sound ? sound->Clip(path, scene) : nullptr;
+  return AudioSystem::Of(world).Clip(path, scene);
 }
 
 }  // namespace knoll

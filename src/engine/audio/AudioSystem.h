@@ -19,19 +19,18 @@ class MusicStream;
 }  // namespace platform
 
 /// The sound of one world: its clips by resource path, a sound P being `<asset dir>/P.ogg`, and the streams
-/// of its long sounds, topped up once a frame. Without it, or on a silent device, every source keeps its
+/// of its long sounds, topped up once a frame. On a silent device, or with none, every source keeps its
 /// settings and is silent.
 class AudioSystem : public System {
  public:
   /// Above this length a sound is streamed from its file instead of decoded whole.
   static constexpr double kLongestDecodedSeconds = 10;
 
-  /// Gives the world its sound on `audio`, which must outlive the world.
-  static AudioSystem& Install(World& world, platform::Audio& audio, std::filesystem::path assetDir);
-  /// The sound of a world's run, or null when none was installed.
-  static AudioSystem* Of(World& world);
+  /// The sound of a world's run, made on first use on the device and asset folder of its services.
+  static AudioSystem& Of(World& world);
 
-  AudioSystem(World& world, platform::Audio& audio, std::filesystem::path assetDir);
+  /// Plays on `audio`, which outlives the world, or on a silent device of its own when there is none.
+  AudioSystem(World& world, platform::Audio* audio, std::filesystem::path assetDir);
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -56,6 +55,7 @@ class AudioSystem : public System {
   std::shared_ptr<const AudioClip> Load(const std::string& path);
 
   World& world_;
+  std::unique_ptr<platform::Audio> silent_;
   platform::Audio& audio_;
   std::filesystem::path assetDir_;
   std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> byPath_;
@@ -63,7 +63,7 @@ class AudioSystem : public System {
   std::vector<platform::MusicStream*> streams_;
 };
 
-/// The sound at that path for a holder in that scene, or null when it is missing or the world has no sound.
+/// The sound at that path for a holder in that scene, or null when it is missing.
 std::shared_ptr<const AudioClip> LoadClip(World& world, std::string_view path, int scene);
 
 }  // namespace knoll

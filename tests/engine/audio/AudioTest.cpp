@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -75,6 +76,13 @@ float Power(const std::vector<float>& mix) {
   return static_cast<float>(sum / static_cast<double>(mix.size()));
 }
 
+/// Gives the world its sound device and assets, as a launch does.
+AudioSystem& Install(World& world, platform::Audio& audio, const fs::path& assets) {
+  world.Statics<Services>().audio = &audio;
+  world.Statics<Services>().assetDir = assets;
+  return AudioSystem::Of(world);
+}
+
 class Sound : public ::testing::Test {
  protected:
   std::vector<float> Mix(double seconds) {
@@ -98,7 +106,7 @@ class Sound : public ::testing::Test {
   AssetFolder assets;
   platform::Audio audio{platform::AudioOutput::Loopback};
   World world;
-  AudioSystem& sound = AudioSystem::Install(world, audio, assets.Path());
+  AudioSystem& sound = Install(world, audio, assets.Path());
 };
 
 TEST_F(Sound, ClipsAreSharedByPathShortOnesDecodedLongOnesStreamedMissingOnesToldOf) {
@@ -209,7 +217,7 @@ TEST(SilentSound, ASilentDeviceKnowsItsClipsAndPlaysNothing) {
   AssetFolder assets;
   platform::Audio silent(platform::AudioOutput::Silent);
   World world;
-  AudioSystem::Install(world, silent, assets.Path());
+  Install(world, silent, assets.Path());
   AudioSource& source = world.Create("source").Add<AudioSource>();
   source.SetClip("Music/spring1");
   ASSERT_TRUE(source.Clip());
@@ -220,7 +228,7 @@ TEST(SilentSound, ASilentDeviceKnowsItsClipsAndPlaysNothing) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST(SilentSound, AWorldWithoutSoundHasNoClipsAndItsSourcesStayStill) {
+TEST(SilentSound, AWorldWithoutADeviceOrAssetsHasNoClipsAndItsSourcesStayStill) {
   World world;
   AudioSource& source = world.Create("source").Add<AudioSource>();
   source.SetClip("Sounds/tick");
