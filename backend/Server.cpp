@@ -120,6 +120,12 @@ bool Server::State::Listen() {
   http = std::make_unique<httplib::Server>();
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http->set_payload_max_length(kMaxBody);
+  // The library's default shares the port with any other process that asks (SO_REUSEPORT), which
+  // would let two servers split one port's players between them.
+  http->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     if (!WaitOutSlowness()) {
       Send(response, ErrorWord(words::kServerError, 503));
@@ -152,6 +158,8 @@ bool Server::State::Listen() {
     return false;
   }
   listener = std::thread([this] { http->listen_after_bind(); });
+  // A stop before the loop has begun would be missed, and the loop would then never end.
+  while (!http->is_running()) std::this_thread::yield();
   return true;
 }
 
