@@ -8,6 +8,8 @@
 #include <optional>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <SQLiteCpp/Exception.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -56,6 +58,7 @@ struct Server::State {
 
   std::unique_ptr<httplib::Server> http;
   std::thread listener;
+  int listeningSocket = -1;
 
   mutable std::mutex mutex;
   std::condition_variable clockMoved;
@@ -120,11 +123,14 @@ bool Server::State::Listen() {
   http = std::make_unique<httplib::Server>();
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http->set_payload_max_length(kMaxBody);
+  // Headers and body go out in separate writes; without this each reply can wait for a delayed ack.
+  http->set_tcp_nodelay(true);
   // The library's default shares the port with any other process that asks (SO_REUSEPORT), which
   // would let two servers split one port's players between them.
-  http->set_socket_options([](socket_t socket) {
+  http->set_socket_options([this](socket_t socket) {
     const int yes = 1;
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listeningSocket = socket;
   });
   http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     if (!WaitOutSlowness()) {
@@ -157,6 +163,9 @@ bool Server::State::Listen() {
     http.reset();
     return false;
   }
+  // The library listens with a backlog of five, which drops the connections of a crowd that arrives
+  // at once; listening again on the same socket only widens the queue.
+  ::listen(listeningSocket, SOMAXCONN);
   listener = std::thread([this] { http->listen_after_bind(); });
   // A stop before the loop has begun would be missed, and the loop would then never end.
   while (!http->is_running()) std::this_thread::yield();
