@@ -154,59 +154,49 @@ TEST_F(Accounts, AResetCodeBearsFiveWrongGuesses) {
   EXPECT_EQ(Change(fresh, "a@example.org", kNewPasswordHash, "").body, "{}");
 }
 
-class Cloud : public ServerTest {};
+class Cloud : public ServerTest {
+ protected:
+  std::string Upload(const std::string& name, const std::string& data, const AccountReply& account) {
+    return Post("cloud/upload", Cloud_Upload{data, name, account.ID, account.Password}).body;
+  }
+  std::string Download(const std::string& name, const AccountReply& account) {
+    return Post("cloud/download", Cloud_Download{name, account.ID, account.Password}).body;
+  }
+};
 
 TEST_F(Cloud, TheFourFilesOfASaveGoUpAndComeBack) {
   const AccountReply account = NewAccount();
   const std::string info = R"({"SaveFileId":"ABC","Date":"2026-3-21","Local":"d","TreeAmount":3})";
   for (const char* name : {"Save1.hlf", "Save2.hlf", "diary.csv"})
-    EXPECT_EQ(Post("cloud/upload", Cloud_Upload{EncodeBase64(name), name, account.ID, account.Password}).body,
-              "{}");
-  EXPECT_EQ(Post("cloud/upload", Cloud_Upload{info, "info", account.ID, account.Password}).body, "{}");
-  for (const char* name : {"Save1.hlf", "Save2.hlf", "diary.csv"}) {
-    const auto read = ReadRecord<Cloud_Read>(
-        Post("cloud/download", Cloud_Download{name, account.ID, account.Password}).body);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->Data, EncodeBase64(name));
-  }
-  const auto read = ReadRecord<Cloud_Read>(
-      Post("cloud/download", Cloud_Download{"info", account.ID, account.Password}).body);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->Data, info);
+    EXPECT_EQ(Upload(name, EncodeBase64(name), account), "{}");
+  EXPECT_EQ(Upload("info", info, account), "{}");
+  for (const char* name : {"Save1.hlf", "Save2.hlf", "diary.csv"})
+    EXPECT_EQ(ReadRecord<Cloud_Read>(Download(name, account))->Data, EncodeBase64(name));
+  EXPECT_EQ(ReadRecord<Cloud_Read>(Download("info", account))->Data, info);
 }
 
 TEST_F(Cloud, AFileNeverUploadedIsEmptyNotAnError) {
-  const AccountReply account = NewAccount();
-  EXPECT_EQ(Post("cloud/download", Cloud_Download{"info", account.ID, account.Password}).body,
-            R"({"Data":""})");
+  EXPECT_EQ(Download("info", NewAccount()), R"({"Data":""})");
 }
 
 TEST_F(Cloud, OnlyTheAccountItselfReadsAndWritesItsFiles) {
   const AccountReply owner = NewAccount();
   const AccountReply other = NewAccount();
-  Post("cloud/upload", Cloud_Upload{"YQ==", "Save1.hlf", owner.ID, owner.Password});
-  EXPECT_EQ(Post("cloud/download", Cloud_Download{"Save1.hlf", owner.ID, other.Password}).body,
-            "\"account_or_password_wrong\"");
-  EXPECT_EQ(Post("cloud/upload", Cloud_Upload{"Yg==", "Save1.hlf", owner.ID, other.Password}).body,
-            "\"account_or_password_wrong\"");
-  EXPECT_EQ(Post("cloud/download", Cloud_Download{"Save1.hlf", other.ID, other.Password}).body,
-            R"({"Data":""})");
-  EXPECT_EQ(Post("cloud/download", Cloud_Download{"Save1.hlf", owner.ID, owner.Password}).body,
-            R"({"Data":"YQ=="})");
+  const AccountReply impostor{owner.ID, other.Password};
+  Upload("Save1.hlf", "YQ==", owner);
+  EXPECT_EQ(Download("Save1.hlf", impostor), "\"account_or_password_wrong\"");
+  EXPECT_EQ(Upload("Save1.hlf", "Yg==", impostor), "\"account_or_password_wrong\"");
+  EXPECT_EQ(Download("Save1.hlf", other), R"({"Data":""})");
+  EXPECT_EQ(Download("Save1.hlf", owner), R"({"Data":"YQ=="})");
 }
 
 TEST_F(Cloud, OtherFileNamesAndBrokenBase64AreRefused) {
   const AccountReply account = NewAccount();
   for (const char* name : {"letter.csv", "../knoll.db", "Save1.hlf/..", ""})
-    EXPECT_EQ(Post("cloud/upload", Cloud_Upload{"YQ==", name, account.ID, account.Password}).body,
-              "\"file_name_unknown\"")
-        << name;
-  EXPECT_EQ(Post("cloud/download", Cloud_Download{"temp.hlf", account.ID, account.Password}).body,
-            "\"file_name_unknown\"");
-  EXPECT_EQ(Post("cloud/upload", Cloud_Upload{"YQ=", "Save1.hlf", account.ID, account.Password}).body,
-            "\"data_not_base64\"");
-  EXPECT_EQ(Post("cloud/download", Cloud_Download{"Save1.hlf", account.ID, account.Password}).body,
-            R"({"Data":""})");
+    EXPECT_EQ(Upload(name, "YQ==", account), "\"file_name_unknown\"") << name;
+  EXPECT_EQ(Download("temp.hlf", account), "\"file_name_unknown\"");
+  EXPECT_EQ(Upload("Save1.hlf", "YQ=", account), "\"data_not_base64\"");
+  EXPECT_EQ(Download("Save1.hlf", account), R"({"Data":""})");
 }
 
 /// Encrypts as the game does: PKCS#1 v1.5 with the modulus and exponent of the server's XML key.
