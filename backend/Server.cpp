@@ -86,7 +86,7 @@ bool Server::State::Open() {
   try {
     store = std::make_unique<Store>(dir / kDatabaseName);
   } catch (const SQLite::Exception& e) {
-    error = "cannot write the database in " + dir.string() + ": " + e.what();
+    error = "cannot open the database in " + dir.string() + ": " + e.what();
     return false;
   }
   texts = Texts::Load(dir / kTablesFolder, error);
