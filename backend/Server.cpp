@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -59,6 +60,7 @@ struct Server::State {
   std::unique_ptr<httplib::Server> http;
   std::thread listener;
   int listeningSocket = -1;
+  std::atomic<bool> loopEnded{false};
 
   mutable std::mutex mutex;
   std::condition_variable clockMoved;
@@ -154,21 +156,27 @@ bool Server::State::Listen() {
   AddAccountRoutes(*http, *services);
 
   errno = 0;
-  const bool bound =
-      port == 0 ? (port = http->bind_to_any_port(options.bind)) > 0 : http->bind_to_port(options.bind, port);
-  if (!bound) {
+  const int boundPort = port == 0                                ? http->bind_to_any_port(options.bind)
+                        : http->bind_to_port(options.bind, port) ? port
+                                                                 : -1;
+  if (boundPort <= 0) {
     const int cause = errno;
-    error = "cannot listen on " + options.bind + ":" + std::to_string(port == 0 ? options.port : port) +
-            ": " + (cause ? std::strerror(cause) : "the address is not this machine's");
+    error = "cannot listen on " + options.bind + ":" + std::to_string(port) + ": " +
+            (cause ? std::strerror(cause) : "the address is not this machine's");
     http.reset();
     return false;
   }
   // The library listens with a backlog of five, which drops the connections of a crowd that arrives
   // at once; listening again on the same socket only widens the queue.
   ::listen(listeningSocket, SOMAXCONN);
-  listener = std::thread([this] { http->listen_after_bind(); });
+  port = boundPort;
+  loopEnded = false;
+  listener = std::thread([this] {
+    http->listen_after_bind();
+    loopEnded = true;
+  });
   // A stop before the loop has begun would be missed, and the loop would then never end.
-  while (!http->is_running()) std::this_thread::yield();
+  while (!http->is_running() && !loopEnded) std::this_thread::yield();
   return true;
 }
 
