@@ -35,6 +35,19 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+void Stamp(const Canvas& target, const Canvas& source, double atX, double atY, double scale) {
+  cairo_t* cr = target.cr();
+  const Frame &t = target.frame(), &f = source.frame();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, (atX - t.left) * t.pixelsPerUnit, (t.bottom + t.height - atY) * t.pixelsPerUnit);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, source.surface(), f.left * f.pixelsPerUnit,
+                           -(f.bottom + f.height) * f.pixelsPerUnit);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 void Bake::Write(const std::string& path, const Canvas& canvas, double pivotX, double pivotY) {
   if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(path +

@@ -37,6 +37,10 @@ class Canvas {
   cairo_t* cr_;
 };
 
+/// Paints one canvas onto another: the source's world origin lands on the target's world point `at`, and one
+/// source pixel becomes `scale` target pixels.
+void Stamp(const Canvas& target, const Canvas& source, double atX, double atY, double scale);
+
 /// Where pictures go: each one as OUT/path.png, plus one row for the sprite table.
 class Bake {
  public:
