@@ -13,6 +13,10 @@ namespace painter {
 struct Frame {
   double left = 0, bottom = 0, width = 1, height = 1;
   double pixelsPerUnit = 128;
+  /// For a picture of the interface painted in units of its own: its pixels per reference-canvas pixel,
+  /// which is what the sprite table reports. Zero for world pictures and for interface pictures drawn
+  /// in reference pixels, which report `pixelsPerUnit`.
+  double sheetScale = 0;
   int PixelWidth() const;
   int PixelHeight() const;
 };

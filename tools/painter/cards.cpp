@@ -12,8 +12,9 @@ namespace painter {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kW = 2.4, kH = 3.36, kPpu = 250;  // 600 by 840 pixels
-const Point kCentre{0, 0.3};                       // the subject's place; the lower band is left for text
+// A card is 600 by 840 pixels of the reference canvas, painted at 480 by 672.
+constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
+const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
 
 void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
   cairo_t* cr = canvas.cr();
@@ -384,7 +385,7 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
 }
 
 Frame CardFrame() {
-  return {-kW / 2, -kH / 2, kW, kH, kPpu};
+  return {-kW / 2, -kH / 2, kW, kH, kPpu, kPpu / kReferencePpu};
 }
 
 void BakeCards(Bake& bake, const Species& s) {

@@ -9,7 +9,8 @@ namespace painter {
 
 namespace {
 
-constexpr double kPageW = 1000, kPageH = 1400;
+// A page is laid out in pixels of the reference canvas, 1000 by 1400, and painted at 800 by 1120.
+constexpr double kPageW = 1000, kPageH = 1400, kPagePixels = 0.8;
 
 /// Paints one card subject without its card and lays it on the page, centred on (x, y), `size` pixels wide.
 void Place(const Canvas& page, const Species& s, int subject, double x, double y, double size) {
@@ -17,16 +18,17 @@ void Place(const Canvas& page, const Species& s, int subject, double x, double y
   Canvas study(f);
   Rng rng(Rng::SeedOf("plate" + s.name + std::to_string(subject)));
   PaintCardSubject(study, s, subject, rng);
-  double scale = size / (f.width * f.pixelsPerUnit);
+  double pageUnitsPerCardUnit = size / f.width;
   // The subject's centre sits 0.3 above the card's middle; its study canvas is centred on the origin.
-  Stamp(page, study, x, y - 0.3 * f.pixelsPerUnit * scale, scale);
+  Stamp(page, study, x, y - 0.3 * pageUnitsPerCardUnit,
+        pageUnitsPerCardUnit * page.frame().pixelsPerUnit / f.pixelsPerUnit);
 }
 
 }  // namespace
 
 void BakePlates(Bake& bake, const Species& s) {
   for (int plate = 1; plate <= 2; ++plate) {
-    Canvas page({-kPageW / 2, -kPageH / 2, kPageW, kPageH, 1});
+    Canvas page({-kPageW / 2, -kPageH / 2, kPageW, kPageH, kPagePixels});
     cairo_t* cr = page.cr();
     Rng rng(Rng::SeedOf("page" + s.name + std::to_string(plate)));
     cairo_rectangle(cr, -kPageW / 2, -kPageH / 2, kPageW, kPageH);
