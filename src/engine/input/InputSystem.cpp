@@ -345,12 +345,10 @@ Object* InputSystem::WorldHit(glm::vec2 screen) {
   if (!pointQuery || !camera) return nullptr;
   hits_.clear();
   pointQuery(glm::vec2(camera->ScreenToWorld(screen)), hits_);
-  const PointHit* top = nullptr;
-  for (const PointHit& hit : hits_) {
-    if (!hit.object) continue;
-    if (!top || hit.layer > top->layer || (hit.layer == top->layer && hit.order >= top->order)) top = &hit;
-  }
-  return top ? top->object : nullptr;
+  // The query gives the topmost drawn first, ties settled as drawing settles them.
+  for (const PointHit& hit : hits_)
+    if (hit.object) return hit.object;
+  return nullptr;
 }
 
 InputSystem::Reach InputSystem::WhatIsUnder(glm::vec2 screen) {
