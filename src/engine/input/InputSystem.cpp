@@ -345,10 +345,14 @@ Object* InputSystem::WorldHit(glm::vec2 screen) {
   if (!pointQuery || !camera) return nullptr;
   hits_.clear();
   pointQuery(glm::vec2(camera->ScreenToWorld(screen)), hits_);
-  // The query gives the topmost drawn first, ties settled as drawing settles them.
-  for (const PointHit& hit : hits_)
-    if (hit.object) return hit.object;
-  return nullptr;
+  // The highest layer and order wins; among equals the first, since the query lists ties as they are drawn,
+  // topmost first.
+  const PointHit* top = nullptr;
+  for (const PointHit& hit : hits_) {
+    if (!hit.object) continue;
+    if (!top || hit.layer > top->layer || (hit.layer == top->layer && hit.order > top->order)) top = &hit;
+  }
+  return top ? top->object : nullptr;
 }
 
 InputSystem::Reach InputSystem::WhatIsUnder(glm::vec2 screen) {
