@@ -467,7 +467,8 @@ Json Driver::Enter(const std::string& language) {
   for (double passed = 0; Running() && passed < kLimitSeconds; passed += FrameSeconds()) {
     World& world = application_->world();
     if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
-    for (const std::string step : {"lang-" + language, std::string("guide-next"), std::string("play-offline")}) {
+    for (const std::string& step :
+         {"lang-" + language, std::string("guide-next"), std::string("play-offline")}) {
       if (const auto place = Place(step)) {
         Tap(*place);
         break;
