@@ -1,0 +1,25 @@
+#include "shell/ReadMenuCsv.h"
+
+#include "engine/World.h"
+#include "shell/Localizasion.h"
+
+namespace knoll {
+
+void ReadMenuCsv::SetUp() {
+  ReadMenuCsvState& state = Statics<ReadMenuCsvState>();
+  if (state.instance) {
+    SetEnabled(false);
+    return;
+  }
+  state.instance = this;
+  fileName = kTable;
+  ReadCsv::SetUp();
+}
+
+std::string ReadMenuCsv::GetContent(std::string_view id) {
+  const Language language = LocalizasionStatics().langue;
+  if (language == Language::none) return "";
+  return CellByIdAndName(TextTables::Resource(kTable), id, LanguageName(language), true);
+}
+
+}  // namespace knoll
