@@ -31,7 +31,7 @@ void Localizasion::Created() {
   }
   const int saved = TempSave::GetInt(kLanguageKey, static_cast<int>(Language::none));
   state.langue = saved >= 0 && saved < static_cast<int>(Language::maxIndex) ? static_cast<Language>(saved)
-                                                                             : Language::none;
+                                                                            : Language::none;
   if (state.langue == Language::none) {
     if (setLanguage) setLanguage->SetActive(true);
     return;

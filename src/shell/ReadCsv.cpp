@@ -25,7 +25,8 @@ std::size_t ReadCsv::RowCount() const {
   return rows == nullptr ? 0 : rows->size();
 }
 
-std::string ReadCsv::GetStringByIdAndName(std::string_view id, std::string_view name, bool replaceMark) const {
+std::string ReadCsv::GetStringByIdAndName(std::string_view id, std::string_view name,
+                                          bool replaceMark) const {
   return CellByIdAndName(Rows(), id, name, replaceMark);
 }
 

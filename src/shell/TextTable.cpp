@@ -41,7 +41,8 @@ std::string LineBreaks(std::string text) {
   return text;
 }
 
-std::string CellByIdAndName(const TextRows* rows, std::string_view id, std::string_view name, bool replaceMark) {
+std::string CellByIdAndName(const TextRows* rows, std::string_view id, std::string_view name,
+                            bool replaceMark) {
   if (rows == nullptr || rows->size() < 2 || id.empty()) return "";
   const std::size_t column = ColumnOf(*rows, name);
   for (std::size_t r = 1; r < rows->size(); ++r) {

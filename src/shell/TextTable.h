@@ -18,7 +18,8 @@ std::string LineBreaks(std::string text);
 
 /// The cell of the first data row whose id is `id`, in the first column headed `name`; "" when the rows
 /// are missing, `id` is "", or nothing matches. With `replaceMark`, '|' becomes a line feed.
-std::string CellByIdAndName(const TextRows* rows, std::string_view id, std::string_view name, bool replaceMark);
+std::string CellByIdAndName(const TextRows* rows, std::string_view id, std::string_view name,
+                            bool replaceMark);
 
 /// The cell of row number `row` (0 is the header) in the column headed `name`; "" when there is no such row,
 /// column or cell.

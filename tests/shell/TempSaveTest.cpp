@@ -62,7 +62,8 @@ TEST_F(TempSaveTest, ADamagedDocumentQuitsOnceAndIsSetAsideAtTheNextStart) {
   EXPECT_EQ(quits, 1);
   EXPECT_FALSE(store->FileExists(SaveFiles::kRepairTemp));
   // The damaged bytes are kept beside, never destroyed.
-  EXPECT_EQ(ByteHelper::ReadFileToByte(dataDir / SaveFiles::SetAsideName("temp.hlf")), "not a sealed document");
+  EXPECT_EQ(ByteHelper::ReadFileToByte(dataDir / SaveFiles::SetAsideName("temp.hlf")),
+            "not a sealed document");
 }
 
 TEST(ByteHelperTest, FilesThatCannotBeReadOrWrittenGiveNothing) {

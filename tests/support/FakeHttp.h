@@ -23,7 +23,8 @@ class FakeHttp final : public platform::Http {
   };
 
   platform::HttpCall Get(const std::string& url) override { return Record("GET", url, "", {}); }
-  platform::HttpCall Post(const std::string& url, std::string body, const platform::HttpHeader& header) override {
+  platform::HttpCall Post(const std::string& url, std::string body,
+                          const platform::HttpHeader& header) override {
     return Record("POST", url, std::move(body), header);
   }
   void Pump() override {}
@@ -66,8 +67,8 @@ class FakeHttp final : public platform::Http {
     int answered = 0;
     for (std::size_t i = 0; i < requests.size(); ++i) {
       const std::string& url = requests[i].url;
-      if (url.size() >= urlEnd.size() && url.compare(url.size() - urlEnd.size(), urlEnd.size(), urlEnd) == 0 &&
-          Finish(i, reply))
+      if (url.size() >= urlEnd.size() &&
+          url.compare(url.size() - urlEnd.size(), urlEnd.size(), urlEnd) == 0 && Finish(i, reply))
         ++answered;
     }
     return answered;
@@ -76,7 +77,8 @@ class FakeHttp final : public platform::Http {
   int CountOf(const std::string& urlEnd) const {
     int count = 0;
     for (const Request& r : requests)
-      if (r.url.size() >= urlEnd.size() && r.url.compare(r.url.size() - urlEnd.size(), urlEnd.size(), urlEnd) == 0)
+      if (r.url.size() >= urlEnd.size() &&
+          r.url.compare(r.url.size() - urlEnd.size(), urlEnd.size(), urlEnd) == 0)
         ++count;
     return count;
   }

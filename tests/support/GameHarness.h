@@ -28,9 +28,9 @@ class GameHarness : public ::testing::Test {
 
   GameHarness() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("knoll-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
+    dataDir =
+        std::filesystem::temp_directory_path() / ("knoll-" + std::string(info->test_suite_name()) + "-" +
+                                                  info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     assetDir = dataDir / "assets";

@@ -1,0 +1,70 @@
+// The transports of the client of the day's data and its text-table fetch.
+#include "engine/Services.h"
+#include "server/GetDataFromServer.h"
+#include "server/Held.h"
+#include "server/ServerReply.h"
+#include "shell/BasicMethod.h"
+
+namespace knoll {
+namespace {
+
+constexpr int kMessageTries = 5;
+
+}  // namespace
+
+Routine GetDataFromServer::GetRequest(std::string uri, StateCallback dataState, TextCallback jsonData) {
+  dataState(State::wait);
+  platform::HttpCall call = Platform().http ? Platform().http->Get(uri) : platform::HttpCall();
+  const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
+                                                                           const std::string& text) {
+    dataState(outcome == ReplyOutcome::done ? State::done : State::error);
+    if (outcome == ReplyOutcome::done) jsonData(text);
+  };
+  co_await AwaitCall(std::move(call), uri, false, report);
+}
+
+Routine GetDataFromServer::HttpPost(std::string uri, std::string bePostJson, StateCallback dataState,
+                                    TextCallback jsonData) {
+  co_await NextFrame();
+  dataState(State::wait);
+  platform::HttpCall call = Platform().http
+                                ? Platform().http->Post(uri, std::move(bePostJson), JsonBodyHeader())
+                                : platform::HttpCall();
+  const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
+                                                                           const std::string& text) {
+    if (outcome == ReplyOutcome::failed) {
+      dataState(State::fail);
+      return;
+    }
+    dataState(outcome == ReplyOutcome::done ? State::done : State::error);
+    jsonData(text);
+  };
+  co_await AwaitCall(std::move(call), uri, true, report);
+}
+
+Routine GetDataFromServer::GetMessage(std::string uri, std::string id, TextCallback messageJs) {
+  if (messCoro >= kMaxMessageFetches) co_return;
+  co_await NextFrame();
+  CountHold running(*this, messCoro);
+  auto text = std::make_shared<std::string>("wait");
+  const std::string url = uri + EscapePathSegment(id);
+  for (int tries = 0; *text == "wait" && tries < kMessageTries; ++tries) {
+    auto state = std::make_shared<State>(State::wait);
+    StartRoutine(GetRequest(
+        url, [state](State s) { *state = s; }, [text](const std::string& t) { *text = t; }));
+    const std::function<bool()> waiting = [state] { return *state == State::wait; };
+    co_await FramesWhile(waiting, normalWaitFrame);
+    if (*state == State::error) {
+      messageJs("error");
+      co_return;
+    }
+    if (*state == State::done) messageJs(*text);
+    co_await GameSeconds(1);
+  }
+}
+
+bool GetDataFromServer::CompareErrorInfo(std::string_view errorInfo, std::string_view content) {
+  return BasicMethod::DeleteQuoteAndSpace(errorInfo) == BasicMethod::DeleteAllSpace(content);
+}
+
+}  // namespace knoll
