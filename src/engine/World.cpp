@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace knoll {
 namespace {
@@ -46,14 +47,19 @@ World::World() : previous_(current) {
 }
 
 World::~World() {
+  End();
+  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
+  current = previous_;
+}
+
+void World::End() {
+  if (ending_) return;
   ending_ = true;
   for (auto& entry : routines_) entry->dead = true;
   routines_.clear();
   const std::vector<Object*> roots = roots_;
   for (Object* root : roots) DestroyNow(*root);
   delayed_.clear();
-  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
-  current = previous_;
 }
 
 Object& World::Create(std::string name, Object* parent) {
@@ -109,6 +115,11 @@ void World::KeepAcrossLoads(Object& object) {
   Object* root = &object;
   while (root->parent_) root = root->parent_;
   for (Object* o : Subtree(*root)) o->scene_ = -1;
+}
+
+std::vector<Object*> World::TakeMoved() {
+  for (Object* o : moved_) o->moved_ = false;
+  return std::exchange(moved_, {});
 }
 
 void World::Attached(Component& component, unsigned steps) {
@@ -379,6 +390,7 @@ void World::Release(Object& object) {
     std::erase(pendingDestroy_, o);
   }
   const std::unordered_set<const Object*> gone(order.begin(), order.end());
+  std::erase_if(moved_, [&](const Object* o) { return gone.contains(o); });
   std::erase_if(objects_, [&](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
 }
 

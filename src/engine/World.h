@@ -46,6 +46,9 @@ class World {
   World& operator=(const World&) = delete;
   /// Ends the run: every object is deactivated and destroyed, then the run's records go.
   ~World();
+  /// The first half of the end: routines stop and every object is deactivated and destroyed, while the
+  /// systems that their components use are still there.
+  void End();
 
   const EngineTime& Time() const { return time_; }
 
@@ -61,6 +64,9 @@ class World {
   std::vector<T*> FindAll() const;
   const std::vector<Object*>& Roots() const { return roots_; }
   void KeepAcrossLoads(Object& object);
+  /// The objects whose transform or parent was set since the last call, each once. Their children moved
+  /// with them. Physics takes this list at each fixed step.
+  std::vector<Object*> TakeMoved();
 
   /// While a batch is open, new components wait; when the last batch closes they are created and
   /// activated in the order they were added, so that a scene or template is whole before its first step.
@@ -150,6 +156,7 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Object*> pendingDestroy_;
+  std::vector<Object*> moved_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<Component*> pendingCreate_;
   std::vector<Ref<Component>> pendingStart_;

@@ -1,0 +1,11 @@
+#include "engine/render/Screen.h"
+
+#include "engine/World.h"
+
+namespace knoll {
+
+Screen& ScreenOf(World& world) {
+  return world.Statics<Screen>();
+}
+
+}  // namespace knoll
