@@ -9,10 +9,6 @@ namespace {
 constexpr const char* kLanguageKey = "langue";
 }
 
-LocalizasionState& LocalizasionStatics() {
-  return Statics<LocalizasionState>();
-}
-
 std::string ServerLanguagePart(Language language) {
   if (language == Language::cn || language == Language::none) return "";
   return std::string("/") + LanguageName(language);

@@ -6,24 +6,11 @@
 #include "engine/Handle.h"
 #include "shell/Language.h"
 #include "shell/LaunchOptions.h"
+#include "shell/LocalizasionState.h"
 
 namespace knoll {
 
 class Object;
-class Localizasion;
-
-/// The language of the run, published for every text and server request.
-struct LocalizasionState {
-  Ref<Localizasion> instance;
-  /// The China edition: Simplified Chinese, the identity check and the play-time limits. Choosing another
-  /// language clears it for the rest of the run.
-  bool china = true;
-  Language langue = Language::none;
-  /// The language part of server text paths: "" for Simplified Chinese, else "/" and the language's name.
-  std::string message_local;
-};
-
-LocalizasionState& LocalizasionStatics();
 
 /// Chooses the language when the start scene loads: Simplified Chinese in the China edition, otherwise the
 /// saved choice, or the language picker when there is none.
