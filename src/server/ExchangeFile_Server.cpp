@@ -2,7 +2,7 @@
 
 #include "engine/Services.h"
 #include "server/GetDataFromServer.h"
-#include "server/Held.h"
+#include "shell/Held.h"
 #include "server/ServerReply.h"
 
 namespace knoll {

@@ -9,7 +9,7 @@
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Json.h"
 #include "platform/store/Random.h"
-#include "server/Held.h"
+#include "shell/Held.h"
 #include "server/RecordHelpers.h"
 #include "server/ServerReply.h"
 #include "server/ShowAnnounceState.h"

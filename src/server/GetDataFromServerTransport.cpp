@@ -1,7 +1,7 @@
 // The transports of the client of the day's data and its text-table fetch.
 #include "engine/Services.h"
 #include "server/GetDataFromServer.h"
-#include "server/Held.h"
+#include "shell/Held.h"
 #include "server/ServerReply.h"
 #include "shell/BasicMethod.h"
 
