@@ -142,7 +142,14 @@ void InputSystem::BeforeSteps() {
   while (!queue_.empty() && !Waits(queue_.front())) {
     const Input input = std::move(queue_.front());
     queue_.pop_front();
-    Handle(input);
+    // A handler's error ends the handling of that event only, as an error in a step ends that step.
+    try {
+      Handle(input);
+    } catch (const std::exception& e) {
+      world_.ReportError("input", e.what());
+    } catch (...) {
+      world_.ReportError("input", "unknown error");
+    }
   }
   for (std::size_t i = 0; i < presses_.size(); ++i) {
     const Press& press = presses_[i];
@@ -232,7 +239,11 @@ void InputSystem::Down(int id, glm::vec2 screen) {
 
 void InputSystem::Move(int id, glm::vec2 screen) {
   Finger* finger = FindFinger(id);
-  if (!finger || finger->phase == FingerPhase::Ended) return;
+  if (!finger) {
+    if (fingers_.empty()) pointer_ = screen;  // a mouse moving with no button down, which the wheel follows
+    return;
+  }
+  if (finger->phase == FingerPhase::Ended) return;
   finger->delta += screen - finger->position;
   finger->position = screen;
   if (finger->phase == FingerPhase::Stationary) finger->phase = FingerPhase::Moved;

@@ -45,7 +45,8 @@ class InputSystem : public System {
   /// The input of a world's run, or null when none was made.
   static InputSystem* Of(World& world);
 
-  // Fed by the platform; positions in device pixels (top left, y down).
+  // Fed by the platform; positions in device pixels (top left, y down). A move of a finger that is not down
+  // moves only the pointer, as a mouse does between presses.
   void FingerDown(int finger, glm::vec2 device);
   void FingerMoved(int finger, glm::vec2 device);
   void FingerUp(int finger, glm::vec2 device);

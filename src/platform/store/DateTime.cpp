@@ -19,7 +19,7 @@ struct Fields {
   hh_mm_ss<milliseconds> time;
 };
 
-Fields Split(DateTime::Milliseconds time) {
+Fields Split(DateTime::LocalTime time) {
   const local_days day = floor<days>(time);
   return {year_month_day{day}, hh_mm_ss<milliseconds>{time - day}};
 }
@@ -37,7 +37,7 @@ std::optional<int> ReadNumber(std::string_view text, std::size_t at, std::size_t
 
 }  // namespace
 
-DateTime::DateTime(Milliseconds time) : time_(std::clamp(time, Min().time_, Max().time_)) {}
+DateTime::DateTime(LocalTime time) : time_(std::clamp(time, Min().time_, Max().time_)) {}
 
 std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, int minute, int second,
                                        int millisecond) {

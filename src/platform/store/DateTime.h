@@ -14,10 +14,10 @@ namespace knoll::platform {
 /// Arithmetic saturates at the zero date and at the last millisecond of year 9999.
 class DateTime {
  public:
-  using Milliseconds = std::chrono::local_time<std::chrono::milliseconds>;
+  using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 
   constexpr DateTime() = default;
-  explicit DateTime(Milliseconds time);
+  explicit DateTime(LocalTime time);
 
   /// The time of the given fields, or nothing when they name no real moment (a 30 February, an hour 24).
   static std::optional<DateTime> Make(int year, int month, int day, int hour = 0, int minute = 0,
@@ -51,14 +51,14 @@ class DateTime {
 
   /// "2026-06-15T10:00:00", with ".250" added when the milliseconds are not zero.
   std::string ToIso() const;
-  Milliseconds TimePoint() const { return time_; }
+  LocalTime TimePoint() const { return time_; }
 
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
  private:
   DateTime AddMilliseconds(double milliseconds) const;
 
-  Milliseconds time_ = std::chrono::local_days{std::chrono::year{1} / 1 / 1};
+  LocalTime time_ = std::chrono::local_days{std::chrono::year{1} / 1 / 1};
 };
 
 }  // namespace knoll::platform

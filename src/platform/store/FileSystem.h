@@ -46,7 +46,8 @@ class FileSystem {
 
   virtual FileContents ReadFile(const Path& path) = 0;
   /// Replaces the file's whole content atomically and durably: after a failure, or a loss of power at
-  /// any moment, the file holds either all of its old content or all of the new.
+  /// any moment, the file holds either all of its old content or all of the new. A failure reported by
+  /// the last step, the sync of the folder, comes after the new content has taken the file's name.
   virtual std::error_code ReplaceFile(const Path& path, std::string_view bytes) = 0;
   /// Adds to the end of the file, creating it when missing.
   virtual std::error_code AppendFile(const Path& path, std::string_view bytes) = 0;

@@ -56,6 +56,7 @@ void PreferenceStore::Write(std::string_view key, Json value) {
 
 void PreferenceStore::SetAsideWhenDamaged() {
   try {
+    // Any look into the document opens it, and one that does not open raises here.
     store_.KeyExists("", kFile);
   } catch (const StoreError& error) {
     if (!error.Damaged()) throw;

@@ -82,10 +82,13 @@ void SaveStore::CreateBackup() {
 }
 
 bool SaveStore::RestoreBackup() {
+  // A backup that does not open is as good as none; one that cannot be read just now is a failure, since
+  // the caller would take "none" as leave to give the main document up.
   const OpenDocument* backup = nullptr;
   try {
     backup = Opened(kBackupFile);
-  } catch (const StoreError&) {
+  } catch (const StoreError& error) {
+    if (!error.Damaged()) throw;
     return false;
   }
   if (backup == nullptr) return false;

@@ -70,7 +70,7 @@ class SaveStore {
   /// Copies the main document, which must open, to the backup file.
   void CreateBackup();
   /// Puts the backup back as the main document. False, and nothing changed, when there is no backup or
-  /// it does not open.
+  /// it does not open; raises when it cannot be read or the main document cannot be written.
   bool RestoreBackup();
 
   /// The values of a sealed document given as bytes (a document that came from the server); raises

@@ -15,7 +15,6 @@ class StoreError : public std::runtime_error {
 
   /// Whether the document is there but does not open: cut short, changed or sealed under another password.
   bool Damaged() const { return cause_ == Cause::damaged; }
-  Cause Reason() const { return cause_; }
 
  private:
   Cause cause_;

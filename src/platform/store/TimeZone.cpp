@@ -11,7 +11,7 @@ sys_time<milliseconds> AsSystemTime(DateTime utc) {
 }
 
 DateTime FromSystemTime(sys_time<milliseconds> instant) {
-  return DateTime{DateTime::Milliseconds{instant.time_since_epoch()}};
+  return DateTime{DateTime::LocalTime{instant.time_since_epoch()}};
 }
 
 seconds ZoneOffsetAt(DateTime utc) {

@@ -73,6 +73,14 @@ TEST_F(Joints, ABellTiedToABellUnderAFixedAnchorSwingsWhenShaken) {
     farthest = std::max(farthest, upper.Position().x);
   }
   EXPECT_GT(farthest, 0.02f);
+
+  // Damped, the swing dies away and the bells fall asleep again.
+  upper.Get<Body>()->SetDamping(1, 1);
+  lower.Get<Body>()->SetDamping(1, 1);
+  Steps(600);
+  EXPECT_TRUE(upper.Get<Body>()->IsSleeping());
+  EXPECT_TRUE(lower.Get<Body>()->IsSleeping());
+  EXPECT_EQ(PhysicsSystem::Of(world).LastStep().bodiesStepped, 0);
 }
 
 TEST_F(Joints, ASpringStretchesUnderItsLoadAndSwingsBack) {
