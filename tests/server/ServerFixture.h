@@ -14,6 +14,8 @@ class ServerFixture : public GameHarness {
   GetDataFromServer& Client() {
     if (!client_) {
       Object& host = world->Create("server");
+      // The client serves every scene, so it lives on a kept object.
+      world->KeepAcrossLoads(host);
       client_ = &host.Add<GetDataFromServer>();
     }
     return *client_;
