@@ -17,9 +17,8 @@ void AutoFade::TakeColour(Color colour) {
   transColor.a = 0;
 }
 
-WaitAwaiter AutoFade::UntilStep(double start, int step) {
-  const double due = start + kStep * step;
-  return RealSeconds(std::max(0.0, due - CurrentWorld().Time().real));
+double AutoFade::UntilStep(double start, int step) const {
+  return start + kStep * step - world().Time().real;
 }
 
 void AutoFade::StartFadeIn() {
@@ -42,7 +41,8 @@ Routine AutoFade::FadeIn() {
   for (int i = 0; i < steps; ++i) {
     if (t < originA) t += fadeSpeed * static_cast<float>(kStep);
     Set_beFade_color(transColor.WithAlpha(transColor.a + t));
-    co_await UntilStep(start, i + 1);
+    // A slow frame runs the steps it missed at once, so a fade lasts the same time at any frame rate.
+    if (const double wait = UntilStep(start, i + 1); wait > 0) co_await RealSeconds(wait);
   }
   fadein = false;
   if (auto_ && !fadeout) StartFadeOut();
@@ -59,7 +59,7 @@ Routine AutoFade::FadeOut() {
   for (int i = 0; i < steps; ++i) {
     t -= fadeSpeed * static_cast<float>(kStep);
     Set_beFade_color(transColor.WithAlpha(t + transColor.a));
-    co_await UntilStep(start, i + 1);
+    if (const double wait = UntilStep(start, i + 1); wait > 0) co_await RealSeconds(wait);
   }
   fadeout = false;
   Set_beFade_color(transColor);

@@ -55,8 +55,8 @@ class AutoFade : public Component {
   Routine FadeOut();
   void StartFadeIn();
   void StartFadeOut();
-  /// Waits for the next step of a fade that began at `start`, never drifting with the frame rate.
-  static WaitAwaiter UntilStep(double start, int step);
+  /// Seconds until the step of a fade that began at `start` is due; zero or less when it is due already.
+  double UntilStep(double start, int step) const;
 
   RoutineId fadeInRoutine_ = 0;
 };
