@@ -1,6 +1,6 @@
 #include "shell/AutoFade.h"
 
-#include <cmath>
+#include <utility>
 
 #include "engine/World.h"
 
@@ -45,12 +45,14 @@ Routine AutoFade::FadeIn() {
     if (const double wait = UntilStep(start, i + 1); wait > 0) co_await RealSeconds(wait);
   }
   fadein = false;
+  // This routine ends here; the fade-out must not stop it while it still runs.
+  fadeInRoutine_ = 0;
   if (auto_ && !fadeout) StartFadeOut();
 }
 
 Routine AutoFade::FadeOut() {
   fadeout = true;
-  if (fadeInRoutine_ != 0) StopRoutine(fadeInRoutine_);
+  if (fadeInRoutine_ != 0) StopRoutine(std::exchange(fadeInRoutine_, 0));
   fadein = false;
   if (wait_beforeFadeOff) co_await RealSeconds(waitForSeconds);
   float t = originA;
