@@ -9,11 +9,11 @@
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Json.h"
 #include "platform/store/Random.h"
-#include "shell/Held.h"
 #include "server/RecordHelpers.h"
 #include "server/ServerReply.h"
 #include "server/ShowAnnounceState.h"
 #include "shell/EntreSceneState.h"
+#include "shell/Held.h"
 #include "shell/Localizasion.h"
 #include "shell/TempSave.h"
 

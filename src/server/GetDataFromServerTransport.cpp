@@ -1,9 +1,9 @@
 // The transports of the client of the day's data and its text-table fetch.
 #include "engine/Services.h"
 #include "server/GetDataFromServer.h"
-#include "shell/Held.h"
 #include "server/ServerReply.h"
 #include "shell/BasicMethod.h"
+#include "shell/Held.h"
 
 namespace knoll {
 namespace {
@@ -13,33 +13,13 @@ constexpr int kMessageTries = 5;
 }  // namespace
 
 Routine GetDataFromServer::GetRequest(std::string uri, StateCallback dataState, TextCallback jsonData) {
-  dataState(State::wait);
-  platform::HttpCall call = Platform().http ? Platform().http->Get(uri) : platform::HttpCall();
-  const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
-                                                                           const std::string& text) {
-    dataState(outcome == ReplyOutcome::done ? State::done : State::error);
-    if (outcome == ReplyOutcome::done) jsonData(text);
-  };
-  co_await AwaitCall(std::move(call), uri, false, report);
+  return ReportedGet<State>(std::move(uri), std::move(dataState), std::move(jsonData));
 }
 
 Routine GetDataFromServer::HttpPost(std::string uri, std::string bePostJson, StateCallback dataState,
                                     TextCallback jsonData) {
-  co_await NextFrame();
-  dataState(State::wait);
-  platform::HttpCall call = Platform().http
-                                ? Platform().http->Post(uri, std::move(bePostJson), JsonBodyHeader())
-                                : platform::HttpCall();
-  const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
-                                                                           const std::string& text) {
-    if (outcome == ReplyOutcome::failed) {
-      dataState(State::fail);
-      return;
-    }
-    dataState(outcome == ReplyOutcome::done ? State::done : State::error);
-    jsonData(text);
-  };
-  co_await AwaitCall(std::move(call), uri, true, report);
+  return ReportedPost<State>(std::move(uri), std::move(bePostJson), State::fail, std::move(dataState),
+                             std::move(jsonData));
 }
 
 Routine GetDataFromServer::GetMessage(std::string uri, std::string id, TextCallback messageJs) {

@@ -3,24 +3,21 @@
 #include <fmt/format.h>
 
 #include "platform/device/Log.h"
+#include "shell/BasicMethod.h"
 
 namespace knoll {
 
 std::string StandardDay(const Clock& clock) {
   const std::string day = clock.Day.value_or("");
   if (day.find('-') == std::string::npos) return "n";
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t dash = day.find('-'); dash != std::string::npos; dash = day.find('-', start)) {
-    parts.push_back(day.substr(start, dash - start));
-    start = dash + 1;
-  }
-  parts.push_back(day.substr(start));
-  auto trimZeros = [](std::string text) { return text.erase(0, text.find_first_not_of('0')); };
+  const std::vector<std::string_view> parts = BasicMethod::Split(day, '-');
+  auto trimZeros = [](std::string_view text) {
+    return std::string(text.substr(std::min(text.size(), text.find_first_not_of('0'))));
+  };
   std::string month = parts.size() > 1 ? trimZeros(parts[1]) : "";
   std::string dayOfMonth = parts.size() > 2 ? trimZeros(parts[2]) : "";
   dayOfMonth.erase(dayOfMonth.find_last_not_of('T') + 1);
-  return parts[0] + "/" + month + "/" + dayOfMonth;
+  return std::string(parts[0]) + "/" + month + "/" + dayOfMonth;
 }
 
 std::string Hour(const Clock& clock) {

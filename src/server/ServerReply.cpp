@@ -54,6 +54,16 @@ platform::HttpHeader JsonBodyHeader() {
   return {"Content-Type", "application/json;charset=utf-8"};
 }
 
+platform::HttpCall StartGet(const std::string& uri) {
+  platform::Http* http = Platform().http;
+  return http ? http->Get(uri) : platform::HttpCall();
+}
+
+platform::HttpCall StartPost(const std::string& uri, std::string body) {
+  platform::Http* http = Platform().http;
+  return http ? http->Post(uri, std::move(body), JsonBodyHeader()) : platform::HttpCall();
+}
+
 std::string ServerUrl(std::string_view path) {
   return Platform().settings.serverUrl + std::string(path);
 }

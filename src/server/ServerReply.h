@@ -46,6 +46,43 @@ std::string ServerUrl(std::string_view path);
 Routine AwaitCall(platform::HttpCall call, std::string uri, bool post,
                   const std::function<void(ReplyOutcome, const std::string&)>& report);
 
+/// Starts a GET of the full address, or nothing without a client.
+platform::HttpCall StartGet(const std::string& uri);
+/// Starts a POST of a JSON body, or nothing without a client.
+platform::HttpCall StartPost(const std::string& uri, std::string body);
+
+/// A GET reported in a client's own states: wait at once, then done with the text, or error without it.
+template <class State>
+Routine ReportedGet(std::string uri, std::function<void(State)> dataState,
+                    std::function<void(const std::string&)> jsonData) {
+  dataState(State::wait);
+  const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
+                                                                           const std::string& text) {
+    dataState(outcome == ReplyOutcome::done ? State::done : State::error);
+    if (outcome == ReplyOutcome::done) jsonData(text);
+  };
+  co_await AwaitCall(StartGet(uri), uri, false, report);
+}
+
+/// A POST reported in a client's own states: after a frame, wait, then done or error with the text, or
+/// `failedAs` without it when the call failed.
+template <class State>
+Routine ReportedPost(std::string uri, std::string body, State failedAs, std::function<void(State)> dataState,
+                     std::function<void(const std::string&)> jsonData) {
+  co_await NextFrame();
+  dataState(State::wait);
+  const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
+                                                                           const std::string& text) {
+    if (outcome == ReplyOutcome::failed) {
+      dataState(failedAs);
+      return;
+    }
+    dataState(outcome == ReplyOutcome::done ? State::done : State::error);
+    jsonData(text);
+  };
+  co_await AwaitCall(StartPost(uri, std::move(body)), uri, true, report);
+}
+
 /// Callers name the condition before they await: g++ 12 destroys a closure that is a temporary of a co_await
 /// expression twice, which releases its captures twice.
 ///

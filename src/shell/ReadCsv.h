@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "shell/TextTable.h"
 
 namespace knoll {
@@ -48,5 +49,17 @@ class ReadCsvInFile : public Component {
   /// Reads the file again after it was rewritten; every reader of it sees the new rows.
   void ReRead();
 };
+
+/// A reader that has a single instance takes that place, or disables itself when it is taken; whether it
+/// became the instance.
+template <class Reader>
+bool BecomeInstance(Reader& reader, Ref<Reader>& instance) {
+  if (instance) {
+    reader.SetEnabled(false);
+    return false;
+  }
+  instance = &reader;
+  return true;
+}
 
 }  // namespace knoll

@@ -6,12 +6,7 @@
 namespace knoll {
 
 void ReadMenuCsv::SetUp() {
-  ReadMenuCsvState& state = Statics<ReadMenuCsvState>();
-  if (state.instance) {
-    SetEnabled(false);
-    return;
-  }
-  state.instance = this;
+  if (!BecomeInstance(*this, Statics<ReadMenuCsvState>().instance)) return;
   fileName = kTable;
   ReadCsv::SetUp();
 }

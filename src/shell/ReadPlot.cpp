@@ -10,12 +10,7 @@ std::string PlotTableName(Language language) {
 }
 
 void ReadPlot::SetUp() {
-  ReadPlotState& state = Statics<ReadPlotState>();
-  if (state.instance) {
-    SetEnabled(false);
-    return;
-  }
-  state.instance = this;
+  if (!BecomeInstance(*this, Statics<ReadPlotState>().instance)) return;
   fileName = PlotTableName(LocalizasionStatics().langue);
   ReadCsv::SetUp();
 }

@@ -7,12 +7,7 @@
 namespace knoll {
 
 void ReadTreeCsv::SetUp() {
-  ReadTreeCsvState& state = Statics<ReadTreeCsvState>();
-  if (state.instance) {
-    SetEnabled(false);
-    return;
-  }
-  state.instance = this;
+  if (!BecomeInstance(*this, Statics<ReadTreeCsvState>().instance)) return;
   fileName = kTable;
   ReadCsv::SetUp();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/store/Json.h"
+#include "shell/BasicMethod.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -13,22 +14,11 @@ namespace {
 constexpr double kTrustHours = 1.0;
 constexpr double kServerZoneHours = 8;
 
-std::vector<std::string_view> SplitDots(std::string_view text) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', start)) {
-    parts.push_back(text.substr(start, dot - start));
-    start = dot + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
 }  // namespace
 
 bool IsLatestVersion(std::string_view client, std::string_view server) {
-  const auto mine = SplitDots(client);
-  const auto theirs = SplitDots(server);
+  const auto mine = BasicMethod::Split(client, '.');
+  const auto theirs = BasicMethod::Split(server, '.');
   for (std::size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i) {
     const auto a = platform::ReadDecimal<long long>(mine[i]);
     const auto b = platform::ReadDecimal<long long>(theirs[i]);
