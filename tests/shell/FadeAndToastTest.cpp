@@ -1,8 +1,10 @@
 #include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "shell/ImageAutoFade.h"
+#include "shell/MusicMaster.h"
 #include "shell/SoundMaster.h"
 #include "shell/TextAutoFade.h"
 #include "shell/Tip_Disposable.h"
@@ -37,6 +39,14 @@ TEST(SoundMasterTest, TheFirstIdleSourceOrElseTheFirst) {
   EXPECT_EQ(PickSource({true, false, false}), 1u);
   EXPECT_EQ(PickSource({false, true}), 0u);
   EXPECT_EQ(PickSource(std::vector<bool>(5, true)), 0u);
+}
+
+TEST(MusicMasterTest, PiecesBySeasonAndDayAndPausesThatGrow) {
+  EXPECT_EQ(MusicClipPath(Season::autume, true), "Music/autume1");
+  EXPECT_EQ(MusicClipPath(Season::winter, false), "Music/winter2");
+  EXPECT_EQ(MusicPause(1).low, 120);
+  EXPECT_EQ(MusicPause(1).high, 600);
+  EXPECT_EQ(MusicPause(3).high, 800);
 }
 
 class FadeTest : public test::GameHarness {
@@ -111,6 +121,16 @@ TEST_F(FadeTest, TheToastSizesItselfAndAnEmptyTextChangesNothing) {
   EXPECT_FLOAT_EQ(words.Get<TextAutoFade>()->waitForSeconds, 2);
   Seconds(4);
   EXPECT_FALSE(toast.ActiveSelf());
+}
+
+TEST_F(FadeTest, MusicSwitchedOffMutesTheSourceForTheWholeScene) {
+  prefs->SetInt("music_switch", 0);
+  Object& music = world->Create("music");
+  AudioSource& source = music.Add<AudioSource>();
+  MusicMaster& master = music.Add<MusicMaster>();
+  master.musicSource = &source;
+  Frames(2);
+  EXPECT_TRUE(source.Muted());
 }
 
 }  // namespace
