@@ -1,13 +1,17 @@
 #include "engine/Object.h"
+#include "engine/ui/UiText.h"
 #include "shell/EnablePartly.h"
 #include "shell/EntreSceneState.h"
 #include "shell/Localizasion.h"
+#include "shell/Note_Box.h"
 #include "shell/ReadLetterCsv.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/ReadPlot.h"
 #include "shell/ReadTreeCsv.h"
+#include "shell/SendNoteToNoteBox.h"
 #include "shell/SetLanguage.h"
 #include "shell/TempSave.h"
+#include "shell/UseMenuCsv.h"
 #include "tests/support/GameHarness.h"
 
 namespace knoll {
@@ -119,6 +123,27 @@ TEST_F(TextTablesTest, LanguageAtStartByEdition) {
   world->Create("loc").Add<Localizasion>();
   EXPECT_EQ(LocalizasionStatics().langue, Language::ja);
   EXPECT_EQ(LocalizasionStatics().message_local, "/ja");
+}
+
+TEST_F(TextTablesTest, ScreenTextsAndHintsFollowTheLanguage) {
+  WriteAsset("note", "id,cn,cnt,en,ja\n3,种|下,種下,Plant|here,植える\n");
+  LocalizasionStatics().langue = Language::en;
+  Object& label = world->Create("label");
+  label.Add<UiText>("山");
+  label.Add<UseMenuCsv>().my_id = "b-ok";
+  Object& box = world->Create("hint");
+  box.Add<UiText>();
+  box.Add<Note_Box>();
+  Object& button = world->Create("button");
+  button.Add<SendNoteToNoteBox>().sayThisWhenClick = "3";
+  Frames(1);
+  EXPECT_EQ(label.Get<UiText>()->Text(), "OK\ngo");
+  button.Get<SendNoteToNoteBox>()->SendText();
+  EXPECT_EQ(box.Get<UiText>()->Text(), "Plant\nhere");
+  // The scene's own Simplified Chinese stays unless the key is used in Chinese too.
+  EXPECT_FALSE(MenuKeyToShow("b-ok", false, Language::cn));
+  EXPECT_EQ(MenuKeyToShow("b-ok", true, Language::cn), "b-ok");
+  EXPECT_FALSE(MenuKeyToShow("", false, Language::en));
 }
 
 TEST(EnablePartlyTest, DefaultListKeepsChineseAndUnchosen) {
