@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace knoll {
 
@@ -14,7 +15,11 @@ class ClickSound : public Component {
   float volume = 1;
 
   void Play();
-  void Pressed() override { Play(); }
+  /// Listens to its object's button.
+  void Started() override;
+
+ private:
+  Subscription click_;
 };
 
 }  // namespace knoll

@@ -1,10 +1,16 @@
 #include "shell/SendNoteToNoteBox.h"
 
+#include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/UiButton.h"
 #include "shell/LocalizasionState.h"
 #include "shell/Note_Box.h"
 
 namespace knoll {
+
+void SendNoteToNoteBox::Started() {
+  if (UiButton* button = object().Get<UiButton>()) click_ = button->onClick.Subscribe([this] { SendText(); });
+}
 
 void SendNoteToNoteBox::SetUp() {
   fileName = "note";

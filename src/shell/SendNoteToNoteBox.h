@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Event.h"
 #include "shell/ReadCsv.h"
 
 namespace knoll {
@@ -13,7 +14,11 @@ class SendNoteToNoteBox : public ReadCsv {
 
   void SetUp() override;
   void SendText();
-  void Pressed() override { SendText(); }
+  /// Listens to its object's button.
+  void Started() override;
+
+ private:
+  Subscription click_;
 };
 
 }  // namespace knoll

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "shell/Language.h"
 
 namespace knoll {
@@ -12,7 +13,11 @@ class SetLanguage : public Component {
 
   /// The button's press: chooses this button's language.
   void SetMyLangue();
-  void Pressed() override { SetMyLangue(); }
+  /// Listens to its object's button.
+  void Started() override;
+
+ private:
+  Subscription click_;
 };
 
 }  // namespace knoll
