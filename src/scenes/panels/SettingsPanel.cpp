@@ -55,7 +55,8 @@ void Bind(UiButton& button, SettingMaster& settings, void (SettingMaster::*handl
 Object& BuildSettingsPanel(World& world, Object& canvas) {
   Object& veil = panel::Modal(world, canvas, "settings-panel");
   Object& paper = panel::Picture(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
-  SettingMaster& settings = paper.Add<SettingMaster>();
+  // The switches are read when the hill starts, not when the panel first opens, since others read them.
+  SettingMaster& settings = world.Create("settings-master", &canvas).Add<SettingMaster>();
   panel::Label(world, paper, "b-settings", {0, 480}, {800, 120}, 72);
 
   float y = kFirstRow;
