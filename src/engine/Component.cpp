@@ -5,11 +5,17 @@
 
 namespace knoll {
 
-Component::~Component() { LiveSlots().Remove(slot_); }
+Component::~Component() {
+  LiveSlots().Remove(slot_);
+}
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+  return object_->world();
+}
 
-bool Component::IsActive() const { return enabled_ && !destroying_ && object_->ActiveInHierarchy(); }
+bool Component::IsActive() const {
+  return enabled_ && !destroying_ && object_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -21,11 +27,17 @@ void Component::SetEnabled(bool enabled) {
     world().Deactivate(*this);
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) {
+  return world().StartRoutine(*this, std::move(routine));
+}
 
-void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
+void Component::StopRoutine(RoutineId id) {
+  world().StopRoutine(id);
+}
 
-void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
+void Component::StopAllRoutines() {
+  world().StopRoutinesOf(*this);
+}
 
 void Component::Later(std::string tag, double seconds, std::function<void()> call) {
   Repeat(std::move(tag), seconds, 0, std::move(call));

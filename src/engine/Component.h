@@ -64,7 +64,8 @@ class Component {
   virtual void Pressed() {}
   virtual void Held() {}
   virtual void Released() {}
-  /// Another collider entered, stays in or left a trigger of this object (or this object's trigger touched it).
+  /// Another collider entered, stays in or left a trigger of this object (or this object's trigger touched
+  /// it).
   virtual void TriggerEntered(Object& /*other*/) {}
   virtual void TriggerStayed(Object& /*other*/) {}
   virtual void TriggerExited(Object& /*other*/) {}
@@ -78,11 +79,11 @@ class Component {
   Object* object_ = nullptr;
   SlotTable::Id slot_;
   bool enabled_ = true;
-  bool created_ = false;   // Created has run
-  bool live_ = false;      // Activated has run without a Deactivated after it
-  bool started_ = false;   // Started has run
+  bool created_ = false;  // Created has run
+  bool live_ = false;     // Activated has run without a Deactivated after it
+  bool started_ = false;  // Started has run
   bool destroying_ = false;
-  unsigned steps_ = 0;     // which per-frame steps the class overrides
+  unsigned steps_ = 0;  // which per-frame steps the class overrides
 };
 
 }  // namespace knoll

@@ -81,7 +81,9 @@ class Event {
         if (entry.id == id) entry.handler = nullptr;
       if (depth == 0) Compact();
     }
-    void Compact() { std::erase_if(entries, [](const Entry& e) { return !e.handler; }); }
+    void Compact() {
+      std::erase_if(entries, [](const Entry& e) { return !e.handler; });
+    }
   };
   std::shared_ptr<List> list_ = std::make_shared<List>();
 };

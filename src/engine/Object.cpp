@@ -58,6 +58,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
                             parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                             parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
   }
+  Moved();
   if (ActiveInHierarchy() != was) world_.ActivityChanged(*this);
 }
 
@@ -90,18 +91,25 @@ glm::vec3 Object::Position() const {
 }
 
 void Object::SetPosition(glm::vec3 position) {
-  if (!parent_) {
+  if (!parent_)
     localPosition_ = position;
-    return;
-  }
-  localPosition_ = glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(position, 1));
+  else
+    localPosition_ = glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(position, 1));
+  Moved();
 }
 
-float Object::Rotation() const { return localRotation_ + (parent_ ? parent_->Rotation() : 0.0f); }
+float Object::Rotation() const {
+  return localRotation_ + (parent_ ? parent_->Rotation() : 0.0f);
+}
 
-void Object::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.0f); }
+void Object::SetRotation(float degrees) {
+  localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.0f);
+  Moved();
+}
 
-glm::vec3 Object::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Object::LossyScale() const {
+  return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 bool Object::SendMessage(std::string_view message) {
   if (!ActiveInHierarchy()) return false;
@@ -115,6 +123,12 @@ bool Object::SendMessage(std::string_view message) {
     }
   }
   return known;
+}
+
+void Object::Moved() {
+  if (moved_) return;
+  moved_ = true;
+  world_.moved_.push_back(this);
 }
 
 void Object::Attach(std::unique_ptr<Component> component, unsigned steps) {

@@ -46,11 +46,20 @@ class Object {
 
   // Transform: a position in 3D, a rotation about z in degrees and a scale, relative to the parent.
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    Moved();
+  }
   float LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Moved();
+  }
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    Moved();
+  }
   glm::mat4 LocalToWorld() const;
   glm::vec3 Position() const;
   void SetPosition(glm::vec3 position);
@@ -81,6 +90,9 @@ class Object {
  private:
   friend class World;
   void Attach(std::unique_ptr<Component> component, unsigned steps);
+  /// Lists this object with the world, once until the list is taken, so that colliders can follow
+  /// moved objects without polling the ones at rest.
+  void Moved();
 
   World& world_;
   SlotTable::Id slot_;
@@ -93,6 +105,7 @@ class Object {
   glm::vec3 localScale_{1, 1, 1};
   bool activeSelf_ = true;
   bool destroying_ = false;
+  bool moved_ = false;
   int scene_ = 0;
 };
 

@@ -7,13 +7,14 @@
 
 namespace knoll {
 
-/// What a suspended routine waits for. The scheduler of the world checks it once per frame (or per fixed step).
+/// What a suspended routine waits for. The scheduler of the world checks it once per frame (or per fixed
+/// step).
 struct Wait {
   enum class Kind { None, Frame, FixedStep, GameTime, RealTime, Condition };
   Kind kind = Kind::None;
-  double until = 0;                  // game or real time at which the wait ends
-  long long afterFrame = 0;          // a frame wait ends on a later frame than this one
-  std::function<bool()> condition;   // a condition wait ends when this returns true
+  double until = 0;                 // game or real time at which the wait ends
+  long long afterFrame = 0;         // a frame wait ends on a later frame than this one
+  std::function<bool()> condition;  // a condition wait ends when this returns true
 };
 
 /// A timed routine: a coroutine that the world resumes once per frame, once per fixed step, or after a delay

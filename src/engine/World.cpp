@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace knoll {
 namespace {
@@ -37,19 +38,28 @@ std::vector<Object*> Subtree(Object& top) {
 
 }  // namespace
 
-World& CurrentWorld() { return *current; }
+World& CurrentWorld() {
+  return *current;
+}
 
-World::World() : previous_(current) { current = this; }
+World::World() : previous_(current) {
+  current = this;
+}
 
 World::~World() {
+  End();
+  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
+  current = previous_;
+}
+
+void World::End() {
+  if (ending_) return;
   ending_ = true;
   for (auto& entry : routines_) entry->dead = true;
   routines_.clear();
   const std::vector<Object*> roots = roots_;
   for (Object* root : roots) DestroyNow(*root);
   delayed_.clear();
-  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
-  current = previous_;
 }
 
 Object& World::Create(std::string name, Object* parent) {
@@ -105,6 +115,11 @@ void World::KeepAcrossLoads(Object& object) {
   Object* root = &object;
   while (root->parent_) root = root->parent_;
   for (Object* o : Subtree(*root)) o->scene_ = -1;
+}
+
+std::vector<Object*> World::TakeMoved() {
+  for (Object* o : moved_) o->moved_ = false;
+  return std::exchange(moved_, {});
 }
 
 void World::Attached(Component& component, unsigned steps) {
@@ -375,14 +390,19 @@ void World::Release(Object& object) {
     std::erase(pendingDestroy_, o);
   }
   const std::unordered_set<const Object*> gone(order.begin(), order.end());
+  std::erase_if(moved_, [&](const Object* o) { return gone.contains(o); });
   std::erase_if(objects_, [&](const std::unique_ptr<Object>& o) { return gone.contains(o.get()); });
 }
 
 // Scenes.
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { sceneBuilders_[std::move(name)] = builder; }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  sceneBuilders_[std::move(name)] = builder;
+}
 
-bool World::HasScene(std::string_view name) const { return sceneBuilders_.find(name) != sceneBuilders_.end(); }
+bool World::HasScene(std::string_view name) const {
+  return sceneBuilders_.find(name) != sceneBuilders_.end();
+}
 
 std::shared_ptr<SceneLoad> World::LoadScene(std::string name) {
   auto load = std::make_shared<SceneLoad>();
@@ -397,7 +417,8 @@ std::shared_ptr<SceneLoad> World::LoadScene(std::string name) {
 }
 
 void World::ActivatePendingScene() {
-  if (!pendingScene_ || !pendingScene_->allowActivation || time_.frame <= pendingScene_->requestedFrame) return;
+  if (!pendingScene_ || !pendingScene_->allowActivation || time_.frame <= pendingScene_->requestedFrame)
+    return;
   std::shared_ptr<SceneLoad> load = std::move(pendingScene_);
   const int oldScene = sceneId_;
   const std::vector<Object*> roots = roots_;

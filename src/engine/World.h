@@ -30,14 +30,15 @@ struct EngineTime {
 class System {
  public:
   virtual ~System() = default;
-  virtual void BeforeSteps() {}       // input and tap handlers
-  virtual void AfterFixedStep() {}    // physics
-  virtual void EndOfFrame() {}        // pumping devices
+  virtual void BeforeSteps() {}     // input and tap handlers
+  virtual void AfterFixedStep() {}  // physics
+  virtual void EndOfFrame() {}      // pumping devices
   virtual void SceneUnloaded(int /*scene*/) {}
 };
 
 /// Everything of one run of the game: its objects and scenes, its clocks and routines, and the records of
-/// what lasts for the run (the statics of each owner), so that a second launch in the same process starts clean.
+/// what lasts for the run (the statics of each owner), so that a second launch in the same process starts
+/// clean.
 class World {
  public:
   World();
@@ -45,6 +46,9 @@ class World {
   World& operator=(const World&) = delete;
   /// Ends the run: every object is deactivated and destroyed, then the run's records go.
   ~World();
+  /// The first half of the end: routines stop and every object is deactivated and destroyed, while the
+  /// systems that their components use are still there.
+  void End();
 
   const EngineTime& Time() const { return time_; }
 
@@ -60,6 +64,9 @@ class World {
   std::vector<T*> FindAll() const;
   const std::vector<Object*>& Roots() const { return roots_; }
   void KeepAcrossLoads(Object& object);
+  /// The objects whose transform or parent was set since the last call, each once. Their children moved
+  /// with them. Physics takes this list at each fixed step.
+  std::vector<Object*> TakeMoved();
 
   /// While a batch is open, new components wait; when the last batch closes they are created and
   /// activated in the order they were added, so that a scene or template is whole before its first step.
@@ -149,6 +156,7 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Object*> pendingDestroy_;
+  std::vector<Object*> moved_;
   std::vector<Component*> pendingDestroyComponents_;
   std::vector<Component*> pendingCreate_;
   std::vector<Ref<Component>> pendingStart_;

@@ -16,6 +16,9 @@ Settings Settings::FromEnvironment() {
   Override(settings.savePassword, "KNOLL_SAVE_PASSWORD");
   Override(settings.serverUrl, "KNOLL_SERVER_URL");
   Override(settings.accessKey, "KNOLL_ACCESS_KEY");
+  Override(settings.guestRecordKey, "KNOLL_GUEST_KEY");
+  Override(settings.blockListKey, "KNOLL_BLOCKLIST_KEY");
+  Override(settings.wordListKey, "KNOLL_WORDLIST_KEY");
   return settings;
 }
 

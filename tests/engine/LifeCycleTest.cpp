@@ -80,8 +80,8 @@ TEST_F(LifeCycle, StartedWaitsUntilTheComponentIsActive) {
   world.Frame(kFrame);
   r.SetEnabled(true);
   world.Frame(kFrame);
-  EXPECT_THAT(journal, ElementsAre("a created", "a activated", "a deactivated", "a activated", "a started",
-                                   "a step"));
+  EXPECT_THAT(journal,
+              ElementsAre("a created", "a activated", "a deactivated", "a activated", "a started", "a step"));
 }
 
 TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {

@@ -11,15 +11,9 @@
 #include "engine/Handle.h"
 #include "engine/World.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/physics/Queries.h"
 
 namespace knoll {
-
-/// A collider under a point of the world, as the physics answers a point query.
-struct PointHit {
-  Object* object;
-  int layer;
-  int order;
-};
 
 enum class FingerPhase { Began, Moved, Stationary, Ended };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/InputEvent.h"
+
 #include <string>
 #include <string_view>
 
@@ -38,22 +40,8 @@ class PointerHandler {
   virtual void Wheel(float /*notches*/) {}
 };
 
-/// Keys that edit text.
-enum class EditKey {
-  Backspace,
-  Delete,
-  Left,
-  Right,
-  Up,
-  Down,
-  Home,
-  End,
-  Enter,
-  SelectAll,
-  Copy,
-  Cut,
-  Paste
-};
+/// Keys that edit text, as the platform sends them.
+using EditKey = platform::EditKey;
 
 /// A component that takes typed text while it has the focus. A press on it gives it the focus; a press
 /// anywhere else takes it away.

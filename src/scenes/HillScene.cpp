@@ -1,0 +1,26 @@
+#include "scenes/HillScene.h"
+
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "scenes/HillLand.h"
+#include "shell/EntreSceneState.h"
+
+namespace knoll {
+namespace {
+
+// The view of the whole hill: its corners are (-5, -10.5) and (6, 21).
+constexpr glm::vec3 kHillCentre{0.5f, 5.25f, -10.0f};
+constexpr float kHillHalfHeight = 15.75f;
+
+}  // namespace
+
+void BuildHillScene(World& world) {
+  Object& cameraObject = world.Create("Main Camera");
+  cameraObject.SetLocalPosition(kHillCentre);
+  Camera& camera = cameraObject.Add<Camera>();
+  camera.size = kHillHalfHeight;
+  camera.background = Color::Hex(0xbcd7e6);
+  BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+}
+
+}  // namespace knoll

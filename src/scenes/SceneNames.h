@@ -1,0 +1,9 @@
+#pragma once
+
+namespace knoll {
+
+/// The scenes of the game, by the names under which they load.
+inline constexpr const char* kStartScene = "StartScene";
+inline constexpr const char* kHillScene = "HillScene";
+
+}  // namespace knoll

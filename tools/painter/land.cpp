@@ -1,0 +1,566 @@
+// The hill's land, each layer painted at its world coordinates with its pivot at the world origin, so
+// that a layer placed at (0, 0) lands where the game's rules expect the ground.
+#include <algorithm>
+#include <cmath>
+
+#include "brush.h"
+#include "groups.h"
+#include "species.h"
+
+namespace painter {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kLeft = -7.6, kRight = 8.6;  // a little past the painted span, for the close view
+constexpr double kBottom = -11.6;
+
+/// A line of hills that never repeats: a few sines of unrelated lengths.
+struct Ridge {
+  double base, height;
+  double phase[4], length[4];
+  Ridge(Rng& rng, double b, double h) : base(b), height(h) {
+    for (int i = 0; i < 4; ++i) {
+      phase[i] = rng.Uniform(0, 2 * kPi);
+      length[i] = rng.Uniform(1.4, 4.5) / (i + 1) * 1.6;
+    }
+  }
+  double At(double x) const {
+    double y = 0;
+    for (int i = 0; i < 4; ++i) y += std::sin(x / length[i] * 2 + phase[i]) / (i + 1.2);
+    return base + height * y * 0.5;
+  }
+};
+
+Frame LandFrame(double bottom, double top, double ppu = 128) {
+  return {kLeft, bottom, kRight - kLeft, top - bottom, ppu};
+}
+
+/// The hill's outline from left to right; land for planting stands below y 4.8.
+std::vector<Point> HillTop() {
+  return {{kLeft, 0.6}, {-5.8, 1.6}, {-4.4, 3.0}, {-3.0, 4.45}, {-1.9, 5.05}, {-1.0, 5.0},
+          {0.2, 4.3},   {1.3, 3.05}, {2.2, 1.7},  {2.9, 0.3},   {3.4, -0.6},  {kRight, -0.9}};
+}
+
+void HillPath(cairo_t* cr) {
+  std::vector<Point> top = HillTop();
+  std::vector<Point> outline = top;
+  outline.push_back({kRight, kBottom});
+  outline.push_back({kLeft, kBottom});
+  cairo_move_to(cr, outline[0].x, outline[0].y);
+  SmoothOpen(cr, top);
+  cairo_line_to(cr, kRight, kBottom);
+  cairo_line_to(cr, kLeft, kBottom);
+  cairo_close_path(cr);
+}
+
+struct Grass {
+  Colour top, bottom, blade;
+  std::vector<Colour> flowers;
+};
+
+Grass GrassOf(Season s) {
+  switch (s) {
+    case kSpring:
+      return {Hex("bcd88a"), Hex("84b468"), Hex("6e9e58"), {Hex("fff8ea"), Hex("f6a0b0"), Hex("ffe27a")}};
+    case kSummer:
+      return {Hex("9ccb72"), Hex("5e9a5a"), Hex("4e8650"), {Hex("fff8ea"), Hex("f27a6a")}};
+    case kAutumn:
+      return {Hex("d4c77e"), Hex("a2a05e"), Hex("8c8a50"), {Hex("f2c84a")}};
+    default:
+      return {Hex("b8bc92"), Hex("8e9a78"), Hex("7a8668"), {}};
+  }
+}
+
+/// Light from the upper left: a warm wash on that side and a cool one on the other.
+void SideLight(cairo_t* cr, double x0, double x1) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, kSun.r, kSun.g, kSun.b, 0.16);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, kSun.r, kSun.g, kSun.b, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, kShade.r, kShade.g, kShade.b, 0.16);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+}
+
+void Blades(cairo_t* cr, Rng& rng, double x, double y, Colour c, double size) {
+  for (int k = -1; k <= 1; ++k)
+    Dab(cr, Leaf::Needle, x + k * 0.02, y, size * rng.Uniform(0.8, 1.2), k * 0.45, c, 0.55);
+}
+
+/// The path from the house to the top of the hill, and the fence along its steep part.
+std::vector<Point> PathLine() {
+  return {{-2.0, -2.55}, {-1.0, -1.6}, {-2.3, -0.3}, {-3.1, 0.9},
+          {-1.9, 2.0},   {-2.7, 3.2},  {-1.8, 4.4},  {-1.5, 4.95}};
+}
+
+void PaintPath(const Canvas& canvas, Colour dirt) {
+  cairo_t* cr = canvas.cr();
+  std::vector<Point> path = PathLine();
+  SmoothOpen(cr, path);
+  cairo_set_line_width(cr, 0.32);
+  SetColour(cr, Mix(dirt, kShade, 0.25), 0.9);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 0.24);
+  SetColour(cr, dirt);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 0.08);
+  SetColour(cr, Mix(dirt, kSun, 0.4), 0.6);
+  cairo_stroke(cr);
+  // Stepping stones where the path climbs.
+  Rng rng(11);
+  for (size_t i = 3; i + 1 < path.size(); ++i) {
+    for (int k = 1; k < 4; ++k) {
+      double t = k / 4.0;
+      Point p{path[i].x + (path[i + 1].x - path[i].x) * t, path[i].y + (path[i + 1].y - path[i].y) * t};
+      Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y, 0.07, Mix(dirt, kShade, 0.35), 0.8, 0.45);
+    }
+  }
+  // A fence of posts and two rails beside the upper path.
+  Colour wood = Hex("8a6446");
+  std::vector<Point> posts;
+  for (double t = 0; t <= 1.001; t += 0.125) {
+    Point a = path[4], b = path[5], c = path[6];
+    Point p = t < 0.5 ? Point{a.x + (b.x - a.x) * t * 2, a.y + (b.y - a.y) * t * 2}
+                      : Point{b.x + (c.x - b.x) * (t - 0.5) * 2, b.y + (c.y - b.y) * (t - 0.5) * 2};
+    posts.push_back({p.x + 0.3, p.y - 0.05});
+  }
+  cairo_set_line_width(cr, 0.025);
+  for (double h : {0.12, 0.24}) {
+    cairo_move_to(cr, posts[0].x, posts[0].y + h);
+    for (const auto& p : posts) cairo_line_to(cr, p.x, p.y + h);
+    SetColour(cr, Mix(wood, kSun, 0.15));
+    cairo_stroke(cr);
+  }
+  for (const auto& p : posts) {
+    cairo_rectangle(cr, p.x - 0.022, p.y, 0.044, 0.3);
+    SetColour(cr, wood);
+    cairo_fill_preserve(cr);
+    Ink(canvas, 1, 0.5);
+    cairo_new_path(cr);
+  }
+}
+
+void PaintHill(const Canvas& canvas, Season season) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(Rng::SeedOf(std::string("hill") + kSeasonFolders[season]));
+  Grass g = GrassOf(season);
+  HillPath(cr);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, g.top, g.bottom, 5.2, kBottom, 900);
+  SideLight(cr, -6, 6);
+  // Terraces: level steps that follow the hill's round, each with a lit top and a shaded riser.
+  for (double level : {-1.2, 0.2, 1.5, 2.7, 3.8}) {
+    std::vector<Point> edge;
+    for (double x = -7.8; x <= 2.6; x += 0.4) {
+      double y = level - 0.05 * std::pow(x + 1.6, 2) * (1 - (level + 1.2) / 8) + rng.Uniform(-0.03, 0.03);
+      edge.push_back({x, y});
+    }
+    SmoothOpen(cr, edge);
+    cairo_set_line_width(cr, 0.1);
+    SetColour(cr, Mix(g.bottom, kShade, 0.25), 0.55);
+    cairo_stroke_preserve(cr);
+    cairo_translate(cr, 0, 0.07);
+    cairo_set_line_width(cr, 0.05);
+    SetColour(cr, Mix(g.top, kSun, 0.4), 0.5);
+    cairo_stroke(cr);
+    cairo_translate(cr, 0, -0.07);
+  }
+  // Grass and small flowers, thinning toward the crest.
+  for (int i = 0; i < 1300; ++i) {
+    double x = rng.Uniform(kLeft, kRight), y = rng.Uniform(kBottom, 5.2);
+    Blades(cr, rng, x, y, Mix(g.blade, rng.Chance(0.5) ? kShade : kSun, rng.Uniform(0, 0.2)), 0.16);
+    if (!g.flowers.empty() && rng.Chance(0.22))
+      Disc(cr, x, y + 0.12, 0.035, g.flowers[rng.Int(0, static_cast<int>(g.flowers.size()))]);
+  }
+  PaintPath(canvas, season == kWinter ? Hex("c8b89a") : Hex("d8c49a"));
+  cairo_restore(cr);
+  // The crest is inked, lightly.
+  cairo_move_to(cr, kLeft, 0.6);
+  SmoothOpen(cr, HillTop());
+  Ink(canvas, 1.5, 0.35);
+  cairo_new_path(cr);
+}
+
+/// The rock on the right: a plateau for trees up to y 3.45, with a face of grey strata below.
+std::vector<Point> RockOutline() {
+  return {{3.05, 2.1},     {3.5, 3.2},   {4.6, 3.6},   {6.5, 3.55}, {kRight, 3.7}, {kRight + 0.4, -3.7},
+          {kRight, -3.75}, {3.3, -3.75}, {3.05, -3.6}, {3.0, -2.0}, {3.2, 0.2},    {2.95, 1.2}};
+}
+
+void PaintRock(const Canvas& canvas, Season season) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(Rng::SeedOf(std::string("rock") + kSeasonFolders[season]));
+  Grass g = GrassOf(season);
+  SmoothClosed(cr, RockOutline());
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, Hex("b6ad9c"), Hex("7e8482"), 3.6, -3.6, 300, true);
+  SideLight(cr, 2.8, 8.6);
+  // Strata and cracks of the face.
+  for (int i = 0; i < 60; ++i) {
+    double x = rng.Uniform(3.0, kRight), y = rng.Uniform(-3.5, 1.6), l = rng.Uniform(0.3, 1.2);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 0.05, y - l * 0.3, x - 0.06, y - l * 0.6, x + 0.02, y - l);
+    SetColour(cr, Mix(Hex("6a6a66"), kShade, 0.3), 0.35);
+    cairo_set_line_width(cr, canvas.Pixel() * rng.Uniform(1, 2.5));
+    cairo_stroke(cr);
+  }
+  // Columns of the face: each lit on its left and shaded on its right, as the light comes from the upper
+  // left.
+  for (double x = 3.1; x < kRight; x += rng.Uniform(0.35, 0.7)) {
+    double w = rng.Uniform(0.25, 0.5), top = rng.Uniform(0.6, 1.6), foot = -3.7;
+    cairo_rectangle(cr, x, foot, w * 0.35, top - foot);
+    SetColour(cr, kSun, 0.12);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + w * 0.7, foot, w * 0.3, top - foot);
+    SetColour(cr, kShade, 0.16);
+    cairo_fill(cr);
+    cairo_move_to(cr, x + w, foot);
+    cairo_line_to(cr, x + w + rng.Uniform(-0.05, 0.05), top);
+    SetColour(cr, kInk, 0.25);
+    cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 14; ++i) {
+    double x = rng.Uniform(3.2, kRight), y = rng.Uniform(-3.2, 1.4);
+    SmoothClosed(cr, Blob(rng, x, y, rng.Uniform(0.2, 0.5), rng.Uniform(0.12, 0.3), 0.25, 8));
+    SetColour(cr, Mix(Hex("c8c0b0"), kSun, 0.2), 0.25);
+    cairo_fill(cr);
+  }
+  // The grass top of the plateau.
+  std::vector<Point> cap = {{3.05, 2.1},    {3.5, 3.2}, {4.6, 3.6}, {6.5, 3.55}, {kRight, 3.7},
+                            {kRight, 1.75}, {6.2, 1.9}, {4.4, 1.7}, {3.3, 1.85}};
+  SmoothClosed(cr, cap);
+  Wash(cr, rng, g.top, g.bottom, 3.6, 1.7, 120);
+  for (int i = 0; i < 220; ++i) {
+    double x = rng.Uniform(3.3, kRight), y = rng.Uniform(1.9, 3.5);
+    Blades(cr, rng, x, y, g.blade, 0.14);
+  }
+  cairo_restore(cr);
+  SmoothClosed(cr, RockOutline());
+  Ink(canvas, 1.5, 0.4);
+  cairo_new_path(cr);
+}
+
+/// The cliff's front lip, drawn over the roots of trees that stand at the rock's front edge.
+void PaintCliff(const Canvas& canvas, Season season) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(Rng::SeedOf(std::string("cliff") + kSeasonFolders[season]));
+  Grass g = GrassOf(season);
+  std::vector<Point> lip = {{3.2, 1.95},   {4.4, 1.78}, {6.2, 1.98}, {kRight, 1.84},
+                            {kRight, 1.2}, {6.3, 1.35}, {4.5, 1.1},  {3.4, 1.3}};
+  SmoothClosed(cr, lip);
+  Wash(cr, rng, Hex("a89e8e"), Hex("7a7a76"), 2, 1.1, 40, true);
+  for (int i = 0; i < 140; ++i) {
+    double x = rng.Uniform(3.3, kRight), y = rng.Uniform(1.75, 2.0);
+    Blades(cr, rng, x, y, g.blade, 0.16);
+  }
+  // Boulders at the foot of the cliff by the pool.
+  for (auto [x, y, r] : {std::tuple{3.7, -3.4, 0.42}, {4.5, -3.6, 0.3}, {2.4, -3.7, 0.26}}) {
+    SmoothClosed(cr, Blob(rng, x, y, r, r * 0.62, 0.18, 9));
+    Wash(cr, rng, Hex("b4b0a4"), Hex("7a7e7c"), y + r, y - r, 10);
+    SmoothClosed(cr, Blob(rng, x - r * 0.2, y + r * 0.2, r * 0.5, r * 0.25, 0.2, 8));
+    SetColour(cr, kSun, 0.3);
+    cairo_fill(cr);
+  }
+}
+
+void PaintWaterfall(const Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(31);
+  cairo_move_to(cr, 2.7, 2.6);
+  cairo_curve_to(cr, 2.75, 1.0, 2.6, -1.0, 2.55, -3.25);
+  cairo_line_to(cr, 3.4, -3.25);
+  cairo_curve_to(cr, 3.35, -1.0, 3.3, 1.0, 3.25, 2.6);
+  cairo_close_path(cr);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, Hex("d8eeee"), Hex("f6fcfa"), 2.6, -3.3, 0);
+  for (int i = 0; i < 140; ++i) {
+    double x = rng.Uniform(2.55, 3.4), y = rng.Uniform(-3.2, 2.6);
+    Dab(cr, Leaf::Needle, x, y, rng.Uniform(0.4, 1.2), kPi, rng.Chance(0.6) ? Hex("ffffff") : Hex("9cc8d0"),
+        0.45);
+  }
+  cairo_restore(cr);
+}
+
+/// The pool at the foot of the falls and the river that winds out of the picture at the lower left.
+void PaintRiver(const Canvas& canvas, Season season) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(Rng::SeedOf(std::string("river") + kSeasonFolders[season]));
+  std::vector<Point> water = {
+      {1.9, -3.0},  {3.0, -2.85}, {4.6, -3.0},  {5.2, -3.5},  {4.2, -4.4},         {2.6, -5.0},
+      {1.3, -6.2},  {-0.6, -7.2}, {-3.2, -7.9}, {-6.0, -8.8}, {kLeft - 0.5, -9.4}, {kLeft - 0.5, -7.9},
+      {-5.0, -7.2}, {-2.5, -6.6}, {-0.4, -5.9}, {0.9, -4.8},  {1.1, -3.7}};
+  SmoothClosed(cr, water);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  Colour top = season == kWinter ? Hex("a8c8d0") : Hex("9cd0d4"),
+         bottom = season == kWinter ? Hex("7aa2b0") : Hex("66aac0");
+  Wash(cr, rng, top, bottom, -3, -9.5, 300);
+  // Ripples lie along the current, lighter where the sky catches them.
+  for (int i = 0; i < 90; ++i) {
+    double t = rng.Unit();
+    Point c{3.2 - t * 10, -3.6 - t * 4.8 - rng.Uniform(-0.4, 0.4)};
+    Dab(cr, Leaf::Needle, c.x, c.y, rng.Uniform(0.2, 0.6), kPi / 2 - 0.35, kSun, 0.35);
+  }
+  for (int i = 0; i < 50; ++i)
+    Disc(cr, rng.Gauss(2.95, 0.35), rng.Gauss(-3.25, 0.1), rng.Uniform(0.06, 0.2), Hex("ffffff"), 0.35, 0.45);
+  cairo_restore(cr);
+  SmoothClosed(cr, water);
+  Ink(canvas, 1.5, 0.35);
+  cairo_new_path(cr);
+  // Stones along the banks.
+  for (auto [x, y] : {std::pair{1.0, -3.9},
+                      {1.5, -3.2},
+                      {-0.7, -6.0},
+                      {-1.3, -6.25},
+                      {-4.6, -7.3},
+                      {2.2, -5.3},
+                      {-2.4, -8.1},
+                      {0.2, -7.05}}) {
+    Disc(cr, x, y, 0.2, Hex("8e948e"), 1, 0.6);
+    Disc(cr, x - 0.04, y + 0.04, 0.13, Hex("bcbeb2"), 1, 0.5);
+  }
+}
+
+/// Far ridges: three layers for the parallax, each lighter and bluer with distance.
+void PaintRidge(const Canvas& canvas, int index) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(100 + index);
+  static const double bases[] = {9.2, 7.4, 5.6}, heights[] = {1.8, 1.4, 1.0};
+  static const char* tops[] = {"c8d6dc", "a8c2c4", "8fb0a4"};
+  static const char* feet[] = {"e8ece0", "d0dcd0", "b8ccb0"};
+  Ridge ridge(rng, bases[index], heights[index]);
+  double x0 = kLeft - 3, x1 = kRight + 3;
+  cairo_move_to(cr, x0, 0);
+  for (double x = x0; x <= x1; x += 0.1) cairo_line_to(cr, x, ridge.At(x));
+  cairo_line_to(cr, x1, 0);
+  cairo_close_path(cr);
+  Wash(cr, rng, Hex(tops[index]), Hex(feet[index]), bases[index] + heights[index], 1, 40);
+  // The nearest ridge carries woods, drawn as rows of small rounded crowns.
+  if (index == 2) {
+    for (int i = 0; i < 260; ++i) {
+      double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6);
+      Disc(cr, x, y, rng.Uniform(0.08, 0.16), Mix(Hex("7a9e88"), rng.Chance(0.5) ? kShade : kSun, 0.15), 0.6);
+    }
+  }
+}
+
+void PaintWindmill(const Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(41);
+  Disc(cr, 0.1, 0.02, 0.5, kShade, 0.15, 0.16);
+  cairo_move_to(cr, -0.34, 0);
+  cairo_line_to(cr, -0.2, 1.0);
+  cairo_line_to(cr, 0.2, 1.0);
+  cairo_line_to(cr, 0.34, 0);
+  cairo_close_path(cr);
+  Wash(cr, rng, Hex("efe2c8"), Hex("cdb998"), 1, 0, 20, true);
+  cairo_move_to(cr, -0.34, 0);
+  cairo_line_to(cr, -0.2, 1.0);
+  cairo_line_to(cr, 0.2, 1.0);
+  cairo_line_to(cr, 0.34, 0);
+  cairo_close_path(cr);
+  Ink(canvas, 1.2, 0.5);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -0.28, 0.98);
+  cairo_line_to(cr, 0, 1.26);
+  cairo_line_to(cr, 0.28, 0.98);
+  cairo_close_path(cr);
+  SetColour(cr, Hex("a0523c"));
+  cairo_fill_preserve(cr);
+  Ink(canvas, 1.2, 0.5);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -0.07, 0, 0.14, 0.26);
+  SetColour(cr, Hex("7a5238"));
+  cairo_fill(cr);
+  Disc(cr, 0, 0.62, 0.06, Hex("e8c070"));
+}
+
+/// Four sails about the hub at the origin; the game turns this picture.
+void PaintSails(const Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    cairo_rotate(cr, i * kPi / 2 + 0.3);
+    cairo_rectangle(cr, -0.02, 0, 0.04, 0.72);
+    SetColour(cr, Hex("6a4a34"));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.03, 0.16, 0.16, 0.54);
+    SetColour(cr, Hex("f6eedc"), 0.95);
+    cairo_fill_preserve(cr);
+    Ink(canvas, 1, 0.5);
+    cairo_new_path(cr);
+    SetColour(cr, Hex("8a6a50"), 0.6);
+    cairo_set_line_width(cr, canvas.Pixel());
+    for (double y = 0.25; y < 0.7; y += 0.11) {
+      cairo_move_to(cr, 0.03, y);
+      cairo_line_to(cr, 0.19, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  Disc(cr, 0, 0, 0.06, Hex("5a3e2c"));
+}
+
+/// Snow lying on the hill and the rock on snow-cover days: a separate layer over the winter land.
+void PaintSnow(const Canvas& canvas, bool rock) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(rock ? 52 : 51);
+  if (rock) {
+    SmoothClosed(cr, {{3.05, 2.1},
+                      {3.5, 3.2},
+                      {4.6, 3.6},
+                      {6.5, 3.55},
+                      {kRight, 3.7},
+                      {kRight, 1.8},
+                      {6.2, 1.95},
+                      {4.4, 1.74},
+                      {3.3, 1.9}});
+  } else {
+    HillPath(cr);
+  }
+  cairo_save(cr);
+  cairo_clip(cr);
+  for (int i = 0; i < (rock ? 260 : 1600); ++i) {
+    double x = rng.Uniform(kLeft, kRight), y = rng.Uniform(rock ? 1.7 : kBottom, 5.4);
+    SmoothClosed(cr, Blob(rng, x, y, rng.Uniform(0.2, 0.55), rng.Uniform(0.06, 0.14), 0.3, 8));
+    SetColour(cr, Mix(Hex("ffffff"), Hex("c8dce8"), rng.Uniform(0, 0.5)), 0.75);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void PaintHouse(const Canvas& canvas, bool festival) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(festival ? 8 : 7);
+  auto poly = [&](std::initializer_list<Point> pts, Colour c) {
+    for (const auto& p : pts) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    SetColour(cr, c);
+    cairo_fill_preserve(cr);
+    Ink(canvas, 1.2, 0.5);
+    cairo_new_path(cr);
+  };
+  Disc(cr, 0.15, 0.02, 1.2, kShade, 0.15, 0.14);
+  poly({{-0.85, 0}, {0.85, 0}, {0.85, 0.8}, {-0.85, 0.8}}, Hex("f3e8d2"));
+  poly({{0.85, 0}, {1.1, 0.12}, {1.1, 0.86}, {0.85, 0.8}}, Hex("d6c8ae"));
+  poly({{-0.16, 0}, {0.2, 0}, {0.2, 0.56}, {-0.16, 0.56}}, Hex("8a5a3c"));
+  for (double wx : {-0.66, 0.4}) {
+    poly({{wx, 0.28}, {wx + 0.26, 0.28}, {wx + 0.26, 0.54}, {wx, 0.54}}, Hex("eec070"));
+    SetColour(cr, Hex("8a5a3c"));
+    cairo_set_line_width(cr, 0.02);
+    cairo_move_to(cr, wx + 0.13, 0.28);
+    cairo_line_to(cr, wx + 0.13, 0.54);
+    cairo_stroke(cr);
+  }
+  // The tiled roof with up-turned eaves.
+  cairo_move_to(cr, -1.2, 0.84);
+  cairo_curve_to(cr, -0.85, 0.9, -0.7, 1.16, -0.6, 1.42);
+  cairo_line_to(cr, 0.66, 1.42);
+  cairo_curve_to(cr, 0.78, 1.16, 0.95, 0.9, 1.3, 0.86);
+  cairo_curve_to(cr, 0.9, 0.7, -0.8, 0.68, -1.2, 0.84);
+  cairo_close_path(cr);
+  Wash(cr, rng, Hex("6a7880"), Hex("46525a"), 1.42, 0.7, 20);
+  cairo_set_line_width(cr, 0.014);
+  SetColour(cr, kPaper, 0.3);
+  for (int i = -6; i <= 6; ++i) {
+    cairo_move_to(cr, i * 0.095, 1.4);
+    cairo_line_to(cr, i * 0.16, 0.77);
+  }
+  cairo_stroke(cr);
+  cairo_move_to(cr, -0.62, 1.44);
+  cairo_line_to(cr, 0.68, 1.44);
+  SetColour(cr, Hex("3a444a"));
+  cairo_set_line_width(cr, 0.06);
+  cairo_stroke(cr);
+  // The chimney.
+  poly({{0.3, 1.3}, {0.44, 1.3}, {0.44, 1.62}, {0.3, 1.62}}, Hex("b8a890"));
+  if (festival) {
+    // Red paper strips beside the door and lanterns under the eaves, for the new year.
+    poly({{-0.3, 0.06}, {-0.22, 0.06}, {-0.22, 0.56}, {-0.3, 0.56}}, Hex("d0342a"));
+    poly({{0.26, 0.06}, {0.34, 0.06}, {0.34, 0.56}, {0.26, 0.56}}, Hex("d0342a"));
+    poly({{-0.24, 0.62}, {0.28, 0.62}, {0.28, 0.72}, {-0.24, 0.72}}, Hex("d0342a"));
+    for (double lx : {-0.75, 0.85}) {
+      SetColour(cr, Hex("5a3a2a"));
+      cairo_set_line_width(cr, 0.012);
+      cairo_move_to(cr, lx, 0.82);
+      cairo_line_to(cr, lx, 0.7);
+      cairo_stroke(cr);
+      Disc(cr, lx, 0.6, 0.11, Hex("d8382c"), 1, 1.1);
+      Disc(cr, lx - 0.03, 0.64, 0.04, Hex("f29a6a"), 0.8);
+      cairo_rectangle(cr, lx - 0.04, 0.46, 0.08, 0.04);
+      SetColour(cr, Hex("e8b440"));
+      cairo_fill(cr);
+      cairo_move_to(cr, lx, 0.46);
+      cairo_line_to(cr, lx, 0.36);
+      cairo_set_line_width(cr, 0.02);
+      SetColour(cr, Hex("d8382c"));
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void BakeLand(Bake& bake) {
+  for (int k = 0; k < 3; ++k) {
+    Canvas canvas({kLeft - 3, 1, kRight - kLeft + 6, 10.6, 64});
+    PaintRidge(canvas, k);
+    bake.Write("Land/ridge" + std::to_string(k + 1), canvas, 0, 0);
+  }
+  for (int k = 0; k < 4; ++k) {
+    auto season = static_cast<Season>(k);
+    std::string folder = kSeasonFolders[k];
+    {
+      Canvas canvas(LandFrame(kBottom, 5.4));
+      PaintHill(canvas, season);
+      bake.Write("Land/" + folder + "/hill", canvas, 0, 0);
+    }
+    {
+      Canvas canvas({2.6, -3.8, kRight - 2.6, 7.6, 128});
+      PaintRock(canvas, season);
+      bake.Write("Land/" + folder + "/rock", canvas, 0, 0);
+    }
+    {
+      Canvas canvas({2.0, -4.2, kRight - 2.0, 6.4, 128});
+      PaintCliff(canvas, season);
+      bake.Write("Land/" + folder + "/cliff", canvas, 0, 0);
+    }
+    {
+      Canvas canvas({kLeft, -9.8, kRight - kLeft, 7.0, 128});
+      PaintRiver(canvas, season);
+      bake.Write("Land/" + folder + "/river", canvas, 0, 0);
+    }
+  }
+  {
+    Canvas canvas({2.4, -3.4, 1.2, 6.1, 128});
+    PaintWaterfall(canvas);
+    bake.Write("Land/waterfall", canvas, 0, 0);
+  }
+  for (bool rock : {false, true}) {
+    Canvas canvas(rock ? Frame{2.6, 1.6, kRight - 2.6, 2.2, 128} : LandFrame(kBottom, 5.5));
+    PaintSnow(canvas, rock);
+    bake.Write(rock ? "Land/snow_rock" : "Land/snow_hill", canvas, 0, 0);
+  }
+  for (bool festival : {false, true}) {
+    Canvas canvas({-1.3, -0.2, 2.7, 1.9, 128});
+    PaintHouse(canvas, festival);
+    bake.Write(festival ? "Land/house_festival" : "Land/house", canvas, 0, 0);
+  }
+  {
+    Canvas canvas({-0.6, -0.1, 1.2, 1.45, 128});
+    PaintWindmill(canvas);
+    bake.Write("Land/windmill", canvas, 0, 0);
+  }
+  {
+    Canvas canvas({-0.8, -0.8, 1.6, 1.6, 128});
+    PaintSails(canvas);
+    bake.Write("Land/windmill_sails", canvas, 0, 0);
+  }
+}
+
+}  // namespace painter

@@ -1,0 +1,93 @@
+#include <cairo.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "colour.h"
+#include "groups.h"
+#include "table.h"
+
+namespace painter {
+
+void ContactSheet(const std::filesystem::path& out, int columns, const std::vector<std::string>& pictures) {
+  if (columns < 1 || pictures.empty()) throw std::runtime_error("a sheet needs columns and pictures");
+  std::vector<cairo_surface_t*> images;
+  int cellW = 0, cellH = 0;
+  for (const auto& file : pictures) {
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + file);
+    cellW = std::max(cellW, cairo_image_surface_get_width(image));
+    cellH = std::max(cellH, cairo_image_surface_get_height(image));
+    images.push_back(image);
+  }
+  const int gap = 12;
+  int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (cellW + gap) + gap,
+                                                      rows * (cellH + gap) + gap);
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, kPaper.r, kPaper.g, kPaper.b);
+  cairo_paint(cr);
+  for (size_t i = 0; i < images.size(); ++i) {
+    int w = cairo_image_surface_get_width(images[i]), h = cairo_image_surface_get_height(images[i]);
+    // Pictures stand on the bottom of their cell, as trees stand on the ground.
+    double x = gap + (i % columns) * (cellW + gap) + (cellW - w) / 2.0;
+    double y = gap + (i / columns) * (cellH + gap) + (cellH - h);
+    cairo_set_source_surface(cr, images[i], x, y);
+    cairo_paint(cr);
+    cairo_surface_destroy(images[i]);
+  }
+  cairo_destroy(cr);
+  cairo_status_t status = cairo_surface_write_to_png(sheet, out.c_str());
+  cairo_surface_destroy(sheet);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(out.string() + ": " + cairo_status_to_string(status));
+}
+
+}  // namespace painter
+
+namespace painter {
+
+void ScenePreview(const std::filesystem::path& out, const std::filesystem::path& table,
+                  const std::vector<std::string>& items) {
+  const double left = -7, right = 8, bottom = -11, top = 21, scale = 40;
+  std::map<std::string, Row> rows;
+  for (const auto& row : ReadTable(table)) rows.emplace(row["path"], row);
+  cairo_surface_t* sheet = cairo_image_surface_create(
+      CAIRO_FORMAT_RGB24, static_cast<int>((right - left) * scale), static_cast<int>((top - bottom) * scale));
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, kPaper.r, kPaper.g, kPaper.b);
+  cairo_paint(cr);
+  for (const auto& item : items) {
+    // Each item is PATH@X,Y: a sprite with its pivot at that point of the world.
+    size_t at = item.find('@'), comma = item.find(',', at);
+    if (at == std::string::npos || comma == std::string::npos)
+      throw std::runtime_error("not PATH@X,Y: " + item);
+    std::string path = item.substr(0, at);
+    double x = std::stod(item.substr(at + 1, comma - at - 1)), y = std::stod(item.substr(comma + 1));
+    auto row = rows.find(path);
+    if (row == rows.end()) throw std::runtime_error("no sprite " + path);
+    std::filesystem::path png = table.parent_path() / (path + ".png");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot read " + png.string());
+    double k = scale / row->second.Number("pixels_per_unit");
+    double w = row->second.Number("width"), h = row->second.Number("height");
+    double px = (x - left) * scale - row->second.Number("pivot_x") * w * k;
+    double py = (top - y) * scale - (1 - row->second.Number("pivot_y")) * h * k;
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+  }
+  cairo_destroy(cr);
+  cairo_status_t status = cairo_surface_write_to_png(sheet, out.c_str());
+  cairo_surface_destroy(sheet);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(out.string() + ": " + cairo_status_to_string(status));
+}
+
+}  // namespace painter

@@ -1,0 +1,150 @@
+// The sky behind the hill: the day's gradient, the night veils, the stars, the glow of sunrise and sunset
+// and the clouds, each a layer of its own so that the game can fade, tint and move it.
+#include <cmath>
+
+#include "brush.h"
+#include "groups.h"
+
+namespace painter {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kLeft = -7.6, kWidth = 16.2, kBottom = -11.6, kTop = 21.6;
+
+/// A vertical gradient through the stops, given from the top down as (height, colour, alpha).
+struct Stop {
+  double y;
+  const char* colour;
+  double alpha;
+};
+
+void Gradient(const Canvas& canvas, std::initializer_list<Stop> stops) {
+  cairo_t* cr = canvas.cr();
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, kTop, 0, kBottom);
+  for (const auto& s : stops) {
+    Colour c = Hex(s.colour);
+    cairo_pattern_add_color_stop_rgba(g, (kTop - s.y) / (kTop - kBottom), c.r, c.g, c.b, s.alpha);
+  }
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+}
+
+Frame SkyFrame(double ppu) {
+  return {kLeft, kBottom, kWidth, kTop - kBottom, ppu};
+}
+
+/// A soft gouache cloud: overlapping round puffs, lit from the upper left, flat below.
+void Cloud(const Canvas& canvas, Rng& rng, double width, Colour body) {
+  cairo_t* cr = canvas.cr();
+  int puffs = static_cast<int>(width * 7);
+  for (int pass = 0; pass < 3; ++pass) {
+    Rng shape(rng.Next());
+    for (int i = 0; i < puffs; ++i) {
+      double t = shape.Uniform(-1, 1), x = t * width / 2;
+      double hump = std::max(0.0, 1 - t * t);
+      double y = shape.Uniform(0, 0.35) * hump * width * 0.4,
+             r = shape.Uniform(0.12, 0.3) * (0.5 + hump) * width / 3;
+      Colour c = pass == 0 ? Mix(body, Hex("9aa8b8"), 0.35) : pass == 1 ? body : Mix(body, kSun, 0.6);
+      double dx = pass == 0   ? 0.04
+                  : pass == 2 ? -r * 0.25
+                              : 0,
+             dy = pass == 0   ? -0.05
+                  : pass == 2 ? r * 0.25
+                              : 0;
+      double scale = pass == 2 ? 0.6 : 1;
+      if (y - r < 0) {
+        // Flatten the underside: clouds sit on a level base.
+        cairo_save(cr);
+        cairo_rectangle(cr, -width, 0, width * 2, width);
+        cairo_clip(cr);
+        Disc(cr, x + dx, y + dy, r * scale, c, pass == 2 ? 0.6 : 0.95);
+        cairo_restore(cr);
+      } else {
+        Disc(cr, x + dx, y + dy, r * scale, c, pass == 2 ? 0.6 : 0.95);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void BakeSky(Bake& bake) {
+  // The day: a deep blue overhead, paling to a warm haze at the far ridges.
+  {
+    Canvas canvas(SkyFrame(16));
+    Gradient(
+        canvas,
+        {{21.6, "7fb4d6", 1}, {14, "a2cde0", 1}, {8, "d2e6e2", 1}, {4, "f6eed6", 1}, {-11.6, "f6eed6", 1}});
+    bake.Write("Sky/day", canvas, 0, 0);
+  }
+  // Two night veils: one darkens the sky to ink blue, the other dims the land beneath it.
+  {
+    Canvas canvas(SkyFrame(16));
+    Gradient(canvas,
+             {{21.6, "0e1630", 0.96}, {10, "1c2a4e", 0.9}, {4, "2e3c62", 0.8}, {-11.6, "2e3c62", 0.7}});
+    bake.Write("Sky/night1", canvas, 0, 0);
+  }
+  {
+    Canvas canvas(SkyFrame(16));
+    Gradient(canvas, {{21.6, "1a2448", 0.5}, {-11.6, "1a2448", 0.5}});
+    bake.Write("Sky/night2", canvas, 0, 0);
+  }
+  // Stars above the land, each a soft dot, a few with a cross of light.
+  {
+    Canvas canvas({kLeft, 1.25, kWidth, kTop - 1.25, 64});
+    cairo_t* cr = canvas.cr();
+    Rng rng(61);
+    for (int i = 0; i < 700; ++i) {
+      double x = rng.Uniform(kLeft, kLeft + kWidth), y = 1.25 + std::pow(rng.Unit(), 0.7) * (kTop - 1.25);
+      double r = rng.Chance(0.08) ? rng.Uniform(0.04, 0.06) : rng.Uniform(0.012, 0.028);
+      Colour c = Mix(Hex("fff6dc"), rng.Chance(0.3) ? Hex("cfe0ff") : Hex("ffe0b0"), rng.Uniform(0, 0.6));
+      Disc(cr, x, y, r * 2.2, c, 0.12);
+      Disc(cr, x, y, r, c, rng.Uniform(0.6, 1));
+      if (r > 0.04) {
+        cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+        SetColour(cr, c, 0.6);
+        cairo_move_to(cr, x - r * 3, y);
+        cairo_line_to(cr, x + r * 3, y);
+        cairo_move_to(cr, x, y - r * 3);
+        cairo_line_to(cr, x, y + r * 3);
+        cairo_stroke(cr);
+      }
+    }
+    bake.Write("Sky/stars", canvas, 0, 0);
+  }
+  // The glow of sunrise and sunset: a warm band along the ridges that fades upward.
+  {
+    Canvas canvas({kLeft, 0, kWidth, 16, 16});
+    Gradient(canvas, {{16, "f6b070", 0},
+                      {11, "f6a070", 0.35},
+                      {7, "f48a5a", 0.6},
+                      {4.5, "f9c27a", 0.75},
+                      {0, "f9c27a", 0}});
+    bake.Write("Sky/glow", canvas, 0, 0);
+  }
+  // Clouds of the day, white enough for the fire colour of the evening to tint them.
+  const double widths[] = {2.6, 3.4, 1.8, 2.2};
+  for (int i = 0; i < 4; ++i) {
+    double w = widths[i];
+    Canvas canvas({-w / 2 - 0.3, -0.15, w + 0.6, w * 0.5 + 0.3, 128});
+    Rng rng(70 + i);
+    Cloud(canvas, rng, w, Hex("ffffff"));
+    bake.Write("Sky/cloud" + std::to_string(i + 1), canvas, 0, 0);
+  }
+  // Long thin fire clouds that only show at sunrise and sunset.
+  for (int i = 0; i < 2; ++i) {
+    Canvas canvas({-3, -0.25, 6, 0.6, 128});
+    cairo_t* cr = canvas.cr();
+    Rng rng(80 + i);
+    for (int k = 0; k < 40; ++k) {
+      double x = rng.Uniform(-2.4, 2.4), spread = 1 - std::abs(x) / 2.6;
+      Dab(cr, Leaf::Needle, x, rng.Uniform(-0.05, 0.05), rng.Uniform(0.8, 1.6) * spread,
+          kPi / 2 + rng.Uniform(-0.03, 0.03), Mix(Hex("ffffff"), Hex("ffe0c8"), rng.Unit()), 0.5);
+    }
+    bake.Write("Sky/firecloud" + std::to_string(i + 1), canvas, 0, 0);
+  }
+}
+
+}  // namespace painter

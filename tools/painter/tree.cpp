@@ -1,0 +1,754 @@
+#include "tree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace painter {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+/// The space a crown may fill; branches are cut to end inside it.
+struct Envelope {
+  enum Kind { Ellipse, Cone } kind = Ellipse;
+  double cy = 0, rx = 1, ry = 1;  // an ellipse's centre height and radii
+  double base = 0, top = 1;       // a cone's foot and tip heights; rx is its half width at the foot
+
+  bool Inside(Point p) const {
+    if (kind == Ellipse) return std::pow(p.x / rx, 2) + std::pow((p.y - cy) / ry, 2) <= 1;
+    if (p.y < base - 0.1 || p.y > top) return false;
+    double t = std::clamp((p.y - base) / (top - base), 0.0, 1.0);
+    return std::abs(p.x) <= rx * (1 - t) * std::min(1.0, 0.55 + t * 3);
+  }
+  /// How far one can go from p at the angle (from upright, clockwise) before leaving.
+  double Reach(Point p, double angle) const {
+    // A limb that starts below the crown first grows into it, then on to its far side.
+    const double step = 0.02;
+    bool entered = Inside(p);
+    for (double d = step; d < 4; d += step) {
+      bool inside = Inside({p.x + std::sin(angle) * d, p.y + std::cos(angle) * d});
+      if (entered && !inside) return d - step;
+      entered = entered || inside;
+    }
+    return 0;
+  }
+};
+
+/// How a habit builds its tree: the trunk, its limbs and the space they fill.
+struct Plan {
+  double fork = 0.35;       // height of the first fork, as a share of the tree's height
+  bool leader = false;      // the trunk runs to the top and carries tiers of side branches
+  int limbs = 3;            // limbs at the fork, or tiers along the leader
+  double limbAngle = 0.6;   // limbs' angle from upright
+  double childAngle = 0.5;  // angle between a branch and its children
+  double ratio = 0.72;      // a child's length against its parent's
+  int depth = 4;
+  double bend = 0.02;    // per step: toward the ground when positive, toward the sky when negative
+  double wiggle = 0.15;  // crookedness
+  double squash = 1;     // clumps' height against their width
+  double trunk = 1;      // trunk thickness factor
+  Envelope env;
+};
+
+Plan PlanFor(const Species& s) {
+  double h = s.height, w = s.width / 2;
+  Plan p;
+  auto ellipse = [&](double cy, double ry) {
+    p.env.kind = Envelope::Ellipse;
+    p.env.cy = cy * h;
+    p.env.ry = ry * h;
+    p.env.rx = w;
+  };
+  auto cone = [&](double base) {
+    p.env.kind = Envelope::Cone;
+    p.env.base = base * h;
+    p.env.top = h;
+    p.env.rx = w;
+  };
+  const std::string& k = s.habit;
+  if (k == "round") {
+    p = {0.34, false, 4, 0.6, 0.5, 0.74, 5, 0.02, 0.16, 0.9, 1, {}};
+    ellipse(0.62, 0.38);
+  } else if (k == "spreading") {
+    p = {0.26, false, 3, 0.85, 0.55, 0.72, 5, 0.05, 0.2, 0.8, 1, {}};
+    ellipse(0.58, 0.4);
+  } else if (k == "crooked") {
+    p = {0.18, false, 3, 0.9, 0.85, 0.7, 5, 0.04, 0.7, 0.8, 1.1, {}};
+    ellipse(0.56, 0.42);
+  } else if (k == "ovoid") {
+    p = {0.28, false, 4, 0.36, 0.42, 0.74, 5, 0.0, 0.12, 1, 1, {}};
+    ellipse(0.6, 0.4);
+  } else if (k == "column") {
+    p = {0.24, false, 5, 0.28, 0.32, 0.76, 5, -0.01, 0.1, 1.1, 1.1, {}};
+    ellipse(0.62, 0.38);
+  } else if (k == "dense") {
+    p = {0.16, false, 4, 0.62, 0.55, 0.72, 5, 0.02, 0.15, 0.9, 0.85, {}};
+    ellipse(0.56, 0.44);
+  } else if (k == "umbrella") {
+    p = {0.3, false, 4, 0.72, 0.42, 0.76, 5, 0.0, 0.14, 0.7, 0.95, {}};
+    ellipse(0.72, 0.28);
+  } else if (k == "flat") {
+    p = {0.26, false, 5, 1.0, 0.45, 0.76, 5, 0.0, 0.14, 0.6, 1, {}};
+    ellipse(0.74, 0.24);
+  } else if (k == "layered") {
+    p = {0.18, false, 4, 0.95, 0.7, 0.72, 5, 0.07, 0.2, 0.55, 0.9, {}};
+    ellipse(0.56, 0.4);
+  } else if (k == "tiers") {
+    p = {0.34, true, 5, 1.42, 0.5, 0.62, 2, -0.02, 0.08, 0.75, 1.05, {}};
+    ellipse(0.62, 0.38);
+  } else if (k == "banyan") {
+    p = {0.3, false, 5, 0.98, 0.5, 0.74, 5, 0.02, 0.18, 0.72, 1.5, {}};
+    ellipse(0.64, 0.34);
+  } else if (k == "ginkgo") {
+    p = {0.22, true, 6, 0.85, 0.4, 0.6, 2, -0.03, 0.18, 1, 1, {}};
+    cone(0.22);
+  } else if (k == "cone") {
+    p = {0.1, true, 15, 1.25, 0.35, 0.5, 1, 0.0, 0.06, 0.7, 1, {}};
+    cone(0.1);
+  } else if (k == "columnar") {
+    p = {0.06, true, 13, 0.55, 0.35, 0.5, 1, -0.02, 0.1, 1.3, 0.9, {}};
+    cone(0.04);
+    p.env.rx = w * 1.1;
+  } else if (k == "sprays") {
+    p = {0.1, true, 10, 0.55, 0.3, 0.5, 1, -0.03, 0.1, 1.6, 0.9, {}};
+    cone(0.08);
+  } else if (k == "deodar") {
+    p = {0.1, true, 9, 1.5, 0.3, 0.55, 2, 0.07, 0.06, 0.45, 1.05, {}};
+    cone(0.08);
+  } else if (k == "pine") {
+    p = {0.52, false, 4, 1.05, 0.55, 0.7, 3, 0.03, 0.3, 0.45, 1.1, {}};
+    ellipse(0.74, 0.27);
+  } else if (k == "taiwania") {
+    p = {0.22, true, 10, 1.5, 0.35, 0.55, 2, 0.09, 0.08, 0.55, 1.05, {}};
+    cone(0.2);
+  } else {
+    throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
+  }
+  return p;
+}
+
+struct Segment {
+  Point a, b;
+  double wa, wb;
+  int order;  // 0 is the trunk
+};
+
+/// A place that carries a clump of leaves, flowers or fruit.
+struct Tuft {
+  Point p;
+  double r;
+  double z;      // drawing order: low values are behind the branches
+  double angle;  // the direction of the twig that carries it
+};
+
+struct Skeleton {
+  std::vector<Segment> segments;
+  std::vector<Tuft> tufts;
+  std::vector<Segment> roots;  // a banyan's hanging roots
+};
+
+class Grower {
+ public:
+  Grower(const Species& s, const Plan& plan, Rng& rng) : s_(s), plan_(plan), rng_(rng) {}
+
+  Skeleton Grow() {
+    double h = s_.height, base = (0.05 + 0.032 * h) * plan_.trunk;
+    if (plan_.leader) {
+      Leader(base);
+    } else {
+      double lean = rng_.Uniform(-0.08, 0.08);
+      Point top = Shaft({0, 0}, lean, plan_.fork * h, base, base * 0.8, 0);
+      for (int i = 0; i < plan_.limbs; ++i) {
+        double t = plan_.limbs == 1 ? 0 : -1 + 2.0 * i / (plan_.limbs - 1);
+        double angle = lean + t * plan_.limbAngle + rng_.Uniform(-0.12, 0.12);
+        double reach = plan_.env.Reach(top, angle);
+        Branch(top, angle, reach * rng_.Uniform(0.45, 0.6), base * 0.62, plan_.depth, 1);
+      }
+    }
+    if (!plan_.leader) FillCrown();
+    if (s_.habit == "banyan") AerialRoots();
+    return std::move(sk_);
+  }
+
+ private:
+  /// A nearly straight run of the trunk; returns its end.
+  Point Shaft(Point from, double angle, double length, double wa, double wb, int order) {
+    const int steps = 4;
+    Point p = from;
+    for (int i = 0; i < steps; ++i) {
+      angle += rng_.Uniform(-0.06, 0.06) * (1 + plan_.wiggle * 2);
+      Point q{p.x + std::sin(angle) * length / steps, p.y + std::cos(angle) * length / steps};
+      double t0 = static_cast<double>(i) / steps, t1 = static_cast<double>(i + 1) / steps;
+      sk_.segments.push_back({p, q, wa + (wb - wa) * t0, wa + (wb - wa) * t1, order});
+      p = q;
+    }
+    return p;
+  }
+
+  /// The trunk of an excurrent tree and its tiers of side branches.
+  void Leader(double base) {
+    double h = s_.height, top = h * (s_.habit == "deodar" ? 0.97 : 0.99);
+    double lean = rng_.Uniform(-0.03, 0.03);
+    std::vector<Point> spine;
+    const int steps = 12;
+    Point p{0, 0};
+    for (int i = 0; i < steps; ++i) {
+      double t = static_cast<double>(i + 1) / steps;
+      double angle = lean + rng_.Uniform(-0.05, 0.05);
+      if (s_.habit == "deodar" && i == steps - 1) angle = 0.5;  // the leader's nodding tip
+      Point q{p.x + std::sin(angle) * top / steps, p.y + std::cos(angle) * top / steps};
+      sk_.segments.push_back({p, q, base * (1 - 0.92 * (t - 1.0 / steps)), base * (1 - 0.92 * t), 0});
+      spine.push_back(q);
+      p = q;
+    }
+    for (int k = 0; k < plan_.limbs; ++k) {
+      double t = plan_.fork + (0.96 - plan_.fork) * (k + rng_.Uniform(0.3, 0.7)) / plan_.limbs;
+      Point at = spine[std::min(steps - 1, static_cast<int>(t * steps))];
+      at.y = t * top;
+      double width = base * (1 - 0.92 * t) * 0.7;
+      int sides = rng_.Chance(0.35) ? 3 : 2;
+      for (int j = 0; j < sides; ++j) {
+        double side = j == 2 ? (rng_.Chance(0.5) ? -1 : 1) : (j == 0 ? -1 : 1);
+        double angle = side * (plan_.limbAngle + rng_.Uniform(-0.12, 0.12));
+        double reach = plan_.env.Reach(at, angle) * (j == 2 ? 0.55 : rng_.Uniform(0.78, 1.0));
+        if (s_.habit == "ginkgo") reach *= rng_.Uniform(0.5, 1.0);
+        if (reach > 0.04) Branch(at, angle, reach, std::max(width, 0.012), plan_.depth, 1);
+      }
+    }
+    sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0});
+  }
+
+  void Branch(Point from, double angle, double length, double width, int depth, int order) {
+    const int steps = 3;
+    Point p = from;
+    for (int i = 0; i < steps; ++i) {
+      angle += rng_.Uniform(-plan_.wiggle, plan_.wiggle) * 0.5;
+      angle += plan_.bend * (angle >= 0 ? 1 : -1);
+      Point q{p.x + std::sin(angle) * length / steps, p.y + std::cos(angle) * length / steps};
+      sk_.segments.push_back({p, q, width * (1 - 0.1 * i), width * (0.9 - 0.1 * i), order});
+      // Conifers and fine-leaved trees carry foliage all along their branches.
+      if (depth <= 2 && (plan_.leader || rng_.Chance(0.45))) AddTuft(q, angle, 0.75);
+      p = q;
+    }
+    if (depth == 0 || length < s_.clump * 0.5) {
+      AddTuft(p, angle, 1);
+      return;
+    }
+    int children = 2 + (rng_.Chance(0.35) ? 1 : 0);
+    for (int c = 0; c < children; ++c) {
+      double side = children == 2 ? (c == 0 ? -1 : 1) : c - 1;
+      double a = angle + side * plan_.childAngle * rng_.Uniform(0.55, 1.1) + rng_.Uniform(-0.1, 0.1);
+      double reach = plan_.env.Reach(p, a);
+      double l = std::min(length * plan_.ratio * rng_.Uniform(0.85, 1.12), reach * 0.95);
+      if (l < 0.04) {
+        AddTuft(p, angle, 0.9);
+        continue;
+      }
+      Branch(p, a, l, width * 0.68, depth - 1, order + 1);
+    }
+  }
+
+  /// Clumps through the inside of the crown wherever a branch runs near, so that it reads full but still
+  /// shows the wood in its gaps.
+  void FillCrown() {
+    const Envelope& e = plan_.env;
+    double area = kPi * e.rx * e.ry, r = s_.clump;
+    int tries = static_cast<int>(area / (r * r) * 1.6);
+    for (int i = 0; i < tries; ++i) {
+      Point p{rng_.Uniform(-e.rx, e.rx), e.cy + rng_.Uniform(-e.ry, e.ry)};
+      if (!e.Inside(p)) continue;
+      double best = 1e9, angle = 0;
+      for (const auto& seg : sk_.segments) {
+        if (seg.order < 2) continue;
+        double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y;
+        double t =
+            std::clamp(((p.x - seg.a.x) * dx + (p.y - seg.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
+        double d = std::hypot(seg.a.x + dx * t - p.x, seg.a.y + dy * t - p.y);
+        if (d < best) best = d, angle = std::atan2(dx, dy);
+      }
+      if (best < r * 0.9) AddTuft(p, angle, 0.85);
+    }
+  }
+
+  void AddTuft(Point p, double angle, double size) {
+    sk_.tufts.push_back({p, s_.clump * size * rng_.Uniform(0.6, 1.0), rng_.Unit(), angle});
+  }
+
+  /// Roots that hang from a banyan's limbs; the longest reach the ground as pillars.
+  void AerialRoots() {
+    std::vector<Segment> limbs;
+    for (const auto& seg : sk_.segments)
+      if (seg.order >= 1 && seg.order <= 2 && seg.b.y > 0.7) limbs.push_back(seg);
+    for (size_t i = 0; i < limbs.size(); i += 2) {
+      Point top = limbs[i].b;
+      bool pillar = rng_.Chance(0.3);
+      double bottom = pillar ? 0 : top.y * rng_.Uniform(0.35, 0.7);
+      sk_.roots.push_back({top,
+                           {top.x + rng_.Uniform(-0.04, 0.04), bottom},
+                           pillar ? 0.03 : 0.008,
+                           pillar ? 0.05 : 0.004,
+                           9});
+    }
+  }
+
+  const Species& s_;
+  const Plan& plan_;
+  Rng& rng_;
+  Skeleton sk_;
+};
+
+/// Bark marks of the trunk, read from the traits' words.
+void BarkMarks(const Canvas& canvas, const Species& s, const std::vector<Segment>& trunk, Rng& rng) {
+  const std::string& bark = s.barkWords;
+  cairo_t* cr = canvas.cr();
+  auto has = [&](const char* word) { return bark.find(word) != std::string::npos; };
+  for (const auto& seg : trunk) {
+    if (seg.order != 0 || seg.wa < 0.04) continue;
+    for (int i = 0; i < 4; ++i) {
+      double t = rng.Unit(), w = seg.wa + (seg.wb - seg.wa) * t;
+      Point c{seg.a.x + (seg.b.x - seg.a.x) * t + rng.Uniform(-0.3, 0.3) * w,
+              seg.a.y + (seg.b.y - seg.a.y) * t};
+      if (has("diamond") || has("lenticel")) {
+        cairo_move_to(cr, c.x - w * 0.12, c.y);
+        cairo_line_to(cr, c.x, c.y + w * 0.08);
+        cairo_line_to(cr, c.x + w * 0.12, c.y);
+        cairo_line_to(cr, c.x, c.y - w * 0.08);
+        cairo_close_path(cr);
+        SetColour(cr, Mix(s.bark, kShade, 0.55), 0.7);
+        cairo_fill(cr);
+      } else if (has("prickle")) {
+        double side = rng.Chance(0.5) ? -1 : 1;
+        Point e{c.x + side * w * 0.5, c.y};
+        cairo_move_to(cr, e.x, e.y + 0.012);
+        cairo_line_to(cr, e.x + side * 0.022, e.y);
+        cairo_line_to(cr, e.x, e.y - 0.012);
+        SetColour(cr, Mix(s.bark, kShade, 0.3));
+        cairo_fill(cr);
+      } else if (has("peeling")) {
+        cairo_move_to(cr, c.x, c.y);
+        cairo_line_to(cr, c.x + rng.Uniform(-0.01, 0.01), c.y + 0.09);
+        SetColour(cr, Mix(s.bark, kSun, 0.35), 0.7);
+        cairo_set_line_width(cr, canvas.Pixel() * 1.6);
+        cairo_stroke(cr);
+      } else if (has("square") || has("plate") || has("scale")) {
+        cairo_rectangle(cr, c.x - w * 0.12, c.y, w * 0.24, 0.025);
+        SetColour(cr, Mix(s.bark, kShade, 0.4), 0.6);
+        cairo_set_line_width(cr, canvas.Pixel());
+        cairo_stroke(cr);
+      } else if (has("fissured") || has("furrowed") || has("rough")) {
+        cairo_move_to(cr, c.x, c.y);
+        cairo_line_to(cr, c.x + rng.Uniform(-0.01, 0.01), c.y + 0.07);
+        SetColour(cr, Mix(s.bark, kShade, 0.5), 0.6);
+        cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+        cairo_stroke(cr);
+      }
+    }
+  }
+}
+
+void PaintSegments(const Canvas& canvas, const Species& s, const std::vector<Segment>& segments,
+                   int maxOrder) {
+  cairo_t* cr = canvas.cr();
+  double px = canvas.Pixel();
+  for (const auto& seg : segments) {
+    if (seg.order > maxOrder) continue;
+    Limb(cr, seg.a, seg.b, std::max(seg.wa, px * 1.2), std::max(seg.wb, px * 1.1), s.bark);
+  }
+  // Thin brown ink on the shaded side of the thicker wood.
+  SetColour(cr, kInk, 0.4);
+  cairo_set_line_width(cr, px);
+  for (const auto& seg : segments) {
+    if (seg.order > maxOrder || seg.wa < px * 5) continue;
+    double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y, len = std::hypot(dx, dy);
+    double nx = dy / len, ny = -dx / len;  // the right-hand side, away from the light
+    if (nx - ny < 0) nx = -nx, ny = -ny;
+    cairo_move_to(cr, seg.a.x + nx * seg.wa / 2, seg.a.y + ny * seg.wa / 2);
+    cairo_line_to(cr, seg.b.x + nx * seg.wb / 2, seg.b.y + ny * seg.wb / 2);
+  }
+  cairo_stroke(cr);
+}
+
+/// Fine bare twigs at the ends of the branches: each species' winter lace.
+void Twigs(const Canvas& canvas, const Species& s, const Skeleton& sk, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  SetColour(cr, Mix(s.bark, kPaper, 0.1), 0.9);
+  cairo_set_line_width(cr, canvas.Pixel() * 1.1);
+  bool upright = s.habit == "column" || s.habit == "ginkgo";
+  for (const auto& tuft : sk.tufts) {
+    int n = s.habit == "crooked" ? 2 : 4;
+    for (int i = 0; i < n; ++i) {
+      double a = tuft.angle + rng.Uniform(-0.7, 0.7) * (upright ? 0.5 : 1),
+             l = tuft.r * rng.Uniform(0.4, 0.9);
+      Point p = tuft.p;
+      cairo_move_to(cr, p.x, p.y);
+      for (int k = 0; k < 2; ++k) {
+        a += rng.Uniform(-0.35, 0.35);
+        p = {p.x + std::sin(a) * l / 2, p.y + std::cos(a) * l / 2};
+        cairo_line_to(cr, p.x, p.y);
+      }
+    }
+  }
+  cairo_stroke(cr);
+}
+
+/// One clump of foliage: a shaded body, then dabs from dark to light with the sun at the upper left.
+void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Leaf leaf, Colour base,
+           bool ink) {
+  cairo_t* cr = canvas.cr();
+  Colour dark = Mix(base, kShade, 0.38), light = Mix(base, kSun, 0.42);
+  bool needles = leaf == Leaf::Needle;
+  SmoothClosed(cr, Blob(rng, c.x + r * 0.06, c.y - r * 0.08, r * 0.7, r * 0.7 * squash, 0.25, 9));
+  SetColour(cr, dark, needles ? 0.8 : 0.96);
+  if (ink) {
+    cairo_fill_preserve(cr);
+    Ink(canvas, 1, 0.22);
+    cairo_new_path(cr);
+  } else {
+    cairo_fill(cr);
+  }
+  double size = r * (leaf == Leaf::Feather  ? 0.5
+                     : leaf == Leaf::Needle ? 0.55
+                     : leaf == Leaf::Scale  ? 0.2
+                                            : 0.3);
+  int n = static_cast<int>(std::clamp(30 * std::pow(r / 0.3, 2) * (needles ? 2 : 1), 6.0, 120.0));
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int i = 0; i < n / (pass == 2 ? 2 : 1); ++i) {
+      double a = rng.Uniform(0, 2 * kPi), d = r * std::sqrt(rng.Unit()) * (pass == 0 ? 1.0 : 0.85);
+      Point p{c.x + std::cos(a) * d, c.y + std::sin(a) * d * squash};
+      // The light pass keeps to the upper left, the dark one to the lower right.
+      double toward = ((p.x - c.x) * -0.7 + (p.y - c.y) * 0.7) / r;
+      if (pass == 2 && toward < -0.1) continue;
+      if (pass == 0 && toward > 0.3) continue;
+      Colour tone = pass == 0 ? Mix(dark, base, 0.3) : pass == 1 ? base : light;
+      tone = Mix(tone, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.1));
+      double angle = needles ? a + kPi / 2 + rng.Uniform(-0.4, 0.4) : rng.Uniform(0, 2 * kPi);
+      Dab(cr, leaf, p.x, p.y, size * rng.Uniform(0.8, 1.2), angle, tone, 0.93);
+    }
+  }
+}
+
+void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
+  Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
+  double turn = rng.Uniform(0, 2 * kPi);
+  for (int i = 0; i < 5; ++i) {
+    double a = turn + i * 2 * kPi / 5;
+    Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * 0.5, petal, 0.95);
+  }
+  Disc(cr, p.x, p.y, size * 0.28, Mix(colour, Hex("c8603c"), 0.5));
+}
+
+/// Flowers for one tuft, in the form the traits describe.
+void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
+  cairo_t* cr = canvas.cr();
+  Colour c = *s.bloom;
+  const std::string& k = s.bloomKind;
+  auto around = [&](double spread) {
+    double a = rng.Uniform(0, 2 * kPi), d = t.r * spread * std::sqrt(rng.Unit());
+    return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.85};
+  };
+  if (k == "blossom") {
+    // A loose cloud of petals, then single flowers on top of it.
+    for (int i = 0; i < 14; ++i) {
+      Point p = around(0.9);
+      Dab(cr, Leaf::Petal, p.x, p.y, 0.035, rng.Uniform(0, 2 * kPi),
+          Mix(c, rng.Chance(0.4) ? kShade : kSun, 0.15), 0.9);
+    }
+    for (int i = 0; i < 12; ++i) Blossom(cr, rng, around(0.85), 0.026, c);
+  } else if (k == "cup" || k == "goblet") {
+    int n = k == "cup" ? 4 : 5;
+    for (int i = 0; i < n; ++i) {
+      Point p = around(0.8);
+      double size = k == "goblet" ? 0.075 : 0.055;
+      for (int j = -1; j <= 1; ++j)
+        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, 0.18), 0.97);
+    }
+  } else if (k == "pompom") {
+    cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+    for (int i = 0; i < 6; ++i) {
+      Point p = around(0.8);
+      if (p.y < t.p.y - t.r * 0.2) continue;
+      for (int j = 0; j < 14; ++j) {
+        double a = -kPi * 0.1 + kPi * 1.2 * j / 13;
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, p.x + std::cos(a) * 0.055, p.y + std::sin(a) * 0.055);
+        SetColour(cr, Mix(c, kSun, j % 3 == 0 ? 0.5 : 0), 0.9);
+        cairo_stroke(cr);
+      }
+    }
+  } else if (k == "bells" || k == "flame") {
+    Clump(canvas, rng, {t.p.x, t.p.y + t.r * 0.15}, t.r * 0.9, 0.8, Leaf::Petal, c, false);
+  } else if (k == "spray") {
+    for (int i = 0; i < 3; ++i) {
+      Point p = around(0.7);
+      for (int j = 0; j < 12; ++j) {
+        double up = rng.Unit();
+        Disc(cr, p.x + rng.Uniform(-0.04, 0.04) * (1 - up), p.y + up * 0.11, 0.012,
+             Mix(c, kSun, rng.Uniform(0, 0.3)));
+      }
+    }
+  } else if (k == "catkin") {
+    cairo_set_line_width(cr, canvas.Pixel() * 2.2);
+    for (int i = 0; i < 6; ++i) {
+      Point p = around(0.9);
+      cairo_move_to(cr, p.x, p.y);
+      cairo_curve_to(cr, p.x + 0.01, p.y - 0.02, p.x - 0.01, p.y - 0.05, p.x + 0.005, p.y - 0.075);
+      SetColour(cr, c, 0.95);
+      cairo_stroke(cr);
+    }
+  } else {  // specks and sprigs: small flowers scattered through the leaves
+    for (int i = 0; i < 10; ++i) {
+      Point p = around(0.85);
+      Disc(cr, p.x, p.y, 0.014, Mix(c, kSun, rng.Uniform(0, 0.3)));
+    }
+  }
+}
+
+void Ball(cairo_t* cr, Point p, double r, Colour c, double tall = 1) {
+  Disc(cr, p.x + r * 0.1, p.y - r * 0.12, r, Mix(c, kShade, 0.35), 1, tall);
+  Disc(cr, p.x, p.y, r * 0.92, c, 1, tall);
+  Disc(cr, p.x - r * 0.35, p.y + r * 0.35 * tall, r * 0.28, Mix(c, kSun, 0.6), 0.85);
+}
+
+void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
+  cairo_move_to(cr, from.x, from.y);
+  cairo_curve_to(cr, from.x, from.y - 0.02, to.x, to.y + 0.03, to.x, to.y);
+  SetColour(cr, c, 0.9);
+  cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+  cairo_stroke(cr);
+}
+
+/// Fruit for one tuft, after its kind.
+void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, double share) {
+  cairo_t* cr = canvas.cr();
+  Colour c = s.fruit;
+  const std::string& k = s.fruitKind;
+  auto around = [&]() {
+    double a = rng.Uniform(0, 2 * kPi), d = t.r * 0.8 * std::sqrt(rng.Unit());
+    return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.8};
+  };
+  auto count = [&](int n) {
+    return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
+  };
+  static const std::map<std::string, double> balls = {
+      {"plum", 0.042},  {"apricot", 0.045}, {"peach", 0.055},    {"apple", 0.055},  {"orange", 0.055},
+      {"walnut", 0.05}, {"ginkgo", 0.028},  {"persimmon", 0.06}, {"loquat", 0.036}, {"drupes", 0.02},
+      {"figs", 0.02},   {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+  if (auto ball = balls.find(k); ball != balls.end()) {
+    double r = ball->second;
+    int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
+    for (int i = 0; i < n; ++i) {
+      Point p = around();
+      if (k == "cherry" || k == "ginkgo" || k == "drupes" || k == "loquat") {
+        Stalk(cr, canvas, {p.x, p.y + 0.05}, p, Hex("6a5a3a"));
+        Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
+      }
+      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" || k == "mulberry" ? 1.3 : 1);
+      if (k == "persimmon") {
+        Dab(cr, Leaf::Rhombic, p.x - r * 0.4, p.y + r * 0.8, r * 0.55, -1.2, Hex("4e6a3a"));
+        Dab(cr, Leaf::Rhombic, p.x + r * 0.4, p.y + r * 0.8, r * 0.55, 1.2, Hex("4e6a3a"));
+      }
+    }
+    return;
+  }
+  if (k == "floss" || k == "tallow") {
+    bool tallow = k == "tallow";
+    for (int i = 0, n = count(tallow ? 6 : 4); i < n; ++i) {
+      Point p = around();
+      if (tallow) {
+        for (int j = 0; j < 3; ++j) Disc(cr, p.x + (j - 1) * 0.014, p.y + (j == 1 ? 0.01 : 0), 0.011, c);
+      } else {
+        for (int j = 0; j < 6; ++j)
+          Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.02, 0.03), 0.024, c, 0.8);
+        Dab(cr, Leaf::Ovate, p.x, p.y - 0.03, 0.06, kPi, Hex("8a6a48"));
+      }
+    }
+    return;
+  }
+  if (k == "pods" || k == "longpods" || k == "beads" || k == "strings" || k == "bracts" || k == "lanterns" ||
+      k == "samaras" || k == "keys" || k == "boats") {
+    for (int i = 0, n = count(k == "samaras" || k == "keys" ? 4 : 2); i < n; ++i) {
+      Point p = around();
+      double len = k == "longpods" ? 0.32 : k == "strings" ? 0.26 : k == "pods" ? 0.14 : 0.1;
+      if (k == "pods" || k == "longpods") {
+        double bend = rng.Uniform(-0.06, 0.06);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_curve_to(cr, p.x + bend, p.y - len * 0.4, p.x + bend, p.y - len * 0.7, p.x + bend * 0.5,
+                       p.y - len);
+        SetColour(cr, c);
+        cairo_set_line_width(cr, k == "longpods" ? 0.028 : 0.022);
+        cairo_stroke(cr);
+      } else if (k == "beads" || k == "strings" || k == "bracts") {
+        Stalk(cr, canvas, p, {p.x, p.y - len}, Mix(c, kShade, 0.4));
+        for (double y = 0.02; y < len; y += k == "beads" ? 0.018 : 0.02) {
+          if (k == "beads") {
+            Ball(cr, {p.x, p.y - y}, 0.01, c);
+          } else {
+            Dab(cr, k == "strings" ? Leaf::Lanceolate : Leaf::Ovate, p.x, p.y - y, 0.03, -1.3, c);
+            Dab(cr, k == "strings" ? Leaf::Lanceolate : Leaf::Ovate, p.x, p.y - y, 0.03, 1.3,
+                Mix(c, kShade, 0.2));
+          }
+        }
+      } else if (k == "lanterns") {
+        Stalk(cr, canvas, p, {p.x, p.y - 0.03}, Hex("7a5a3a"));
+        Dab(cr, Leaf::Heart, p.x, p.y - 0.03, 0.07, kPi, c);
+        Dab(cr, Leaf::Heart, p.x + 0.01, p.y - 0.035, 0.05, kPi, Mix(c, kShade, 0.25), 0.8);
+      } else if (k == "samaras") {
+        for (int j = 0; j < 4; ++j)
+          Disc(cr, p.x + rng.Uniform(-0.03, 0.03), p.y + rng.Uniform(-0.03, 0.03), 0.016,
+               Mix(c, kShade, j * 0.05), 0.95);
+      } else if (k == "keys") {
+        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, 2.2, c);
+        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, -2.2, Mix(c, kShade, 0.2));
+      } else {  // boats: leaf-like pods with the seeds on their edges
+        Dab(cr, Leaf::Ovate, p.x, p.y, 0.07, kPi + rng.Uniform(-0.4, 0.4), c);
+        Disc(cr, p.x + 0.01, p.y - 0.03, 0.008, Hex("5a4a2a"));
+      }
+    }
+    return;
+  }
+  if (k == "bur") {
+    for (int i = 0, n = count(3); i < n; ++i) {
+      Point p = around();
+      cairo_set_line_width(cr, canvas.Pixel());
+      SetColour(cr, Mix(c, kShade, 0.2));
+      for (int j = 0; j < 16; ++j) {
+        double a = j * kPi / 8;
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, p.x + std::cos(a) * 0.05, p.y + std::sin(a) * 0.05);
+      }
+      cairo_stroke(cr);
+      Ball(cr, p, 0.034, c);
+    }
+    return;
+  }
+  if (k == "follicle") {
+    for (int i = 0, n = count(3); i < n; ++i) {
+      Point p = around();
+      for (int j = 0; j < 5; ++j)
+        Disc(cr, p.x + (j % 2) * 0.012 - 0.006, p.y + j * 0.014, 0.013, Mix(c, kSun, j * 0.05));
+      if (rng.Chance(0.6)) Disc(cr, p.x + 0.012, p.y + 0.03, 0.008, Hex("d0342a"));
+    }
+    return;
+  }
+  if (k == "cones") {
+    bool upright = s.habit == "deodar";
+    for (int i = 0, n = count(s.habit == "pine" ? 3 : 4); i < n; ++i) {
+      Point p = around();
+      double r = s.habit == "deodar" ? 0.035 : s.habit == "pine" ? 0.03 : 0.018;
+      Ball(cr, p, r, c, upright || s.habit == "pine" ? 1.4 : 1);
+      SetColour(cr, Mix(c, kShade, 0.4), 0.7);
+      cairo_set_line_width(cr, canvas.Pixel());
+      for (double y = -r * 0.8; y < r * 1.2; y += r * 0.5) {
+        cairo_move_to(cr, p.x - r * 0.7, p.y + y);
+        cairo_line_to(cr, p.x + r * 0.7, p.y + y - r * 0.2);
+      }
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  throw std::runtime_error(s.name + ": unknown fruit kind '" + k + "'");
+}
+
+/// Winter buds: the Yulan magnolia's furry buds stand at its twig tips.
+void Buds(cairo_t* cr, const Skeleton& sk) {
+  for (const auto& t : sk.tufts) Disc(cr, t.p.x, t.p.y + 0.015, 0.016, Hex("b8b4a8"), 1, 1.5);
+}
+
+}  // namespace
+
+void PaintBunch(const Canvas& canvas, const Species& s, double x, double y, double radius, bool flowers,
+                uint64_t seed) {
+  Rng rng(seed);
+  Tuft t{{x, y}, radius, 1, 0};
+  if (flowers && s.bloom)
+    Flowers(canvas, rng, s, t);
+  else if (!flowers)
+    Fruit(canvas, rng, s, t, 1.6);
+}
+
+Frame TreeFrame(const Species& s) {
+  Rng shape(Rng::SeedOf(s.name));
+  Plan plan = PlanFor(s);
+  Skeleton sk = Grower(s, plan, shape).Grow();
+  // Leaves, flowers and hanging fruit reach past the wood by about a clump.
+  double half = 0, top = 0, margin = s.clump + 0.12;
+  for (const auto& seg : sk.segments) {
+    half = std::max({half, std::abs(seg.b.x), std::abs(seg.a.x)});
+    top = std::max(top, seg.b.y);
+  }
+  for (const auto& t : sk.tufts) {
+    half = std::max(half, std::abs(t.p.x) + t.r);
+    top = std::max(top, t.p.y + t.r);
+  }
+  half += margin;
+  return {-half, -0.12, half * 2, top + margin + 0.12, 128};
+}
+
+void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dress) {
+  Rng shape(Rng::SeedOf(s.name));
+  Plan plan = PlanFor(s);
+  Skeleton sk = Grower(s, plan, shape).Grow();
+  // The dress has its own stream, so that every picture of a species shares one skeleton.
+  Rng rng(Rng::SeedOf(s.name + kSeasonFolders[season] + (dress == Dress::Fruit ? "fruit" : "")));
+  cairo_t* cr = canvas.cr();
+
+  Season look = dress == Dress::Fruit ? s.fruitSeason : season;
+  std::optional<Foliage> leaves = s.foliage[look];
+  bool blooming = s.bloom && s.bloomIn[look] && dress != Dress::Fruit;
+  if (dress == Dress::Template && s.name == "jacaranda") blooming = true;
+  bool fruiting = dress == Dress::Fruit ||
+                  (look == kWinter && !s.evergreen && s.fruitSeason == kAutumn && s.fruitKind != "cones" &&
+                   (s.fruitKind == "persimmon" || s.fruitKind == "tallow" || s.fruitKind == "drupes"));
+
+  // Clumps stand in two ranks, behind and before the wood; a thin crown keeps only some of them.
+  std::vector<Tuft> kept;
+  if (leaves) {
+    for (const auto& t : sk.tufts)
+      if (rng.Unit() < leaves->density) kept.push_back(t);
+  }
+  auto paintClumps = [&](bool front) {
+    for (const auto& t : kept) {
+      if ((t.z >= 0.45) != front) continue;
+      double r = t.r * (leaves->density < 1 ? 0.75 : 1);
+      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(leaves->colour, kShade, front ? 0 : 0.12), front);
+    }
+  };
+  if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
+  if (leaves) paintClumps(false);
+  PaintSegments(canvas, s, sk.segments, leaves && leaves->density >= 1 ? 3 : 8);
+  BarkMarks(canvas, s, sk.segments, rng);
+  if (!leaves || leaves->density < 1) Twigs(canvas, s, sk, rng);
+  if (leaves) paintClumps(true);
+  if (s.name == "yulania" && look == kWinter) Buds(cr, sk);
+  const std::vector<Tuft>& carriers = sk.tufts;
+  if (blooming) {
+    for (const auto& t : carriers)
+      if (rng.Chance(s.bloomKind == "bells" || s.bloomKind == "flame" ? 0.85 : 0.7))
+        Flowers(canvas, rng, s, t);
+  }
+  if (fruiting) {
+    // About forty bunches on a tree, however finely its foliage is divided.
+    double share = dress == Dress::Fruit ? 1 : 0.5;
+    double chance = std::min(0.45, 40.0 / static_cast<double>(carriers.size() + 1));
+    for (const auto& t : carriers)
+      if (rng.Chance(chance)) Fruit(canvas, rng, s, t, share);
+  }
+}
+
+void BakeTree(Bake& bake, const Species& s) {
+  auto one = [&](const std::string& path, Season season, Dress dress) {
+    Canvas canvas(TreeFrame(s));
+    PaintTree(canvas, s, season, dress);
+    bake.Write(path, canvas, 0, 0);
+  };
+  // The template shows the tree as it mostly stands: in leaf, or for the jacaranda in bloom.
+  one("Trees/" + s.name, kSummer, Dress::Template);
+  for (int k = 0; k < 4; ++k)
+    one(std::string("TreesImage/") + kSeasonFolders[k] + "/" + s.name, static_cast<Season>(k), Dress::Season);
+  if (s.bears) one("TreesImage/fruit/" + s.name, s.fruitSeason, Dress::Fruit);
+}
+
+}  // namespace painter

@@ -1,0 +1,465 @@
+#include "tools/playtest/Driver.h"
+
+#include <cxxabi.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include "backend/Server.h"
+#include "engine/app/Application.h"
+#include "engine/input/Target.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Resources.h"
+#include "engine/ui/UiText.h"
+#include "platform/Settings.h"
+#include "platform/device/Audio.h"
+#include "platform/device/Display.h"
+#include "platform/device/HttpClient.h"
+#include "platform/device/Input.h"
+#include "platform/device/Notifier.h"
+#include "platform/store/DeviceClock.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/Random.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/Sealer.h"
+#include "scenes/Launch.h"
+#include "shell/EntreSceneState.h"
+#include "tools/playtest/DeadableFiles.h"
+
+namespace knoll::playtest {
+namespace {
+
+using platform::Json;
+
+Json Ok() {
+  return Json{{"ok", true}};
+}
+Json Failure(const std::string& error) {
+  return Json{{"ok", false}, {"error", error}};
+}
+
+double Number(const std::string& text) {
+  std::size_t used = 0;
+  const double value = std::stod(text, &used);
+  if (used != text.size() || !std::isfinite(value)) throw std::invalid_argument("not a number: " + text);
+  return value;
+}
+
+/// The class name of a component without its namespaces, as `count` names it.
+std::string ClassName(const Component& component) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(component).name();
+  std::free(demangled);
+  const std::size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t index = std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()));
+  return values[index];
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+constexpr double kRepliesWaitSeconds = 10;  // of real time, for a request on loopback
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)),
+      clock_(std::make_unique<platform::SimulatedClock>(options_.now)),
+      monkeyRandom_(std::make_unique<platform::Random>(options_.seed ^ 0x6d6f6e6b6579ULL)) {
+  serverUrl_ = options_.launch.serverUrl;
+  if (serverUrl_.empty()) {
+    backend::Server::Options serverOptions;
+    serverOptions.dataDir = options_.launch.dataDir / "server";
+    serverOptions.port = 0;
+    serverOptions.accessKey = platform::Settings::FromEnvironment().accessKey;
+    serverOptions.now = [this] {
+      const platform::DateTime utc = clock_->UtcNow().AddSeconds(-skew_);
+      return std::chrono::system_clock::time_point(utc.TimePoint().time_since_epoch());
+    };
+    server_ = std::make_unique<backend::Server>(serverOptions);
+    if (!server_->Start()) throw std::runtime_error("the bundled server cannot start: " + server_->Error());
+    serverUrl_ = "http://127.0.0.1:" + std::to_string(server_->Port()) + "/v1/";
+  }
+}
+
+Driver::~Driver() {
+  if (Running()) End(false);
+  if (server_) server_->Stop();
+}
+
+Json Driver::Launch() {
+  if (Running()) return Failure("the game is running already");
+  const platform::Settings settings = platform::Settings::FromEnvironment();
+  devices_ = std::make_unique<Devices>();
+  devices_->display = platform::Display::OpenHeadless({options_.width, options_.height});
+  devices_->input = std::make_unique<platform::Input>(*devices_->display);
+  devices_->audio = std::make_unique<platform::Audio>(platform::AudioOutput::Silent);
+  devices_->http = std::make_unique<platform::HttpClient>();
+  auto files = std::make_unique<DeadableFiles>();
+  files_ = files.get();
+  devices_->files = std::move(files);
+  devices_->random = std::make_unique<platform::Random>(options_.seed);
+  devices_->notifier = std::make_unique<platform::Notifier>("Knoll");
+  devices_->OpenStores(options_.launch.dataDir, settings);
+
+  Services services = devices_->ServicesFor(options_.launch, settings, serverUrl_);
+  services.clock = clock_.get();
+  application_ = std::make_unique<Application>(std::move(services), *devices_->display);
+  World& world = application_->world();
+  world.onError = [this](const std::string& error) { errors_.push_back(error); };
+  if (Resources* resources = Resources::Of(world))
+    resources->onMissing = [this](const std::string& path) { errors_.push_back("missing asset: " + path); };
+  StartGame(*application_, options_.launch);
+  Frame();
+  return Ok();
+}
+
+void Driver::End(bool kill) {
+  if (kill) files_->Kill();
+  application_.reset();
+  devices_.reset();
+  files_ = nullptr;
+}
+
+double Driver::FrameSeconds() const {
+  return 1.0 / application_->TargetFps();
+}
+
+void Driver::Frame(bool draw) {
+  const double seconds = FrameSeconds();
+  MoveClock(seconds, true);
+  application_->Frame(seconds, draw);
+  AwaitReplies();
+  if (application_->QuitRequested()) End(false);
+}
+
+void Driver::AwaitReplies() {
+  if (serverSlow_ > 0) return;
+  auto* http = static_cast<platform::HttpClient*>(devices_->http.get());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRepliesWaitSeconds);
+  while (http->Pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+    http->Pump();
+    if (http->Pending() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+void Driver::RunFor(double seconds) {
+  for (double passed = 0; Running() && passed < seconds; passed += FrameSeconds()) Frame();
+}
+
+void Driver::MoveClock(double seconds, bool alsoServer) {
+  clock_->Advance(seconds);
+  if (!alsoServer) skew_ += seconds;
+  if (server_) server_->ClockMoved();
+}
+
+std::optional<glm::vec2> Driver::Place(const std::string& target) {
+  World& world = application_->world();
+  if (target.starts_with('@')) {
+    const std::size_t comma = target.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const glm::vec3 point(Number(target.substr(1, comma - 1)), Number(target.substr(comma + 1)), 0);
+    Camera* camera = Camera::Main(world);
+    if (!camera) return std::nullopt;
+    const glm::vec2 screen = camera->WorldToScreen(point);
+    return glm::vec2(screen.x, options_.height - screen.y);
+  }
+  if (const std::size_t comma = target.find(','); comma != std::string::npos && std::isdigit(target[0]))
+    return glm::vec2(Number(target.substr(0, comma)), Number(target.substr(comma + 1)));
+  glm::vec2 device;
+  if (FindReachable(world, target, &device)) return device;
+  return std::nullopt;
+}
+
+void Driver::Press(glm::vec2 device, int finger) {
+  devices_->input->Inject(platform::PointerDown{finger, {device.x, device.y}});
+}
+
+void Driver::Release(glm::vec2 device, int finger) {
+  devices_->input->Inject(platform::PointerUp{finger, {device.x, device.y}});
+}
+
+void Driver::Tap(glm::vec2 device) {
+  Press(device);
+  Frame();
+  if (!Running()) return;
+  Release(device);
+  Frame();
+}
+
+std::vector<std::string> Driver::ShownTexts() {
+  std::vector<std::string> texts;
+  for (UiText* text : application_->world().FindAll<UiText>())
+    if (!text->Text().empty()) texts.push_back(text->Text());
+  return texts;
+}
+
+Json Driver::Look() {
+  Json look = Ok();
+  look["running"] = Running();
+  if (!Running()) return look;
+  World& world = application_->world();
+  const EntreSceneState& entre = world.Statics<EntreSceneState>();
+  look["scene"] = world.SceneName();
+  look["season"] = static_cast<int>(entre.my_season);
+  Json targets = Json::array();
+  for (const ReachableTarget& target : ReachableTargets(world))
+    targets.push_back({{"name", target.name}, {"x", target.device.x}, {"y", target.device.y}});
+  look["targets"] = targets;
+  look["texts"] = ShownTexts();
+  return look;
+}
+
+Json Driver::Get(const std::string& doc, const std::string& key) {
+  const std::string file = doc == "prefs" ? std::string(platform::PreferenceStore::kFile) : doc;
+  if (Running()) return Json{{"ok", true}, {"value", devices_->store->Get(key, file)}};
+  platform::RealFileSystem files;
+  platform::Sealer sealer(platform::Settings::FromEnvironment().savePassword);
+  platform::SaveStore store(files, options_.launch.dataDir, sealer);
+  return Json{{"ok", true}, {"value", store.Get(key, file)}};
+}
+
+void Driver::Put(const std::string& doc, const std::string& key, const Json& value) {
+  const std::string file = doc == "prefs" ? std::string(platform::PreferenceStore::kFile) : doc;
+  if (Running()) return devices_->store->Put(key, value, file);
+  platform::RealFileSystem files;
+  platform::Sealer sealer(platform::Settings::FromEnvironment().savePassword);
+  platform::SaveStore store(files, options_.launch.dataDir, sealer);
+  store.Put(key, value, file);
+}
+
+Json Driver::Measure(int frames) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> logic, draw;
+  for (int i = 0; i < frames && Running(); ++i) {
+    const double seconds = FrameSeconds();
+    MoveClock(seconds, true);
+    const auto start = Clock::now();
+    application_->Frame(seconds, false);
+    const auto drawn = Clock::now();
+    application_->Draw();
+    const auto end = Clock::now();
+    logic.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+    draw.push_back(std::chrono::duration<double, std::milli>(end - drawn).count());
+    AwaitReplies();
+  }
+  auto summary = [](const std::vector<double>& ms) {
+    return Json{{"p50", Percentile(ms, 0.5)}, {"p99", Percentile(ms, 0.99)}, {"max", Percentile(ms, 1.0)}};
+  };
+  Json result = Ok();
+  result["logic_ms"] = summary(logic);
+  result["draw_ms"] = summary(draw);
+  result["rss_mb"] = ResidentMegabytes();
+  return result;
+}
+
+Json Driver::Monkey(int steps) {
+  platform::Random& random = *monkeyRandom_;
+  for (int i = 0; i < steps; ++i) {
+    if (!Running()) Launch();
+    const glm::vec2 at(random.Real(0, options_.width - 1), random.Real(0, options_.height - 1));
+    switch (random.Integer(0, 6)) {
+      case 0:
+      case 1:
+        Tap(at);
+        break;
+      case 2: {
+        Press(at);
+        const glm::vec2 to(random.Real(0, options_.width - 1), random.Real(0, options_.height - 1));
+        for (int s = 1; s <= 8 && Running(); ++s) {
+          const glm::vec2 p = at + (to - at) * (s / 8.0f);
+          devices_->input->Inject(platform::PointerMove{0, {p.x, p.y}});
+          Frame();
+        }
+        if (Running()) Release(to);
+        break;
+      }
+      case 3:
+        devices_->input->Inject(platform::TextTyped{"苔 moss 🌿"});
+        break;
+      case 4:
+        devices_->input->Inject(platform::BackPressed{});
+        break;
+      default:
+        RunFor(random.Real(0.1f, 3.0f));
+        break;
+    }
+    if (Running()) Frame();
+    if (!errors_.empty()) return Failure("after step " + std::to_string(i + 1) + ": " + errors_.front());
+  }
+  return Ok();
+}
+
+Json Driver::Server(const Command& command) {
+  if (!server_) return Failure("the server is not the bundled one");
+  const std::string& what = command.args[0];
+  if (what == "up") {
+    server_->ClearReplies();
+    server_->SetSlow(0);
+    serverSlow_ = 0;
+    return server_->SetReachable(true) ? Ok() : Failure(server_->Error());
+  }
+  if (what == "down") return server_->SetReachable(false) ? Ok() : Failure(server_->Error());
+  if (what == "slow" && command.args.size() == 2) {
+    serverSlow_ = Number(command.args[1]);
+    server_->SetSlow(serverSlow_);
+    return Ok();
+  }
+  if (what == "reply" && command.args.size() == 4) {
+    server_->SetReply(command.args[1], static_cast<int>(Number(command.args[2])), command.args[3]);
+    return Ok();
+  }
+  return Failure("server takes up, down, slow SECONDS or reply PATH STATUS BODY");
+}
+
+Json Driver::Run(const Command& command) {
+  errors_.clear();
+  const std::string& name = command.name;
+  const auto& args = command.args;
+  Json result = Ok();
+  try {
+    const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
+                           name != "server" && name != "look" && name != "skip" && name != "skew" &&
+                           name != "monkey" && name != "expect-saved";
+    if (needsGame && !Running()) return Failure("the game is not running");
+    if (name == "launch") {
+      result = Launch();
+    } else if (name == "enter") {
+      result = Enter(args[0]);
+    } else if (name == "quit" || name == "kill") {
+      End(name == "kill");
+    } else if (name == "wait") {
+      RunFor(Number(args[0]));
+    } else if (name == "frames") {
+      for (int i = 0; i < static_cast<int>(Number(args[0])) && Running(); ++i) Frame();
+    } else if (name == "until") {
+      const double limit = args.size() > 1 ? Number(args[1]) : 60;
+      double passed = 0;
+      while (Running() && !FindReachable(application_->world(), args[0]) && passed < limit) {
+        Frame();
+        passed += FrameSeconds();
+      }
+      if (!Running() || !FindReachable(application_->world(), args[0]))
+        result = Failure(args[0] + " did not show within " + args[1 % args.size()] + " s");
+    } else if (name == "skip" || name == "skew") {
+      MoveClock(Number(args[0]), name == "skip");
+      if (Running()) Frame();
+    } else if (name == "tap") {
+      const auto place = Place(args[0]);
+      if (!place) return Failure("no target " + args[0] + " can be reached");
+      const int times = args.size() > 1 ? static_cast<int>(Number(args[1])) : 1;
+      for (int i = 0; i < times && Running(); ++i) Tap(*place);
+    } else if (name == "hold") {
+      const auto place = Place(args[0]);
+      if (!place) return Failure("no target " + args[0] + " can be reached");
+      Press(*place);
+      RunFor(Number(args[1]));
+      if (Running()) Release(*place);
+      if (Running()) Frame();
+    } else if (name == "drag") {
+      const auto from = Place(args[0]);
+      const auto to = Place(args[1]);
+      if (!from || !to) return Failure("a target of the drag cannot be reached");
+      Press(*from);
+      Frame();
+      constexpr int kSteps = 12;
+      for (int s = 1; s <= kSteps && Running(); ++s) {
+        const glm::vec2 p = *from + (*to - *from) * (s / float(kSteps));
+        devices_->input->Inject(platform::PointerMove{0, {p.x, p.y}});
+        Frame();
+      }
+      if (Running()) Release(*to);
+      if (Running()) Frame();
+    } else if (name == "pinch") {
+      const float factor = static_cast<float>(Number(args[0]));
+      const glm::vec2 centre(options_.width / 2.0f, options_.height / 2.0f);
+      const float start = options_.width * 0.15f;
+      Press(centre - glm::vec2(start, 0), 1);
+      Press(centre + glm::vec2(start, 0), 2);
+      Frame();
+      constexpr int kSteps = 10;
+      for (int s = 1; s <= kSteps && Running(); ++s) {
+        const float half = start * (1 + (factor - 1) * s / kSteps);
+        devices_->input->Inject(platform::PointerMove{1, {centre.x - half, centre.y}});
+        devices_->input->Inject(platform::PointerMove{2, {centre.x + half, centre.y}});
+        Frame();
+      }
+      if (Running()) {
+        Release(centre - glm::vec2(start * factor, 0), 1);
+        Release(centre + glm::vec2(start * factor, 0), 2);
+        Frame();
+      }
+    } else if (name == "type") {
+      devices_->input->Inject(platform::TextTyped{args[0]});
+      Frame();
+    } else if (name == "back") {
+      devices_->input->Inject(platform::BackPressed{});
+      Frame();
+    } else if (name == "tilt") {
+      devices_->input->InjectTilt(platform::Tilt{float(Number(args[0])), float(Number(args[1]))});
+      Frame();
+    } else if (name == "look") {
+      result = Look();
+    } else if (name == "count") {
+      int count = 0;
+      for (Object* root : application_->world().Roots())
+        for (Component* c : root->GetAllInChildren<Component>(false))
+          if (c->IsEnabled() && ClassName(*c) == args[0]) ++count;
+      result["count"] = count;
+    } else if (name == "shot") {
+      application_->Draw();
+      platform::SavePng(devices_->display->ReadPixels(), args[0]);
+    } else if (name == "get") {
+      result = Get(args[0], args[1]);
+    } else if (name == "put") {
+      const auto value = platform::ParseJson(args[2]);
+      if (!value) return Failure("the value is not JSON");
+      Put(args[0], args[1], *value);
+    } else if (name == "expect") {
+      if (!FindReachable(application_->world(), args[0])) result = Failure("no target " + args[0]);
+    } else if (name == "expect-text") {
+      const auto texts = ShownTexts();
+      if (std::none_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(args[0]) != std::string::npos; }))
+        result = Failure("no text shows " + args[0]);
+    } else if (name == "expect-saved") {
+      const auto want = platform::ParseJson(args[2]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Get(args[0], args[1])["value"];
+      if (got != *want) result = Failure("saved " + got.dump() + ", not " + want->dump());
+    } else if (name == "server") {
+      result = Server(command);
+    } else if (name == "monkey") {
+      result = Monkey(static_cast<int>(Number(args[0])));
+    } else if (name == "measure") {
+      result = Measure(static_cast<int>(Number(args[0])));
+    }
+  } catch (const std::exception& e) {
+    return Failure(e.what());
+  }
+  if (!errors_.empty() && result.value("ok", false)) return Failure(errors_.front());
+  return result;
+}
+
+Json Driver::Enter(const std::string& language) {
+  if (!Running()) Launch();
+  (void)language;
+  return Failure("enter is not ready: the start scene has no language picker yet");
+}
+
+}  // namespace knoll::playtest

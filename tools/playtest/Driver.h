@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/store/DateTime.h"
+#include "platform/store/Json.h"
+#include "shell/LaunchOptions.h"
+#include "tools/playtest/Script.h"
+
+namespace knoll {
+class Application;
+struct Devices;
+namespace backend {
+class Server;
+}
+namespace platform {
+class SimulatedClock;
+class Random;
+}  // namespace platform
+}  // namespace knoll
+
+namespace knoll::playtest {
+
+class DeadableFiles;
+
+struct DriverOptions {
+  LaunchOptions launch;
+  platform::DateTime now;  // the device's local time at the start
+  unsigned long long seed = 1;
+  int width = 540, height = 1170;
+};
+
+/// Plays the real game from commands on a simulated clock. Frames pass at the game's own target rate as
+/// fast as they can be computed; time stands still while a request is on its way, unless the server was
+/// told to be slow. Each command answers with one JSON object.
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  /// Carries out one command: {"ok":true,...} or {"ok":false,"error":"..."}.
+  platform::Json Run(const Command& command);
+
+ private:
+  platform::Json Launch();
+  void End(bool kill);
+  bool Running() const { return application_ != nullptr; }
+  /// Runs one frame, then lets every request that is on its way arrive.
+  void Frame(bool draw = false);
+  void RunFor(double seconds);
+  double FrameSeconds() const;
+  void AwaitReplies();
+  void MoveClock(double seconds, bool alsoServer);
+
+  std::optional<glm::vec2> Place(const std::string& target);
+  void Press(glm::vec2 device, int finger = 0);
+  void Release(glm::vec2 device, int finger = 0);
+  void Tap(glm::vec2 device);
+
+  platform::Json Look();
+  std::vector<std::string> ShownTexts();
+  platform::Json Get(const std::string& doc, const std::string& key);
+  void Put(const std::string& doc, const std::string& key, const platform::Json& value);
+  platform::Json Measure(int frames);
+  platform::Json Monkey(int steps);
+  platform::Json Server(const Command& command);
+  platform::Json Enter(const std::string& language);
+
+  DriverOptions options_;
+  std::unique_ptr<platform::SimulatedClock> clock_;
+  std::unique_ptr<platform::Random> monkeyRandom_;
+  double skew_ = 0;        // seconds the device clock runs ahead of the server's
+  double serverSlow_ = 0;  // while above 0, frames go on while requests wait
+  std::unique_ptr<backend::Server> server_;
+  std::string serverUrl_;
+  std::unique_ptr<Devices> devices_;
+  DeadableFiles* files_ = nullptr;
+  std::unique_ptr<Application> application_;
+  std::vector<std::string> errors_;  // what went wrong during the command in progress
+};
+
+}  // namespace knoll::playtest
