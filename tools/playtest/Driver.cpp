@@ -205,10 +205,7 @@ void Driver::Tap(glm::vec2 device) {
 }
 
 std::vector<std::string> Driver::ShownTexts() {
-  std::vector<std::string> texts;
-  for (UiText* text : application_->world().FindAll<UiText>())
-    if (!text->Text().empty()) texts.push_back(text->Text());
-  return texts;
+  return knoll::ShownTexts(application_->world());
 }
 
 Json Driver::Look() {
