@@ -29,6 +29,8 @@
 #include "platform/store/Sealer.h"
 #include "scenes/Launch.h"
 #include "scenes/SceneNames.h"
+#include "shell/BlackModeState.h"
+#include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
 #include "tools/playtest/DeadableFiles.h"
 
@@ -215,6 +217,8 @@ Json Driver::Look() {
   World& world = application_->world();
   const EntreSceneState& entre = world.Statics<EntreSceneState>();
   look["scene"] = world.SceneName();
+  look["trusted"] = !EntreScene::WrongTime();
+  look["resting"] = world.Statics<BlackModeState>().blackMode;
   look["season"] = static_cast<int>(entre.my_season);
   Json targets = Json::array();
   for (const ReachableTarget& target : ReachableTargets(world))
