@@ -14,6 +14,7 @@ namespace painter {
 void BakeGarden(Bake& bake);
 void BakeLand(Bake& bake);
 void BakeSpecials(Bake& bake);
+void BakeFlowers(Bake& bake);
 /// The house, its door at the origin; with red paper and lanterns for the new year.
 void PaintHouse(const Canvas& canvas, bool festival);
 void BakeSky(Bake& bake);

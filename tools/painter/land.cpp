@@ -425,11 +425,25 @@ void PaintSnow(const Canvas& canvas, bool rock) {
   }
   cairo_save(cr);
   cairo_clip(cr);
-  for (int i = 0; i < (rock ? 260 : 1600); ++i) {
+  // An even cover, brighter toward the light, then worn thin in patches where grass and soil show.
+  cairo_pattern_t* g = cairo_pattern_create_linear(-6, 5, 6, -10);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.86, 0.93, 0.92);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  for (int i = 0; i < (rock ? 40 : 260); ++i) {
     double x = rng.Uniform(kLeft, kRight), y = rng.Uniform(rock ? 1.7 : kBottom, 5.4);
-    SmoothClosed(cr, Blob(rng, x, y, rng.Uniform(0.2, 0.55), rng.Uniform(0.06, 0.14), 0.3, 8));
-    SetColour(cr, Mix(Hex("ffffff"), Hex("c8dce8"), rng.Uniform(0, 0.5)), 0.75);
+    SmoothClosed(cr, Blob(rng, x, y, rng.Uniform(0.12, 0.4), rng.Uniform(0.03, 0.07), 0.4, 8));
+    SetColour(cr, kPaper, rng.Uniform(0.5, 0.9));
     cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  // Drifts: blue shadows on the lower side of each lump of snow.
+  for (int i = 0; i < (rock ? 60 : 420); ++i) {
+    double x = rng.Uniform(kLeft, kRight), y = rng.Uniform(rock ? 1.7 : kBottom, 5.4);
+    Dab(cr, Leaf::Needle, x, y, rng.Uniform(0.3, 0.8), kPi / 2 + rng.Uniform(-0.1, 0.1), Hex("a8bccc"), 0.35);
   }
   cairo_restore(cr);
 }
