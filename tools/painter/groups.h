@@ -15,6 +15,7 @@ void BakeGarden(Bake& bake);
 void BakeLand(Bake& bake);
 void BakeSpecials(Bake& bake);
 void BakeFlowers(Bake& bake);
+void BakeCast(Bake& bake);
 /// The house, its door at the origin; with red paper and lanterns for the new year.
 void PaintHouse(const Canvas& canvas, bool festival);
 void BakeSky(Bake& bake);

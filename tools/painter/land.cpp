@@ -158,14 +158,14 @@ void PaintHill(const Canvas& canvas, Season season) {
       edge.push_back({x, y});
     }
     SmoothOpen(cr, edge);
-    cairo_set_line_width(cr, 0.1);
-    SetColour(cr, Mix(g.bottom, kShade, 0.25), 0.55);
+    cairo_set_line_width(cr, 0.2);
+    SetColour(cr, Mix(g.bottom, kShade, 0.3), 0.45);
     cairo_stroke_preserve(cr);
-    cairo_translate(cr, 0, 0.07);
-    cairo_set_line_width(cr, 0.05);
-    SetColour(cr, Mix(g.top, kSun, 0.4), 0.5);
+    cairo_translate(cr, 0, 0.12);
+    cairo_set_line_width(cr, 0.12);
+    SetColour(cr, Mix(g.top, kSun, 0.45), 0.5);
     cairo_stroke(cr);
-    cairo_translate(cr, 0, -0.07);
+    cairo_translate(cr, 0, -0.12);
   }
   // Grass and small flowers, thinning toward the crest.
   for (int i = 0; i < 1300; ++i) {
@@ -229,6 +229,29 @@ void PaintRock(const Canvas& canvas, Season season) {
     SetColour(cr, Mix(Hex("c8c0b0"), kSun, 0.2), 0.25);
     cairo_fill(cr);
   }
+  // Ledges across the face, lit on top, with a few tufts of grass on them.
+  for (int i = 0; i < 9; ++i) {
+    double y = rng.Uniform(-3, 1.2), x0 = rng.Uniform(3.0, 6), x1 = x0 + rng.Uniform(0.5, 2);
+    cairo_move_to(cr, x0, y);
+    cairo_curve_to(cr, x0 + 0.3, y + 0.04, x1 - 0.3, y - 0.04, x1, y + rng.Uniform(-0.05, 0.05));
+    SetColour(cr, Mix(Hex("d8d0c0"), kSun, 0.3), 0.5);
+    cairo_set_line_width(cr, 0.05);
+    cairo_stroke_preserve(cr);
+    cairo_translate(cr, 0.02, -0.05);
+    SetColour(cr, kShade, 0.25);
+    cairo_set_line_width(cr, 0.03);
+    cairo_stroke(cr);
+    cairo_translate(cr, -0.02, 0.05);
+    for (int k = 0; k < 4; ++k) Blades(cr, rng, rng.Uniform(x0, x1), y + 0.02, g.blade, 0.12);
+  }
+  // The overhang of the turf throws a shadow on the face below it.
+  cairo_pattern_t* overhang = cairo_pattern_create_linear(0, 1.9, 0, 1.3);
+  cairo_pattern_add_color_stop_rgba(overhang, 0, kShade.r, kShade.g, kShade.b, 0.45);
+  cairo_pattern_add_color_stop_rgba(overhang, 1, kShade.r, kShade.g, kShade.b, 0);
+  cairo_set_source(cr, overhang);
+  cairo_rectangle(cr, 2.8, 1.3, 6.5, 0.6);
+  cairo_fill(cr);
+  cairo_pattern_destroy(overhang);
   // The grass top of the plateau.
   std::vector<Point> cap = {{3.05, 2.1},    {3.5, 3.2}, {4.6, 3.6}, {6.5, 3.55}, {kRight, 3.7},
                             {kRight, 1.75}, {6.2, 1.9}, {4.4, 1.7}, {3.3, 1.85}};
@@ -535,7 +558,7 @@ void BakeLand(Bake& bake) {
       bake.Write("Land/" + folder + "/hill", canvas, 0, 0);
     }
     {
-      Canvas canvas({2.6, -3.8, kRight - 2.6, 7.6, 128});
+      Canvas canvas({2.6, -4.2, kRight - 2.6, 8.0, 128});
       PaintRock(canvas, season);
       bake.Write("Land/" + folder + "/rock", canvas, 0, 0);
     }
