@@ -16,6 +16,7 @@ void BakeLand(Bake& bake);
 void BakeSpecials(Bake& bake);
 void BakeFlowers(Bake& bake);
 void BakeCast(Bake& bake);
+void BakeObjects(Bake& bake);
 /// The house, its door at the origin; with red paper and lanterns for the new year.
 void PaintHouse(const Canvas& canvas, bool festival);
 void BakeSky(Bake& bake);

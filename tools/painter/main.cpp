@@ -2,6 +2,7 @@
 //
 //   knoll-painter trees TRAITS LOOKS OUT ROWS NAME...   the named species' trees, cards and plates
 //   knoll-painter garden OUT ROWS                       seed, bud, little tree, shadow, marker
+//   knoll-painter objects OUT ROWS                      the objects the player holds, song and heart bubbles
 //   knoll-painter cast OUT ROWS                         the merchant and the animals, with their frames
 //   knoll-painter flowers OUT ROWS                      fourteen flowers with their blossoms, eight mushrooms
 //   knoll-painter specials OUT ROWS                     star tree, star bell, moon tree, moon phases
@@ -26,11 +27,11 @@
 namespace {
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: knoll-painter trees|garden|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
-      "... (see the top of "
-      "main.cpp)\n");
+  std::fprintf(stderr,
+               "usage: knoll-painter "
+               "trees|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
+               "... (see the top of "
+               "main.cpp)\n");
   return 2;
 }
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     Bake bake(args[1]);
     if (group == "garden") {
       BakeGarden(bake);
+    } else if (group == "objects") {
+      BakeObjects(bake);
     } else if (group == "cast") {
       BakeCast(bake);
     } else if (group == "flowers") {
