@@ -145,6 +145,14 @@ void BakeSky(Bake& bake) {
     }
     bake.Write("Sky/firecloud" + std::to_string(i + 1), canvas, 0, 0);
   }
+  // Small flat clouds that carry the trees planted high above the hill on cloudy days.
+  for (int i = 0; i < 2; ++i) {
+    double w = i ? 1.5 : 1.1;
+    Canvas canvas({-w / 2 - 0.3, -0.15, w + 0.6, w * 0.5 + 0.3, 128});
+    Rng rng(88 + i);
+    Cloud(canvas, rng, w, Hex("ffffff"), Mix(Hex("ffffff"), kSun, 0.6));
+    bake.Write("Sky/treecloud" + std::to_string(i + 1), canvas, 0, 0);
+  }
   // Rain clouds: the day's clouds in slate, heavier below.
   for (int i = 0; i < 2; ++i) {
     double w = i ? 3.6 : 2.8;
