@@ -218,6 +218,200 @@ void Butterfly(const Canvas& canvas, bool open) {
   Fill(canvas, kInk, 0);
 }
 
+/// A four-legged animal from the side, facing left, for the animal notes.
+struct Beast {
+  const char* colour;
+  const char* belly;
+  double length, height, legs;  // body length and height, leg length
+  double tail, tailBush;        // tail length and thickness
+  double ears, snout;           // ear height, snout length
+  bool mask, antlerless, stripes;
+};
+
+void PaintBeast(const Canvas& canvas, const Beast& b) {
+  cairo_t* cr = canvas.cr();
+  Colour fur = Hex(b.colour), belly = Hex(b.belly);
+  double y = b.legs + b.height / 2, l = b.length / 2;
+  Disc(cr, 0.05, 0, l * 1.1, kShade, 0.15, 0.15);
+  // Far legs, darker, then the near ones.
+  for (int pass = 0; pass < 2; ++pass)
+    for (double x : {-l * 0.6, l * 0.6}) {
+      double dx = pass == 0 ? 0.05 : 0;
+      cairo_move_to(cr, x + dx, y);
+      cairo_line_to(cr, x + dx + 0.01, 0.01);
+      SetColour(cr, pass == 0 ? Mix(fur, kShade, 0.35) : fur);
+      cairo_set_line_width(cr, std::max(0.035, b.height * 0.17));
+      cairo_stroke(cr);
+    }
+  // Tail.
+  cairo_move_to(cr, l * 0.9, y + b.height * 0.2);
+  cairo_curve_to(cr, l + b.tail * 0.4, y + b.height * 0.5, l + b.tail * 0.8, y + b.height * 0.1, l + b.tail,
+                 y - b.height * 0.2);
+  SetColour(cr, fur);
+  cairo_set_line_width(cr, b.tailBush);
+  cairo_stroke(cr);
+  if (b.tailBush > 0.08) Disc(cr, l + b.tail, y - b.height * 0.2, b.tailBush * 0.45, Hex("f4eee2"));
+  // Body, belly, and stripes for those that wear them.
+  Oval(cr, 0, y, l, b.height / 2);
+  Fill(canvas, fur, 0.45);
+  Oval(cr, 0, y - b.height * 0.22, l * 0.75, b.height * 0.22);
+  Fill(canvas, belly, 0);
+  if (b.stripes) {
+    SetColour(cr, Mix(fur, kInk, 0.5), 0.6);
+    cairo_set_line_width(cr, 0.02);
+    for (double x = -l * 0.4; x < l * 0.7; x += l * 0.22) {
+      cairo_move_to(cr, x, y + b.height * 0.45);
+      cairo_line_to(cr, x + 0.03, y - b.height * 0.1);
+    }
+    cairo_stroke(cr);
+  }
+  // Head with snout, ear, eye and nose.
+  Point head{-l * 1.05, y + b.height * 0.45};
+  Oval(cr, head.x, head.y, b.height * 0.42, b.height * 0.36);
+  Fill(canvas, fur, 0.45);
+  cairo_move_to(cr, head.x - b.height * 0.2, head.y + b.height * 0.12);
+  cairo_line_to(cr, head.x - b.height * 0.2 - b.snout, head.y - b.height * 0.05);
+  cairo_line_to(cr, head.x - b.height * 0.1, head.y - b.height * 0.25);
+  cairo_close_path(cr);
+  Fill(canvas, b.mask ? Hex("f4eee2") : Mix(fur, kSun, 0.2), 0.4);
+  Disc(cr, head.x - b.height * 0.2 - b.snout, head.y - b.height * 0.04, 0.018, kInk);
+  if (b.mask) {
+    Oval(cr, head.x - b.height * 0.05, head.y + b.height * 0.02, b.height * 0.2, b.height * 0.12);
+    Fill(canvas, Hex("3a3430"), 0);
+  }
+  Disc(cr, head.x - b.height * 0.08, head.y + b.height * 0.05, 0.016, b.mask ? Hex("f4eee2") : kInk);
+  if (b.ears > 0) {
+    cairo_move_to(cr, head.x + b.height * 0.05, head.y + b.height * 0.25);
+    cairo_line_to(cr, head.x + b.height * 0.12, head.y + b.height * 0.25 + b.ears);
+    cairo_line_to(cr, head.x + b.height * 0.28, head.y + b.height * 0.2);
+    cairo_close_path(cr);
+    Fill(canvas, Mix(fur, kShade, 0.15), 0.45);
+  }
+  if (b.antlerless) {
+    // The musk deer's tusk.
+    cairo_move_to(cr, head.x - b.height * 0.3, head.y - b.height * 0.15);
+    cairo_line_to(cr, head.x - b.height * 0.32, head.y - b.height * 0.38);
+    SetColour(cr, Hex("f4eee2"));
+    cairo_set_line_width(cr, 0.012);
+    cairo_stroke(cr);
+  }
+}
+
+/// A note's plant: a sprig with its leaves and its flowers, berries or root.
+void NotePlant(const Canvas& canvas, int animal) {
+  cairo_t* cr = canvas.cr();
+  Colour leaf = Hex("5e9050"), stem = Hex("6a5a3a");
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, 0.05, 0.3, -0.05, 0.6, 0.02, 0.9);
+  SetColour(cr, animal == 4 ? Hex("6a5040") : stem);
+  cairo_set_line_width(cr, 0.025);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    double y = 0.25 + i * 0.17, side = i % 2 ? 1 : -1;
+    Leaf shape = animal == 14 || animal == 22 ? Leaf::Feather : animal == 9 ? Leaf::Ovate : Leaf::Ovate;
+    Dab(cr, shape, 0, y, animal == 4 ? 0.3 : 0.24, side * 1.0, Mix(leaf, kShade, 0.15));
+    Dab(cr, shape, 0, y, animal == 4 ? 0.24 : 0.18, side * 1.0, leaf);
+  }
+  if (animal == 9) {  // schisandra: hanging strings of red berries
+    for (int k = 0; k < 9; ++k) Disc(cr, 0.12 + (k % 3) * 0.03, 0.5 - k * 0.04, 0.025, Hex("c8302a"));
+  } else if (animal == 14) {  // lovage: a white umbel over a knotted root
+    for (int k = 0; k < 12; ++k)
+      Disc(cr, std::cos(k * 0.52) * 0.12, 0.95 + std::sin(k * 0.52) * 0.04, 0.02, Hex("f6f2e8"));
+    Disc(cr, 0, -0.05, 0.09, Hex("a88a5a"), 1, 0.6);
+  } else if (animal == 22) {  // milkvetch: pale yellow pea flowers and a long root
+    for (int k = 0; k < 7; ++k) Dab(cr, Leaf::Petal, 0.04, 0.8 + k * 0.03, 0.05, kPi, Hex("f0e07a"));
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0.02, -0.25);
+    SetColour(cr, Hex("c8a878"));
+    cairo_set_line_width(cr, 0.04);
+    cairo_stroke(cr);
+  } else if (animal == 4) {  // hardy rubber tree: a twig with its winged seeds
+    for (int k = 0; k < 3; ++k)
+      Dab(cr, Leaf::Lanceolate, -0.1 + k * 0.06, 0.6, 0.16, kPi + 0.3, Hex("b89a6a"));
+  }
+}
+
+/// The lingzhi: a glossy fan-shaped cap on a short side stalk.
+void Lingzhi(const Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  for (int k = 0; k < 2; ++k) {
+    double x = k * 0.22 - 0.1, y = 0.18 + k * 0.12, r = 0.2 - k * 0.05;
+    Limb(cr, {x, 0}, {x, y}, 0.04, 0.035, Hex("5a2a20"));
+    cairo_move_to(cr, x - r, y);
+    cairo_curve_to(cr, x - r, y + r * 0.8, x + r, y + r * 0.8, x + r, y);
+    cairo_curve_to(cr, x + r * 0.5, y - r * 0.1, x - r * 0.5, y - r * 0.1, x - r, y);
+    cairo_close_path(cr);
+    Fill(canvas, Hex("9a3a24"));
+    cairo_arc(cr, x, y, r * 0.7, kPi * 0.2, kPi * 0.8);
+    SetColour(cr, Hex("e8b070"), 0.6);
+    cairo_set_line_width(cr, 0.012);
+    cairo_stroke(cr);
+    Disc(cr, x - r * 0.3, y + r * 0.35, r * 0.15, kSun, 0.5);
+  }
+}
+
+void BakeAnimalNotes(Bake& bake) {
+  const Beast beasts[] = {
+      /* 0 weasel */ {"b8783a", "f0dcb8", 0.5, 0.12, 0.06, 0.22, 0.05, 0.05, 0.04, false, false, false},
+      /* 1 wolf cub */ {"9a9088", "e0d8cc", 0.42, 0.22, 0.14, 0.18, 0.07, 0.08, 0.06, false, false, false},
+      /* 2 mouse */ {"8a7a6e", "e0d4c4", 0.22, 0.1, 0.03, 0.22, 0.012, 0.05, 0.03, false, false, false},
+      /* 3 stoat */ {"f4f0e8", "fbf8f0", 0.46, 0.11, 0.06, 0.16, 0.04, 0.04, 0.04, false, false, false},
+  };
+  struct Note {
+    int animal;
+    int beast;  // index into beasts or the more below, -1 for a bird, -2 for a plant
+  };
+  const Beast more[] = {
+      /* 6 he-wolf */ {"7a746e", "d8d0c4", 0.8, 0.32, 0.3, 0.3, 0.09, 0.12, 0.1, false, false, false},
+      /* 7 civet */ {"a8a090", "e8e0d0", 0.7, 0.24, 0.2, 0.4, 0.06, 0.07, 0.1, false, false, true},
+      /* 8 raccoon dog */ {"8a7658", "c8b898", 0.56, 0.28, 0.14, 0.16, 0.1, 0.05, 0.06, true, false, false},
+      /* 11 dhole */ {"b85a2e", "e8c8a0", 0.72, 0.28, 0.28, 0.3, 0.1, 0.1, 0.08, false, false, false},
+      /* 13 she-wolf */ {"8a847c", "dcd4c8", 0.74, 0.3, 0.28, 0.28, 0.09, 0.11, 0.1, false, false, false},
+      /* 16 otter */ {"6a4a34", "a8886a", 0.7, 0.18, 0.08, 0.34, 0.07, 0.02, 0.06, false, false, false},
+      /* 18 musk deer */ {"7a5a3e", "c8a87a", 0.6, 0.28, 0.34, 0.04, 0.03, 0.1, 0.07, false, true, false},
+      /* 21 red fox */ {"d8702e", "f6eee0", 0.66, 0.24, 0.24, 0.42, 0.13, 0.12, 0.12, false, false, false}};
+  const int moreAnimals[] = {6, 7, 8, 11, 13, 16, 18, 21};
+  const struct {
+    int animal;
+    Bird bird;
+    double wing;
+    bool flying;
+  } birdNotes[] = {{5, {Hex("2e3450"), Hex("1e2238"), Hex("3a3030"), 0.5, 0.02, 0.06}, 0.9, true},
+                   {10, {Hex("6ab04a"), Hex("4a8a3a"), Hex("d8402a"), 0.55, 0.05, 0.12}, 0, false},
+                   {12, {Hex("4a8a5a"), Hex("3a78b0"), Hex("3a3030"), 0.5, 0.04, 0.16}, 0, false},
+                   {15, {Hex("e8e4dc"), Hex("5a6a5a"), Hex("c83a2a"), 0.8, 0.12, 0.1}, 0, false},
+                   {17, {Hex("8a7a6a"), Hex("6a5a4a"), Hex("e8a0a0"), 0.9, 0.14, 0.16}, 0, false},
+                   {19, {Hex("a08a6a"), Hex("2e6a4a"), Hex("e8c04a"), 0.8, 0.1, 0.08}, 0, false},
+                   {23, {Hex("a8acb0"), Hex("6a6e74"), Hex("4a4a3a"), 1.2, 0.35, 0.55}, 0, false}};
+  auto write = [&](int animal, const Canvas& canvas) {
+    bake.Write("Animals/animal" + std::to_string(animal), canvas, 0, 0);
+  };
+  const Frame frame{-0.8, -0.1, 1.8, 1.5, 128};
+  for (int i = 0; i < 4; ++i) {
+    Canvas canvas(frame);
+    PaintBeast(canvas, beasts[i]);
+    write(i, canvas);
+  }
+  for (int i = 0; i < 8; ++i) {
+    Canvas canvas(frame);
+    PaintBeast(canvas, more[i]);
+    write(moreAnimals[i], canvas);
+  }
+  for (const auto& b : birdNotes) {
+    Canvas canvas(frame);
+    PaintBird(canvas, b.bird, b.wing, b.flying);
+    write(b.animal, canvas);
+  }
+  for (int animal : {4, 9, 14, 22}) {
+    Canvas canvas(frame);
+    NotePlant(canvas, animal);
+    write(animal, canvas);
+  }
+  Canvas canvas(frame);
+  Lingzhi(canvas);
+  write(20, canvas);
+}
+
 }  // namespace
 
 void BakeCast(Bake& bake) {
@@ -290,6 +484,7 @@ void BakeCast(Bake& bake) {
     Butterfly(canvas, k == 0);
     bake.Write("Cast/butterfly" + std::to_string(k + 1), canvas, 0, 0);
   }
+  BakeAnimalNotes(bake);
 }
 
 }  // namespace painter
