@@ -50,6 +50,17 @@ void PaintStem(const Canvas& canvas, const std::vector<Point>& pts, Colour bark,
     Limb(canvas.cr(), pts[i], pts[i + 1], width * (1 - 0.06 * i), width * (1 - 0.06 * (i + 1)), bark);
 }
 
+/// Fills the current path, a leaf of length 1 along +y, lit from its upper left; the path is kept.
+void FillLit(cairo_t* cr, Colour c) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, 1, 0.4, 0);
+  Colour light = Mix(c, kSun, 0.35), dark = Mix(c, kShade, 0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+}
+
 /// One leaf blade, large, with its veins and a thin ink edge; length 1 along +y before scaling.
 void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angle, Colour c) {
   cairo_t* cr = canvas.cr();
@@ -58,13 +69,7 @@ void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angl
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
   LeafPath(cr, kind);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, 1, 0.4, 0);
-  Colour light = Mix(c, kSun, 0.35), dark = Mix(c, kShade, 0.25);
-  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  FillLit(cr, c);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_width(cr, 0.012);
@@ -151,13 +156,7 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   }
   if (has(shape, "heart")) cairo_line_to(cr, 0, 0.08);  // the notch where the stalk meets a heart
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, 1, 0.4, 0);
-  Colour light = Mix(c, kSun, 0.35), dark = Mix(c, kShade, 0.25);
-  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  FillLit(cr, c);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   // The midrib and the side veins, which run straight and parallel in the hornbeam's leaf.

@@ -5,6 +5,7 @@
 
 #include "brush.h"
 #include "groups.h"
+#include "table.h"
 
 namespace painter {
 
@@ -485,6 +486,20 @@ void BakeCast(Bake& bake) {
     bake.Write("Cast/butterfly" + std::to_string(k + 1), canvas, 0, 0);
   }
   BakeAnimalNotes(bake);
+}
+
+void BakeMissionBirds(Bake& bake, const std::filesystem::path& table) {
+  for (const auto& row : ReadTable(table)) {
+    Bird bird{Hex(row["body"]),   Hex(row["wing"]),   Hex(row["beak"]),
+              row.Number("size"), row.Number("neck"), row.Number("legs")};
+    bool flying = row["pose"] == "fly";
+    if (!flying && row["pose"] != "stand")
+      throw std::runtime_error(row["bird"] + ": no pose '" + row["pose"] + "'");
+    double s = bird.size;
+    Canvas canvas({-0.55 * s, -0.05, 1.1 * s, 1.3 * s, 128});
+    PaintBird(canvas, bird, flying ? 0.9 : 0, flying);
+    bake.Write("Birds/bird" + row["index"], canvas, 0, 0);
+  }
 }
 
 }  // namespace painter

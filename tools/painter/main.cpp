@@ -9,6 +9,7 @@
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
 //   knoll-painter sky OUT ROWS                          sky, night, stars, glow and fire clouds
 //   knoll-painter panels TRAITS LOOKS OUT ROWS          panels, title, guide, seed packets, the game's icon
+//   knoll-painter birds TABLE OUT ROWS                  the daily missions' birds, from their table
 //   knoll-painter icons ICON_DIR OUT ROWS               the pictured buttons and the game's icon
 //   knoll-painter join TABLE ROWS...                    the sprite table from every group's rows
 //   knoll-painter sheet OUT.png COLUMNS PNG...          a contact sheet for looking at pictures
@@ -29,7 +30,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: knoll-painter "
-               "trees|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
+               "trees|birds|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
                "... (see the top of "
                "main.cpp)\n");
   return 2;
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
       Bake bake(args[3]);
       BakePanels(bake, LoadSpecies(args[1], args[2]));
       bake.WriteRows(args[4]);
+      return 0;
+    }
+    if (group == "birds" && args.size() == 4) {
+      Bake bake(args[2]);
+      BakeMissionBirds(bake, args[1]);
+      bake.WriteRows(args[3]);
       return 0;
     }
     if (group == "icons" && args.size() == 4) {
