@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,44 +75,25 @@ int main(int argc, char** argv) {
       bake.WriteRows(args[4]);
       return 0;
     }
-    if (group == "panels" && args.size() == 5) {
-      Bake bake(args[3]);
-      BakePanels(bake, LoadSpecies(args[1], args[2]));
-      bake.WriteRows(args[4]);
-      return 0;
-    }
-    if (group == "birds" && args.size() == 4) {
-      Bake bake(args[2]);
-      BakeMissionBirds(bake, args[1]);
-      bake.WriteRows(args[3]);
-      return 0;
-    }
-    if (group == "icons" && args.size() == 4) {
-      Bake bake(args[2]);
-      BakeIcons(bake, args[1]);
-      bake.WriteRows(args[3]);
-      return 0;
-    }
-    if (args.size() != 3) return Usage();
-    Bake bake(args[1]);
-    if (group == "garden") {
-      BakeGarden(bake);
-    } else if (group == "objects") {
-      BakeObjects(bake);
-    } else if (group == "cast") {
-      BakeCast(bake);
-    } else if (group == "flowers") {
-      BakeFlowers(bake);
-    } else if (group == "specials") {
-      BakeSpecials(bake);
-    } else if (group == "land") {
-      BakeLand(bake);
-    } else if (group == "sky") {
-      BakeSky(bake);
-    } else {
-      return Usage();
-    }
-    bake.WriteRows(args[2]);
+    // The other groups: their sources first, then OUT and ROWS.
+    using Painter = std::function<void(Bake&, const std::vector<std::string>&)>;
+    const std::map<std::string, std::pair<size_t, Painter>> groups = {
+        {"panels", {2, [](Bake& b, const auto& src) { BakePanels(b, LoadSpecies(src[0], src[1])); }}},
+        {"birds", {1, [](Bake& b, const auto& src) { BakeMissionBirds(b, src[0]); }}},
+        {"icons", {1, [](Bake& b, const auto& src) { BakeIcons(b, src[0]); }}},
+        {"garden", {0, [](Bake& b, const auto&) { BakeGarden(b); }}},
+        {"objects", {0, [](Bake& b, const auto&) { BakeObjects(b); }}},
+        {"cast", {0, [](Bake& b, const auto&) { BakeCast(b); }}},
+        {"flowers", {0, [](Bake& b, const auto&) { BakeFlowers(b); }}},
+        {"specials", {0, [](Bake& b, const auto&) { BakeSpecials(b); }}},
+        {"land", {0, [](Bake& b, const auto&) { BakeLand(b); }}},
+        {"sky", {0, [](Bake& b, const auto&) { BakeSky(b); }}}};
+    auto found = groups.find(group);
+    if (found == groups.end() || args.size() != found->second.first + 3) return Usage();
+    std::vector<std::string> sources(args.begin() + 1, args.end() - 2);
+    Bake bake(args[args.size() - 2]);
+    found->second.second(bake, sources);
+    bake.WriteRows(args.back());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "knoll-painter %s: %s\n", args[0].c_str(), e.what());
     return 1;
