@@ -14,6 +14,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kLeft = -7.6, kRight = 8.6;  // a little past the painted span, for the close view
 constexpr double kBottom = -11.6;
+constexpr Point kHouse{-2.1, -2.7};
+constexpr double kSailsHub =
+    1.15;  // above the windmill's foot  // the foot of the house's door, where the path starts
 
 /// A line of hills that never repeats: a few sines of unrelated lengths.
 struct Ridge {
@@ -90,8 +93,14 @@ void Blades(cairo_t* cr, Rng& rng, double x, double y, Colour c, double size) {
 
 /// The path from the house to the top of the hill, and the fence along its steep part.
 std::vector<Point> PathLine() {
-  return {{-2.0, -2.55}, {-1.0, -1.6}, {-2.3, -0.3}, {-3.1, 0.9},
-          {-1.9, 2.0},   {-2.7, 3.2},  {-1.8, 4.4},  {-1.5, 4.95}};
+  return {{kHouse.x + 0.1, kHouse.y + 0.15},
+          {-1.0, -1.6},
+          {-2.3, -0.3},
+          {-3.1, 0.9},
+          {-1.9, 2.0},
+          {-2.7, 3.2},
+          {-1.8, 4.4},
+          {-1.5, 4.95}};
 }
 
 void PaintPath(const Canvas& canvas, Colour dirt) {
@@ -389,14 +398,15 @@ void PaintWindmill(const Canvas& canvas) {
   cairo_close_path(cr);
   Ink(canvas, 1.2, 0.5);
   cairo_new_path(cr);
-  cairo_move_to(cr, -0.28, 0.98);
-  cairo_line_to(cr, 0, 1.26);
-  cairo_line_to(cr, 0.28, 0.98);
+  // The cap, which carries the boss of the sails at (0, 1.15): the sails' picture turns about that point.
+  cairo_move_to(cr, -0.26, 0.98);
+  cairo_curve_to(cr, -0.26, 1.3, 0.26, 1.3, 0.26, 0.98);
   cairo_close_path(cr);
   SetColour(cr, Hex("a0523c"));
   cairo_fill_preserve(cr);
   Ink(canvas, 1.2, 0.5);
   cairo_new_path(cr);
+  Disc(cr, 0, kSailsHub, 0.07, Hex("5a3e2c"));
   cairo_rectangle(cr, -0.07, 0, 0.14, 0.26);
   SetColour(cr, Hex("7a5238"));
   cairo_fill(cr);
@@ -583,10 +593,11 @@ void BakeLand(Bake& bake) {
     PaintSnow(canvas, rock);
     bake.Write(rock ? "Land/snow_rock" : "Land/snow_hill", canvas, 0, 0);
   }
+  // The house stands where the path begins; like the other land layers its pivot is the world origin.
   for (bool festival : {false, true}) {
     Canvas canvas({-1.3, -0.2, 2.7, 1.9, 128});
     PaintHouse(canvas, festival);
-    bake.Write(festival ? "Land/house_festival" : "Land/house", canvas, 0, 0);
+    bake.Write(festival ? "Land/house_festival" : "Land/house", canvas, -kHouse.x, -kHouse.y);
   }
   {
     Canvas canvas({-0.6, -0.1, 1.2, 1.45, 128});
