@@ -2,7 +2,6 @@
 
 #include "engine/Object.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiText.h"
 #include "shell/LocalizasionState.h"
 
 namespace knoll {
@@ -21,11 +20,6 @@ void LangueRectSize::Started() {
   if (const glm::vec2* size = SizeForLanguage(resizeLangue, resize, LocalizasionStatics().langue);
       size && rect)
     rect->size = *size;
-}
-
-void LangueText::Started() {
-  if (LocalizasionStatics().langue != Language::en || fontSize_abc <= 0) return;
-  if (UiText* text = object().Get<UiText>()) text->fontSize = static_cast<float>(fontSize_abc);
 }
 
 }  // namespace knoll
