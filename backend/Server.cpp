@@ -91,7 +91,7 @@ bool Server::State::Open() {
     error = "cannot open the database in " + dir.string() + ": " + e.what();
     return false;
   }
-  texts = Texts::Load(dir / kTablesFolder, error);
+  texts = Texts::Load(dir / kTablesFolder, options.wordListKey, error);
   if (!texts) return false;
   identity = IdentityKey::OpenOrCreate(dir, error);
   if (!identity) return false;

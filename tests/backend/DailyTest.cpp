@@ -65,19 +65,20 @@ TEST_F(DailyPaths, MessagesAnswerInEachLanguage) {
     const char* path;
     const char* start;
   } cases[] = {
-      {"messages/announce/1", "欢迎来到小丘"},
-      {"messages/cnt/announce/1", "歡迎來到小丘"},
-      {"messages/en/announce/1", "Welcome"},
-      {"messages/ja/announce/1", "小さな丘へようこそ"},
+      {"messages/announce/1", "欢迎来到小山丘"},
+      {"messages/cnt/announce/1", "歡迎來到小山丘"},
+      {"messages/en/announce/1", "Welcome to Knoll!"},
+      {"messages/ja/announce/1", "こやまへようこそ"},
       {"messages/en/announce/51", "ok"},
       {"messages/ja/announce/51", "ok"},
-      {"messages/announce/999", "11"},
-      {"messages/en/announce/50", "normal"},
-      {"messages/en/ads/3", "Listen, the birds"},
-      {"messages/ads/1510", KNOLL_VERSION},
-      {"messages/en/plot/1001", "Hello:"},
-      {"messages/en/announce/100000001", "Today's story$"},
+      {"messages/announce/3", "1"},
       {"messages/en/announce/0003", "1"},
+      {"messages/en/announce/50", "strict"},
+      {"messages/en/ads/3", "My crate is full of seeds"},
+      {"messages/ads/1510", KNOLL_VERSION},
+      {"messages/en/ads/20200320", "The spring equinox."},
+      {"messages/en/plot/920200320", "A Spring Equinox postcard"},
+      {"messages/en/announce/100000001", "A Day on the Hill$"},
   };
   for (const auto& c : cases) {
     const std::string body = Get(c.path).body;
@@ -91,7 +92,7 @@ TEST_F(DailyPaths, MessagesAnswerInEachLanguage) {
 
 TEST_F(DailyPaths, AnEntryThatIsNotThereGetsAnErrorWord) {
   // No table sets a weather, so the day's species decide it.
-  for (const char* path : {"messages/ads/202603210", "messages/ads/2026032100", "messages/en/ads/25",
+  for (const char* path : {"messages/ads/202603210", "messages/ads/2026032100", "messages/en/ads/26",
                            "messages/en/plot/7", "messages/en/announce/x1", "messages/fr/announce/1",
                            "messages/en/announce/-1", "messages/en/announce/1234567890123456789"}) {
     const HttpReply reply = Get(path);
@@ -102,15 +103,17 @@ TEST_F(DailyPaths, AnEntryThatIsNotThereGetsAnErrorWord) {
 TEST_F(DailyPaths, ADayWithoutAStoryTellsTheStoryOfTheDayBeforeThatHasOne) {
   const auto equinox = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100003200").body);
   ASSERT_TRUE(equinox);
-  EXPECT_TRUE(equinox->Announce->starts_with("Spring Equinox"));
-  const auto later = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100005010").body);
+  EXPECT_TRUE(equinox->Announce->starts_with("A Day in Two Halves$"));
+  const auto later = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100004030").body);
   ASSERT_TRUE(later);
   EXPECT_EQ(later->Announce, equinox->Announce);
-  EXPECT_EQ(later->Id, 100005010);
+  EXPECT_EQ(later->Id, 100004030);
   // Before the first story of the year it wraps round to the last; a link nobody wrote is missing.
   const auto january = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100001010").body);
-  ASSERT_TRUE(january);
-  EXPECT_EQ(january->Announce, equinox->Announce);
+  const auto solstice = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100012210").body);
+  ASSERT_TRUE(january && solstice);
+  EXPECT_EQ(january->Announce, solstice->Announce);
+  EXPECT_NE(january->Announce, equinox->Announce);
   EXPECT_EQ(Get("messages/en/announce/100005011").body.front(), '"');
   EXPECT_EQ(Get("messages/en/announce/100002300").body.front(), '"');  // 30 February is no day
 }

@@ -2,6 +2,10 @@
 
 #include "ServerFixture.h"
 
+#include "backend/Secrets.h"
+#include "backend/WordList.h"
+#include "platform/Settings.h"
+
 namespace knoll::backend {
 namespace {
 
@@ -88,10 +92,14 @@ TEST_F(NeighbourPaths, TheExchangeChecksTheAccessKey) {
   EXPECT_EQ(SeedOf(Post("exchange/", ServerSeedUpload{5, AccessKey(), Parcel("b")})), "none");
 }
 
-TEST_F(NeighbourPaths, TheShippedWordListIsEmpty) {
+TEST_F(NeighbourPaths, TheWordListComesJoinedScrambledAndInBase64) {
   const auto words = ReadRecord<WordListReply>(Get("anti-words/").body);
-  ASSERT_TRUE(words);
-  EXPECT_EQ(words->Words, "");
+  ASSERT_TRUE(words && words->Words);
+  const auto file = DecodeBase64(*words->Words);
+  ASSERT_TRUE(file);
+  const std::string list = Scramble(*file, platform::Settings{}.wordListKey);
+  EXPECT_TRUE(list.starts_with("㐀㐀㐀,")) << list.substr(0, 40);  // the check word comes first
+  EXPECT_EQ(list.find('\n'), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "ServerFixture.h"
 
 #include "backend/Csv.h"
+#include "backend/Secrets.h"
+#include "backend/WordList.h"
 
 namespace knoll::backend {
 namespace {
@@ -33,6 +35,22 @@ TEST(Csv, RefusesBrokenQuotesAndSaysWhere) {
   }
 }
 
+TEST(WordList, ScramblesEachUtf16UnitWithTheKey) {
+  const std::string key = "\u0251\u0263";
+  EXPECT_EQ(Scramble("ab", key), "\u0230\u0201");
+  for (const char* text : {"", "傻逼,x", "\U00020000a\U0001F600"})
+    EXPECT_EQ(Scramble(Scramble(text, key), key), text);
+  // ASCII never scrambles to ASCII with the game's key, so the separators stay hidden.
+  const std::string scrambled = Scramble("a,b", platform::Settings{}.wordListKey);
+  EXPECT_EQ(scrambled.find(','), std::string::npos);
+}
+
+TEST(WordList, JoinsTheEntriesOfAListFile) {
+  const std::string key = platform::Settings{}.wordListKey;
+  EXPECT_EQ(Scramble(PackWordList("㐀㐀㐀\r\n傻逼\n\nx", key), key), "㐀㐀㐀,傻逼,x");
+  EXPECT_EQ(PackWordList("", key), "");
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& content) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
@@ -52,19 +70,21 @@ class OperatorTables : public ::testing::Test {
 TEST_F(OperatorTables, ACopyInTheDataFolderReplacesTheShippedTable) {
   WriteFile(folder_.Path() / "tables" / "ads.csv",
             "id,cn,cnt,en,ja\n2026032100,2,2,2,2\n1510,9.9.9,9.9.9,9.9.9,9.9.9\n7,,,\"Hello, you\",\n");
-  WriteFile(folder_.Path() / "tables" / "anti-words.txt", std::string("\x01\x02"
-                                                                      "abc"));
+  WriteFile(folder_.Path() / "tables" / "antiwords.txt", "㐀㐀㐀\nab\n");
   Server server(Options());
   ASSERT_TRUE(server.Start()) << server.Error();
   httplib::Client client("127.0.0.1", server.Port());
-  EXPECT_EQ(client.Get("/v1/anti-words/")->body, R"({"Words":"AQJhYmM="})");
+  const auto words = ReadRecord<WordListReply>(client.Get("/v1/anti-words/")->body);
+  ASSERT_TRUE(words);
+  EXPECT_EQ(Scramble(DecodeBase64(*words->Words).value_or(""), platform::Settings{}.wordListKey),
+            "㐀㐀㐀,ab");
   EXPECT_EQ(client.Get("/v1/messages/ads/2026032100")->body, R"({"Id":2026032100,"Ads":"2"})");
   EXPECT_EQ(client.Get("/v1/messages/ads/1510")->body, R"({"Id":1510,"Ads":"9.9.9"})");
   EXPECT_EQ(client.Get("/v1/messages/en/ads/7")->body, R"({"Id":7,"Ads":"Hello, you"})");
   EXPECT_EQ(client.Get("/v1/messages/ja/ads/7")->body, "\"no_such_entry\"");  // an empty cell
   EXPECT_EQ(client.Get("/v1/messages/en/ads/1")->body, "\"no_such_entry\"");  // the shipped table is replaced
   // The other tables stay as shipped.
-  EXPECT_EQ(client.Get("/v1/messages/en/announce/50")->body, R"({"Announce":"normal","Id":50})");
+  EXPECT_EQ(client.Get("/v1/messages/en/announce/50")->body, R"({"Announce":"strict","Id":50})");
 }
 
 TEST_F(OperatorTables, AMalformedTableStopsTheStartWithOneClearLine) {

@@ -17,8 +17,11 @@ constexpr std::size_t kMostShots = 4;
 
 AudioSource::AudioSource() = default;
 
-// Deactivation, which comes before every destruction, has stopped the stream and let the sound forget it.
-AudioSource::~AudioSource() = default;
+// Deactivation comes before every destruction and has stopped the stream already; this keeps the sound from
+// pumping a stream that is gone, whatever the way out.
+AudioSource::~AudioSource() {
+  StopStream();
+}
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   if (voice_) voice_->Stop();

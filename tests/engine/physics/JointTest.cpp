@@ -83,6 +83,19 @@ TEST_F(Joints, ABellTiedToABellUnderAFixedAnchorSwingsWhenShaken) {
   EXPECT_EQ(PhysicsSystem::Of(world).LastStep().bodiesStepped, 0);
 }
 
+TEST_F(Joints, TheHeldPointGrowsWithTheObjectsScale) {
+  Object& bell = MakeBell("bell", {0, -1, 0});
+  auto& joint = bell.Add<DistanceJoint>();
+  joint.SetAnchor({0, 0.5f});  // the top of the bell
+  joint.ConnectTo(glm::vec2(0, 0));
+  joint.SetLength(0.5f);
+  Steps(50);
+  EXPECT_NEAR(bell.Position().y, -1.0f, 0.01f);
+  bell.SetLocalScale({2, 2, 0});
+  Steps(100);
+  EXPECT_NEAR(bell.Position().y, -1.5f, 0.02f);
+}
+
 TEST_F(Joints, ASpringStretchesUnderItsLoadAndSwingsBack) {
   Object& weight = MakeBell("weight", {0, -1, 0});
   auto& spring = weight.Add<DistanceJoint>();

@@ -24,7 +24,7 @@ constexpr int kRecords = 200;
 
 const char* const kTexts[] = {
     "/v1/messages/announce/1",    "/v1/messages/en/announce/51",        "/v1/messages/ja/ads/3",
-    "/v1/messages/cnt/plot/1001", "/v1/messages/en/announce/100003200", "/v1/messages/ads/1510"};
+    "/v1/messages/cnt/plot/920200320", "/v1/messages/en/announce/100003200", "/v1/messages/ads/1510"};
 
 std::string RecordId(unsigned n) {
   return "bench-record-" + std::to_string(n % kRecords);
