@@ -24,7 +24,7 @@ constexpr float kStarsZ = 1;
 // The veils come down over half a minute; the stars come out more slowly still.
 constexpr float kVeilFadeSpeed = 0.04f;
 constexpr float kStarsFadeSpeed = 0.03f;
-constexpr float kGlowFadeSpeed = 0.05f;
+constexpr float kGlowFadeSpeed = 0.08f;
 constexpr float kGlowStays = 40;
 
 // The evening's colours: the glow's own, the burning clouds, and the clouds by night.
