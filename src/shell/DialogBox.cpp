@@ -4,18 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRect.h"
+#include "shell/LowFirstClamp.h"
 
 namespace knoll {
 namespace {
 
 constexpr float kLeftShare = 0.4f;
 constexpr float kRightShare = 0.6f;
-
-float ClampLowFirst(float v, float lo, float hi) {
-  if (v < lo) return lo;
-  if (v > hi) return hi;
-  return v;
-}
 
 }  // namespace
 

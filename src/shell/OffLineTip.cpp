@@ -1,22 +1,10 @@
 #include "shell/OffLineTip.h"
 
 #include "engine/ui/UiImage.h"
+#include "shell/HeldFlag.h"
 #include "shell/HillLinks.h"
 
 namespace knoll {
-namespace {
-
-/// Holds a flag set for as long as it lives, so that a routine ended by hiding its object releases it.
-struct FlagHold {
-  bool& flag;
-  explicit FlagHold(bool& held) : flag(held) { flag = true; }
-  ~FlagHold() { flag = false; }
-  FlagHold(const FlagHold&) = delete;
-  FlagHold& operator=(const FlagHold&) = delete;
-};
-
-}  // namespace
-
 void OffLineTip::Show() {
   if (!found_) {
     image = object().Get<UiImage>();
@@ -35,7 +23,7 @@ void OffLineTip::Check() {
 }
 
 Routine OffLineTip::Recheck() {
-  const FlagHold running(coro);
+  const HeldFlag running(*this, coro);
   for (int i = 0; i < kChecks; ++i) {
     co_await RealSeconds(kEvery);
     Check();

@@ -34,18 +34,11 @@ void Pinch::Deactivated() {
 void Pinch::Step() {
   InputSystem* input = InputSystem::Of(world());
   if (stopMe || !rect_ || !input) return;
-  std::vector<const Finger*> touching;
-  for (const Finger& finger : input->Fingers())
-    if (finger.phase != FingerPhase::Ended) touching.push_back(&finger);
+  const std::vector<const Finger*> touching = TouchingFingers(*input);
   if (touching.size() == 2) {
-    const Finger& zero = *touching[0];
-    const Finger& one = *touching[1];
-    prevMagnitude = glm::length((zero.position - zero.delta) - (one.position - one.delta));
-    currentMagnitude = glm::length(zero.position - one.position);
-    difference = currentMagnitude - prevMagnitude;
     if (zoom) {
       const glm::vec3 scale = object().LocalScale();
-      const float increment = difference * PinchForCamera::kPinchRate;
+      const float increment = SpreadChange(*touching[0], *touching[1]) * PinchForCamera::kPinchRate;
       object().SetLocalScale({std::clamp(scale.x + increment, zoomOutMin, zoomOutMax),
                               std::clamp(scale.y + increment, zoomOutMin, zoomOutMax), 1});
     }

@@ -22,7 +22,6 @@ class Pinch : public Component {
   float speed = 1;
   bool enableReset = false;
   bool stopMe = false;
-  float prevMagnitude = 0, currentMagnitude = 0, difference = 0;
   glm::vec2 originTrans{0, 0};
 
   void Created() override;

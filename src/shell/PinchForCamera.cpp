@@ -1,8 +1,6 @@
 #include "shell/PinchForCamera.h"
 
 #include <algorithm>
-#include <vector>
-
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
@@ -10,6 +8,18 @@
 #include "shell/StopMoveCamera.h"
 
 namespace knoll {
+
+std::vector<const Finger*> TouchingFingers(const InputSystem& input) {
+  std::vector<const Finger*> touching;
+  for (const Finger& finger : input.Fingers())
+    if (finger.phase != FingerPhase::Ended) touching.push_back(&finger);
+  return touching;
+}
+
+float SpreadChange(const Finger& zero, const Finger& one) {
+  const float before = glm::length((zero.position - zero.delta) - (one.position - one.delta));
+  return glm::length(zero.position - one.position) - before;
+}
 
 float ZoomedSize(float size, float increment, float zoomOutMin, float zoomOutMax) {
   return std::clamp(size - increment, zoomOutMin, std::max(zoomOutMin, zoomOutMax));
@@ -29,16 +39,9 @@ void PinchForCamera::CameraStep() {
   Camera* camera = Cam();
   if (!input || !camera) return;
   if (input->PointerDown()) touchStart = camera->ScreenToWorld(input->PointerPosition());
-  std::vector<const Finger*> touching;
-  for (const Finger& finger : input->Fingers())
-    if (finger.phase != FingerPhase::Ended) touching.push_back(&finger);
+  const std::vector<const Finger*> touching = TouchingFingers(*input);
   if (touching.size() == 2) {
-    const Finger& zero = *touching[0];
-    const Finger& one = *touching[1];
-    prevMagnitude = glm::length((zero.position - zero.delta) - (one.position - one.delta));
-    currentMagnitude = glm::length(zero.position - one.position);
-    difference = currentMagnitude - prevMagnitude;
-    Zoom(difference * kPinchRate);
+    Zoom(SpreadChange(*touching[0], *touching[1]) * kPinchRate);
   } else if (input->PointerHeld()) {
     const glm::vec3 under = camera->ScreenToWorld(input->PointerPosition());
     object().Translate({touchStart.x - under.x, touchStart.y - under.y, 0});

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/input/InputSystem.h"
 
 namespace knoll {
 
@@ -17,7 +20,6 @@ class PinchForCamera : public Component {
   glm::vec3 touchStart{0, 0, 0};
   float zoomOutMin = 6;
   float zoomOutMax = 8;
-  float prevMagnitude = 0, currentMagnitude = 0, difference = 0;
 
   void Step() override { CameraStep(); }
 
@@ -27,6 +29,12 @@ class PinchForCamera : public Component {
   void Zoom(float increment);
   Camera* Cam() const;
 };
+
+/// The fingers that touch now, in the order they went down.
+std::vector<const Finger*> TouchingFingers(const InputSystem& input);
+
+/// How the distance between two fingers changed since the last frame, in pixels: positive when they part.
+float SpreadChange(const Finger& zero, const Finger& one);
 
 /// The size after a zoom by that increment: fingers moving apart make it smaller.
 float ZoomedSize(float size, float increment, float zoomOutMin, float zoomOutMax);

@@ -10,6 +10,7 @@
 #include "shell/EntreSceneState.h"
 #include "shell/HillLinks.h"
 #include "shell/HouseMenu.h"
+#include "shell/LowFirstClamp.h"
 #include "shell/StopMoveCamera.h"
 #include "sky/MoveBgState.h"
 #include "sky/TimeOnHillState.h"
@@ -27,13 +28,6 @@ constexpr float kMostWidening = 1.12f;
 constexpr float kRightWidening = 0.96f;
 constexpr float kFitMargin = 0.2f;
 constexpr float kShrinkStep = 0.2f;
-
-/// lo when v < lo, else hi when v > hi, else v: the low bound wins when the two cross.
-float ClampLowFirst(float v, float lo, float hi) {
-  if (v < lo) return lo;
-  if (v > hi) return hi;
-  return v;
-}
 
 float SquaredXY(glm::vec3 v) {
   return v.x * v.x + v.y * v.y;

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/HeldFlag.h"
 #include "sky/SkyFade.h"
 
 namespace knoll {
@@ -41,21 +42,19 @@ Routine FireCloud::Stage(Color target) {
 }
 
 Routine FireCloud::FadeIn() {
-  fi = true;
-  co_await RealSeconds(kSunsetWait);
-  co_await Stage(fireColor_sunset);
-  co_await RealSeconds(kSunsetPause);
-  co_await Stage(nightColor);
-  fi = false;
+  co_await Burn(fi, kSunsetWait, fireColor_sunset, kSunsetPause, nightColor);
 }
 
 Routine FireCloud::FadeOut() {
-  fadeout = true;
-  co_await RealSeconds(kSunriseWait);
-  co_await Stage(fireColor_sunrise);
-  co_await RealSeconds(kSunrisePause);
-  co_await Stage(originColor);
-  fadeout = false;
+  co_await Burn(fadeout, kSunriseWait, fireColor_sunrise, kSunrisePause, originColor);
+}
+
+Routine FireCloud::Burn(bool& running, double wait, Color fire, double pause, Color end) {
+  const HeldFlag held(*this, running);
+  co_await RealSeconds(wait);
+  co_await Stage(fire);
+  co_await RealSeconds(pause);
+  co_await Stage(end);
 }
 
 }  // namespace knoll

@@ -31,6 +31,8 @@ class FireCloud : public SkyTint {
  private:
   Routine FadeIn();
   Routine FadeOut();
+  /// Waits, takes the fire colour, pauses, then takes the end colour.
+  Routine Burn(bool& running, double wait, Color fire, double pause, Color end);
   /// One stage: n steps of 0.02 s toward the target at speeds fixed when it begins.
   Routine Stage(Color target);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/HeldFlag.h"
 #include "sky/SkyFade.h"
 
 namespace knoll {
@@ -29,27 +30,23 @@ void NightTeinte::SunSet() {
 }
 
 Routine NightTeinte::FadeIn() {
-  fi = true;
-  co_await RealSeconds(kSunsetWait);
-  Color now = originColor;
-  const float step = fadeSpeed * static_cast<float>(SkyFade::kStep);
-  co_await RealTimeSteps(FadeStepCount(fadeSpeed), [&] {
-    now = StepToward(now, color, step, false);
-    sprite->color = now;
-  });
-  fi = false;
+  co_await Fade(fi, kSunsetWait, originColor, color, false);
 }
 
 Routine NightTeinte::FadeOut() {
-  fadeout = true;
-  co_await RealSeconds(kSunriseWait);
-  Color now = color;
+  co_await Fade(fadeout, kSunriseWait, color, originColor, true);
+}
+
+Routine NightTeinte::Fade(bool& running, double wait, Color from, Color to, bool up) {
+  const HeldFlag held(*this, running);
+  co_await RealSeconds(wait);
+  // The fade starts from its far end, not from the colour the sprite shows now.
+  Color now = from;
   const float step = fadeSpeed * static_cast<float>(SkyFade::kStep);
   co_await RealTimeSteps(FadeStepCount(fadeSpeed), [&] {
-    now = StepToward(now, originColor, step, true);
+    now = StepToward(now, to, step, up);
     sprite->color = now;
   });
-  fadeout = false;
 }
 
 }  // namespace knoll

@@ -20,6 +20,8 @@ class NightTeinte : public SkyTint {
  private:
   Routine FadeIn();
   Routine FadeOut();
+  /// Waits, then moves every channel toward `to` a step at a time, 0.02 s of real time apart.
+  Routine Fade(bool& running, double wait, Color from, Color to, bool up);
 };
 
 /// One step of a straight fade: every channel still short of its end moves by `step` toward it.

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/HeldFlag.h"
 
 namespace knoll {
 
@@ -59,11 +60,12 @@ void SkyFade::SetAlpha(float alpha) {
 }
 
 Routine SkyFade::FadeIn() {
-  fadingIn_ = true;
-  const float step = fadeSpeed * static_cast<float>(kStep);
-  co_await RealTimeSteps(FadeStepCount(fadeSpeed),
-                         [&] { SetAlpha(std::min(origin_.a, sprite_->color.a + step)); });
-  fadingIn_ = false;
+  {
+    const HeldFlag held(*this, fadingIn_);
+    const float step = fadeSpeed * static_cast<float>(kStep);
+    co_await RealTimeSteps(FadeStepCount(fadeSpeed),
+                           [&] { SetAlpha(std::min(origin_.a, sprite_->color.a + step)); });
+  }
   if (stayFor > 0) {
     co_await RealSeconds(stayFor);
     co_await FadeOut();
@@ -71,11 +73,12 @@ Routine SkyFade::FadeIn() {
 }
 
 Routine SkyFade::FadeOut() {
-  fadingOut_ = true;
-  const float step = fadeSpeed * static_cast<float>(kStep);
-  co_await RealTimeSteps(FadeStepCount(fadeSpeed), [&] { SetAlpha(sprite_->color.a - step); });
+  {
+    const HeldFlag held(*this, fadingOut_);
+    const float step = fadeSpeed * static_cast<float>(kStep);
+    co_await RealTimeSteps(FadeStepCount(fadeSpeed), [&] { SetAlpha(sprite_->color.a - step); });
+  }
   SetAlpha(0);
-  fadingOut_ = false;
   // Hiding ends this routine, so it comes last.
   object().SetActive(false);
 }

@@ -55,13 +55,11 @@ void SkyTint::SetAutoFadeColorCorrect() {
   if (!fade || !sprite) return;
   fade->ResetOriginColor(sprite->color);
   StopAllRoutines();
-  fi = fadeout = false;
 }
 
 void SkyTint::TurnedQuietly() {
   if (!sprite) return;
   StopAllRoutines();
-  fi = fadeout = false;
   SnapTo(TimeOnHillStatics().day ? originColor : NightColor());
 }
 

@@ -209,6 +209,17 @@ TEST_F(SummerDusk, CloudsGoingAwayStopATintThatHasAFade) {
   EXPECT_TRUE(tint->fi) << "without a fade the tint goes on";
 }
 
+TEST_F(SummerDusk, ATintHiddenInTheMiddleOfItsFadeCanFadeAgain) {
+  Build(world);
+  Run(TimeOnHill::kCheckSeconds + NightTeinte::kSunsetWait + 1);
+  ASSERT_TRUE(tint->fi);
+  tint->object().SetActive(false);
+  EXPECT_FALSE(tint->fi) << "the fade's flag goes with its routine";
+  tint->object().SetActive(true);
+  tint->SunSet();
+  EXPECT_TRUE(tint->fi);
+}
+
 TEST_F(SummerDusk, AFireCloudSpendsItsStepsEvenWhenItHasArrived) {
   Object& cloud = world.Create("cloud");
   cloud.Add<SpriteRenderer>();
