@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "engine/World.h"
@@ -23,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLayers = 4;
 constexpr int kSmallSprites = 1100 - kLayers;
 constexpr float kCameraHalfHeight = 15.75f;
+constexpr glm::vec2 kCameraCentre{0.5f, 5.25f};
 constexpr const char* kLayerPicture = "Land/2summer/hill";
 constexpr const char* kSmallPicture = "Trees/prunus";
 
@@ -39,6 +42,29 @@ std::vector<Placement> Scatter(unsigned long long seed) {
   return placements;
 }
 
+/// The pivot of a picture from the sprite table, as the engine places it.
+glm::vec2 PivotOf(const std::filesystem::path& assets, const std::string& path) {
+  std::ifstream table(assets / "sprites.csv");
+  std::string line;
+  while (std::getline(table, line)) {
+    if (line.rfind(path + ",", 0) != 0) continue;
+    float width, height, x, y, ppu;
+    if (std::sscanf(line.c_str() + path.size() + 1, "%f,%f,%f,%f,%f", &width, &height, &x, &y, &ppu) == 5)
+      return {x, y};
+  }
+  return {0.5f, 0.5f};
+}
+
+/// Where a picture of that size and pivot, standing at a world point, lies on the screen.
+SDL_FRect ScreenRect(glm::vec2 world, glm::vec2 pivot, float pixels, int texW, int texH, int w, int h,
+                     float scale) {
+  const float pixelsPerUnit = h / (2 * kCameraHalfHeight);
+  const float width = texW / pixels * pixelsPerUnit * scale, height = texH / pixels * pixelsPerUnit * scale;
+  const float x = w / 2.0f + (world.x - kCameraCentre.x) * pixelsPerUnit - pivot.x * width;
+  const float y = h / 2.0f - (world.y - kCameraCentre.y) * pixelsPerUnit - (1 - pivot.y) * height;
+  return {x, y, width, height};
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -50,21 +76,20 @@ double BareLoop(SDL_Renderer* renderer, const std::filesystem::path& assets, int
   SDL_Texture* layer = IMG_LoadTexture(renderer, (assets / (std::string(kLayerPicture) + ".png")).c_str());
   SDL_Texture* small = IMG_LoadTexture(renderer, (assets / (std::string(kSmallPicture) + ".png")).c_str());
   if (!layer || !small) return -1;
-  int w = 0, h = 0, sw = 0, sh = 0;
+  int w = 0, h = 0, sw = 0, sh = 0, lw = 0, lh = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   SDL_QueryTexture(small, nullptr, nullptr, &sw, &sh);
-  const float pixelsPerUnit = h / (2 * kCameraHalfHeight);
+  SDL_QueryTexture(layer, nullptr, nullptr, &lw, &lh);
+  const SDL_FRect layerRect = ScreenRect({0, 0}, PivotOf(assets, kLayerPicture), 128, lw, lh, w, h, 1);
+  const glm::vec2 smallPivot = PivotOf(assets, kSmallPicture);
   std::vector<double> times;
   for (int f = 0; f < frames; ++f) {
     const auto start = Clock::now();
     SDL_SetRenderDrawColor(renderer, 188, 215, 230, 255);
     SDL_RenderClear(renderer);
-    for (int i = 0; i < kLayers; ++i) SDL_RenderCopy(renderer, layer, nullptr, nullptr);
+    for (int i = 0; i < kLayers; ++i) SDL_RenderCopyF(renderer, layer, nullptr, &layerRect);
     for (const Placement& p : placements) {
-      const float width = sw / 128.0f * pixelsPerUnit * p.scale,
-                  height = sh / 128.0f * pixelsPerUnit * p.scale;
-      const SDL_FRect to{w / 2.0f + (p.position.x - 0.5f) * pixelsPerUnit - width / 2,
-                         h / 2.0f - (p.position.y - 5.25f) * pixelsPerUnit - height, width, height};
+      const SDL_FRect to = ScreenRect(p.position, smallPivot, 128, sw, sh, w, h, p.scale);
       SDL_RenderCopyF(renderer, small, nullptr, &to);
     }
     SDL_RenderFlush(renderer);
@@ -81,7 +106,7 @@ double EngineLoop(SDL_Renderer* renderer, const std::filesystem::path& assets, i
   World world;
   Resources resources(world, renderer, assets);
   Object& cameraObject = world.Create("Main Camera");
-  cameraObject.SetLocalPosition({0.5f, 5.25f, -10});
+  cameraObject.SetLocalPosition({kCameraCentre, -10});
   Camera& camera = cameraObject.Add<Camera>();
   camera.size = kCameraHalfHeight;
   for (int i = 0; i < kLayers; ++i) {
