@@ -3,6 +3,9 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
+#include "scenes/sky/HillCamera.h"
+#include "scenes/sky/HillScenery.h"
+#include "scenes/sky/HillSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -20,7 +23,10 @@ void BuildHillScene(World& world) {
   Camera& camera = cameraObject.Add<Camera>();
   camera.size = kHillHalfHeight;
   camera.background = Color::Hex(0xbcd7e6);
-  BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+  Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+  BuildSky(world);
+  BuildScenery(world, land);
+  if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, nullptr);
 }
 
 }  // namespace knoll
