@@ -78,7 +78,6 @@ void PlantTree::Appear() {
   if (Camera* camera = Camera::Main(world()); camera && sampleTree_alongTouch) {
     const glm::vec3 centre = camera->object().Position();
     sampleTree_alongTouch->SetPosition({centre.x, centre.y, 0});
-    object().SetPosition({centre.x, centre.y, 0});
   }
 }
 
