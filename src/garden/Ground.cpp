@@ -10,6 +10,7 @@ void PlanterGround::Entered(GroundKind kind, int groundLayer, bool riverOpen) {
       inWater = false;
       break;
     case GroundKind::Root:
+      ++roots;
       allowPlant = false;
       inWater = false;
       break;
@@ -31,6 +32,7 @@ void PlanterGround::Stayed(GroundKind kind) {
 
 void PlanterGround::Exited(GroundKind kind) {
   if (kind == GroundKind::Earth) allowPlant = false;
+  if (kind == GroundKind::Root && roots > 0) --roots;
   if (kind == GroundKind::River) {
     allowPlant = false;
     inWater = false;

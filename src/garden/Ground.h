@@ -18,12 +18,15 @@ class Ground : public Component {
   int layer;
 };
 
-/// What the planter knows of the ground under it, from the reports of the areas it touches. Each area
-/// reports on its own, so where earth and a root overlap the last report before the check decides.
+/// What the planter knows of the ground under it, from the reports of the areas it touches. A root refuses
+/// planting for as long as the planter stays on it, whatever the earth under the root reports meanwhile.
 struct PlanterGround {
   bool allowPlant = false;
   bool inWater = false;
   int layer = 0;
+  int roots = 0;  // root areas the planter is inside
+
+  bool Allowed() const { return allowPlant && roots == 0; }
 
   /// `riverOpen`: the river takes this sowing now (a sunflower at the hours near a solar term).
   void Entered(GroundKind kind, int groundLayer, bool riverOpen);

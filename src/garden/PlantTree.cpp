@@ -64,6 +64,8 @@ void PlantTree::Created() {
 }
 
 void PlantTree::Activated() {
+  // The ground of an earlier sowing is not known to be under it any more; the trigger reports afresh.
+  ground = PlanterGround{};
   if (sampleTree_alongTouch) sampleTree_alongTouch->SetActive(true);
   PlanterStatics().waterFlower = false;
 }
@@ -102,7 +104,7 @@ void PlantTree::Step() {
 
 void PlantTree::Check() {
   SeedPanel* panel = SeedPanelStatics().instance.get();
-  if (ground.allowPlant) {
+  if (ground.Allowed()) {
     if (panel) panel->AllowSow();
     if (ghostSprite_) ghostSprite_->color = Color::White();
   } else {
@@ -128,7 +130,7 @@ void PlantTree::TriggerExited(Object& other) {
 }
 
 void PlantTree::PlantATree() {
-  if (!ground.allowPlant || species == Tree::none) return;
+  if (!ground.Allowed() || species == Tree::none) return;
   platform::Log(fmt::format("种下一棵树{}", TreeName(species)));
   plant = true;
   const glm::vec3 p = object().Position() - glm::vec3(0, kTreeBelowPlanter, 0);

@@ -37,8 +37,15 @@ void LoadAllMyTrees() {
   TreeMasterState& trees = TreeStatics();
   try {
     platform::SaveStore& store = *Platform().store;
-    if (store.KeyExists("all_my_trees"))
-      trees.all_my_trees = ReadTreeList(store.Get("all_my_trees", platform::SaveStore::kMainDocument));
+    if (store.KeyExists("all_my_trees")) {
+      const platform::Json saved = store.Get("all_my_trees", platform::SaveStore::kMainDocument);
+      // A value that is no list is damage, not an empty hill: it stays as it is and is never written over.
+      if (!saved.is_array()) {
+        platform::Log("树的列表已损坏");
+        return;
+      }
+      trees.all_my_trees = ReadTreeList(saved);
+    }
     trees.loaded = true;
   } catch (const std::exception& error) {
     platform::Log(std::string("读取树失败：") + error.what());
