@@ -56,11 +56,11 @@ void PlantTree::Created() {
   planter.instance = this;
   sprite_ = object().Get<SpriteRenderer>();
   if (sprite_) sprite_->SetEnabled(false);
-  if (sampleTree_alongTouch) {
-    ghostSprite_ = sampleTree_alongTouch->Get<SpriteRenderer>();
-    ghost_ = sampleTree_alongTouch->Get<PlantTree_alongTouch>();
-  }
   object().SetActive(false);
+}
+
+SpriteRenderer* PlantTree::GhostSprite() const {
+  return sampleTree_alongTouch ? sampleTree_alongTouch->Get<SpriteRenderer>() : nullptr;
 }
 
 void PlantTree::Activated() {
@@ -104,21 +104,22 @@ void PlantTree::Step() {
 
 void PlantTree::Check() {
   SeedPanel* panel = SeedPanelStatics().instance.get();
+  SpriteRenderer* ghost = GhostSprite();
   if (ground.Allowed()) {
     if (panel) panel->AllowSow();
-    if (ghostSprite_) ghostSprite_->color = Color::White();
+    if (ghost) ghost->color = Color::White();
   } else {
     if (panel) panel->DontAllowSow();
-    if (ghostSprite_) ghostSprite_->color = red;
+    if (ghost) ghost->color = red;
   }
-  if (ghostSprite_) ghostSprite_->sortingLayer = ground.layer;
+  if (ghost) ghost->sortingLayer = ground.layer;
 }
 
 void PlantTree::TriggerEntered(Object& other) {
   const Ground* area = GroundOf(other);
   if (!area) return;
   ground.Entered(area->kind, area->layer, species == Tree::sunFlower && RiverHourNow());
-  if (ground.allowPlant && ghostSprite_) ghostSprite_->sortingLayer = ground.layer;
+  if (SpriteRenderer* ghost = GhostSprite(); ghost && ground.allowPlant) ghost->sortingLayer = ground.layer;
 }
 
 void PlantTree::TriggerStayed(Object& other) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
 #include "engine/render/Color.h"
 #include "garden/Ground.h"
 #include "garden/PlantRecords.h"
@@ -30,7 +32,7 @@ class PlantTree : public Component {
   Tree species = Tree::none;
   std::string sampleTree = "Garden/seedling";
   /// The ghost that follows the finger.
-  Object* sampleTree_alongTouch = nullptr;
+  Ref<Object> sampleTree_alongTouch;
   std::shared_ptr<TreeInfo> me;
   PlanterGround ground;
   bool plant = false;
@@ -51,9 +53,9 @@ class PlantTree : public Component {
  private:
   void Check();
 
+  SpriteRenderer* GhostSprite() const;
+
   SpriteRenderer* sprite_ = nullptr;
-  SpriteRenderer* ghostSprite_ = nullptr;
-  PlantTree_alongTouch* ghost_ = nullptr;
   bool pressOnGround_ = false;
 };
 

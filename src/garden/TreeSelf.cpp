@@ -66,7 +66,7 @@ void TreeSelf::Created() {
   gap = Platform().random->Integer(kLeastGap, kGapEnd);
   spriteR_ = object().Get<SpriteRenderer>();
   outline_ = object().FindChild("Outline");
-  colliders_ = object().GetAllInChildren<Collider>(true);
+  for (Collider* collider : object().GetAllInChildren<Collider>(true)) colliders_.push_back(collider);
   if (!world().Find("Seeds")) SetColliders(false);
 
   TreeSelfState& shared = TreeSelfStatics();
@@ -298,7 +298,8 @@ void TreeSelf::RestoreColour() {
 }
 
 void TreeSelf::SetColliders(bool on) {
-  for (Collider* collider : colliders_) collider->SetEnabled(on);
+  for (const Ref<Collider>& collider : colliders_)
+    if (collider) collider->SetEnabled(on);
 }
 
 void TreeSelf::ColliderOn() {

@@ -6,6 +6,9 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "garden/PlantRecords.h"
@@ -85,8 +88,8 @@ class TreeSelf : public Component {
   Object* RootChild(std::string_view name) const;
 
   SpriteRenderer* spriteR_ = nullptr;
-  Object* outline_ = nullptr;
-  std::vector<Collider*> colliders_;
+  Ref<Object> outline_;
+  std::vector<Ref<Collider>> colliders_;
   std::vector<bool> couldBeCached_originActive_;
   bool leaving_ = false;
   std::vector<Subscription> subscriptions_;
