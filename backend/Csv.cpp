@@ -12,6 +12,7 @@ std::optional<std::vector<CsvRow>> ParseCsv(std::string_view text, std::string& 
   bool quoted = false;     // inside a quoted cell
   bool wasQuoted = false;  // the current cell was quoted and has been closed
   int line = 1;
+  int quoteLine = 1;  // where the open quoted cell began
   const auto fail = [&](const char* what) {
     error = "line " + std::to_string(line) + ": " + what;
     return std::nullopt;
@@ -47,12 +48,16 @@ std::optional<std::vector<CsvRow>> ParseCsv(std::string_view text, std::string& 
     } else if (c == '"') {
       if (!cell.empty() || wasQuoted) return fail("a double quote inside a cell that is not quoted");
       quoted = true;
+      quoteLine = line;
     } else {
       if (wasQuoted) return fail("text after the closing double quote of a cell");
       cell += c;
     }
   }
-  if (quoted) return fail("a quoted cell is not closed");
+  if (quoted) {
+    line = quoteLine;
+    return fail("a quoted cell is not closed");
+  }
   if (!cell.empty() || !row.empty() || wasQuoted) {
     endCell();
     rows.push_back(std::move(row));

@@ -52,6 +52,7 @@ void AddNeighbourRoutes(httplib::Server& server, Services& services) {
     return record ? Answer(Visite_Read{*record}) : Reply{200, "null"};
   });
 
+  // A parcel left by a resident hill, when they come, is handed out only when no player's waits.
   Post<ServerSeedUpload>(server, "/v1/exchange/", [&services](const ServerSeedUpload& request) {
     if (!services.accounts.KeyMatches(request.Pwd)) return ErrorWord(words::kKeyWrong);
     if (!request.Seed || request.Seed->empty()) return ErrorWord(words::kBadRequest);

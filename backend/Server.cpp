@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <sys/socket.h>
 
 #include <SQLiteCpp/Exception.h>
 #include <curl/curl.h>
@@ -56,6 +59,8 @@ struct Server::State {
 
   std::unique_ptr<httplib::Server> http;
   std::thread listener;
+  int listeningSocket = -1;
+  std::atomic<bool> loopEnded{false};
 
   mutable std::mutex mutex;
   std::condition_variable clockMoved;
@@ -83,10 +88,10 @@ bool Server::State::Open() {
   try {
     store = std::make_unique<Store>(dir / kDatabaseName);
   } catch (const SQLite::Exception& e) {
-    error = "cannot write the database in " + dir.string() + ": " + e.what();
+    error = "cannot open the database in " + dir.string() + ": " + e.what();
     return false;
   }
-  texts = Texts::Load(dir / kTablesFolder, error);
+  texts = Texts::Load(dir / kTablesFolder, options.wordListKey, error);
   if (!texts) return false;
   identity = IdentityKey::OpenOrCreate(dir, error);
   if (!identity) return false;
@@ -120,6 +125,15 @@ bool Server::State::Listen() {
   http = std::make_unique<httplib::Server>();
   http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   http->set_payload_max_length(kMaxBody);
+  // Headers and body go out in separate writes; without this each reply can wait for a delayed ack.
+  http->set_tcp_nodelay(true);
+  // The library's default shares the port with any other process that asks (SO_REUSEPORT), which
+  // would let two servers split one port's players between them.
+  http->set_socket_options([this](socket_t socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listeningSocket = socket;
+  });
   http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     if (!WaitOutSlowness()) {
       Send(response, ErrorWord(words::kServerError, 503));
@@ -142,16 +156,27 @@ bool Server::State::Listen() {
   AddAccountRoutes(*http, *services);
 
   errno = 0;
-  const bool bound =
-      port == 0 ? (port = http->bind_to_any_port(options.bind)) > 0 : http->bind_to_port(options.bind, port);
-  if (!bound) {
+  const int boundPort = port == 0                                ? http->bind_to_any_port(options.bind)
+                        : http->bind_to_port(options.bind, port) ? port
+                                                                 : -1;
+  if (boundPort <= 0) {
     const int cause = errno;
-    error = "cannot listen on " + options.bind + ":" + std::to_string(port == 0 ? options.port : port) +
-            ": " + (cause ? std::strerror(cause) : "the address is not this machine's");
+    error = "cannot listen on " + options.bind + ":" + std::to_string(port) + ": " +
+            (cause ? std::strerror(cause) : "the address is not this machine's");
     http.reset();
     return false;
   }
-  listener = std::thread([this] { http->listen_after_bind(); });
+  // The library listens with a backlog of five, which drops the connections of a crowd that arrives
+  // at once; listening again on the same socket only widens the queue.
+  ::listen(listeningSocket, SOMAXCONN);
+  port = boundPort;
+  loopEnded = false;
+  listener = std::thread([this] {
+    http->listen_after_bind();
+    loopEnded = true;
+  });
+  // A stop before the loop has begun would be missed, and the loop would then never end.
+  while (!http->is_running() && !loopEnded) std::this_thread::yield();
   return true;
 }
 

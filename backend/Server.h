@@ -23,6 +23,7 @@ class Server {
     /// UTC; the system clock when unset.
     std::function<std::chrono::system_clock::time_point()> now;
     std::string accessKey = platform::Settings{}.accessKey;
+    std::string wordListKey = platform::Settings{}.wordListKey;
     MailSettings mail;
   };
 

@@ -4,7 +4,7 @@
 
 namespace knoll::backend {
 
-/// The tables of backend/tables/, built into the server so that it needs no files beside it.
+/// The server's text tables and word list, built into it so that it needs no files beside it.
 extern const std::string_view kShippedAnnounce;
 extern const std::string_view kShippedAds;
 extern const std::string_view kShippedPlot;

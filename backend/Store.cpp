@@ -186,7 +186,7 @@ std::optional<std::string> Store::OtherHill(const std::string& exceptId) {
   // A random row id picks a hill in one index step; gaps left by removed hills only tilt the draw.
   return One(
       "SELECT record FROM hills WHERE id <> ?1 AND rowid >= "
-      "(SELECT abs(random()) % (max(rowid) + 1) FROM hills) "
+      "(SELECT (random() & 0x7fffffffffffffff) % (max(rowid) + 1) FROM hills) "
       "UNION ALL SELECT record FROM (SELECT record FROM hills WHERE id <> ?1 ORDER BY rowid LIMIT 1) "
       "LIMIT 1",
       exceptId);

@@ -7,6 +7,7 @@
 
 #include "backend/Csv.h"
 #include "backend/ShippedTables.h"
+#include "backend/WordList.h"
 
 namespace knoll::backend {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kDaysInLeapYear = 366;
 
 const char* const kFileNames[] = {"announce.csv", "ads.csv", "plot.csv"};
 const char* const kHeader[] = {"id", "cn", "cnt", "en", "ja"};
-constexpr const char* kWordListName = "anti-words.txt";
+constexpr const char* kWordListName = "antiwords.txt";
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -56,7 +57,8 @@ std::optional<std::string> Source(const std::filesystem::path& operatorDir, cons
 
 }  // namespace
 
-std::optional<Texts> Texts::Load(const std::filesystem::path& operatorDir, std::string& error) {
+std::optional<Texts> Texts::Load(const std::filesystem::path& operatorDir, const std::string& wordListKey,
+                                 std::string& error) {
   const std::string_view shipped[] = {kShippedAnnounce, kShippedAds, kShippedPlot};
   Texts texts;
   for (std::size_t branch = 0; branch < texts.tables_.size(); ++branch) {
@@ -86,7 +88,7 @@ std::optional<Texts> Texts::Load(const std::filesystem::path& operatorDir, std::
   }
   const auto words = Source(operatorDir, kWordListName, kShippedWordList, error);
   if (!words) return std::nullopt;
-  texts.words_ = *words;
+  texts.words_ = PackWordList(*words, wordListKey);
   return texts;
 }
 

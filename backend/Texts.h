@@ -14,13 +14,15 @@ enum class TextBranch { announce, ads, plot };
 enum class TextLanguage { cn, cnt, en, ja };
 
 /// The texts that the game fetches by id: announcements, the merchant's lines and the letters, each
-/// in four languages, plus the enciphered word list. Loaded once at start; an operator overrides a
-/// shipped table by putting a file of the same name into the data folder's "tables/".
+/// in four languages, plus the word list. Loaded once at start; an operator overrides a shipped
+/// table by putting a file of the same name into the data folder's "tables/".
 class Texts {
  public:
   /// The shipped tables, each replaced by its copy in `operatorDir` when there is one. Nothing when a
   /// table cannot be read or is malformed; `error` then names the file and the line.
-  static std::optional<Texts> Load(const std::filesystem::path& operatorDir, std::string& error);
+  /// The word list is packed with `wordListKey` as the game expects it.
+  static std::optional<Texts> Load(const std::filesystem::path& operatorDir, const std::string& wordListKey,
+                                   std::string& error);
 
   /// The text of an entry, or nothing when no table holds it in that language. Two entries stand
   /// without a table: 51 of the announcements (the server is not busy) and 1510 of the merchant's
@@ -29,7 +31,7 @@ class Texts {
   /// that has one, so that a story written for a solar term is told until the next one.
   std::optional<std::string> Find(TextBranch branch, TextLanguage language, std::int64_t id) const;
 
-  /// The word list file, already enciphered in the game's own way; the server never reads it.
+  /// The word list file that the game downloads: the entries joined and scrambled.
   const std::string& WordList() const { return words_; }
 
  private:

@@ -34,9 +34,11 @@ int main(int argc, char** argv) {
     std::cerr << "knoll-server: " << error.what() << " (see --help)\n";
     return 2;
   }
-  // The access key and the mail server come from the environment, so that no secret shows in the
+  // The keys and the mail server come from the environment, so that no secret shows in the
   // process list.
-  options.accessKey = knoll::platform::Settings::FromEnvironment().accessKey;
+  const auto settings = knoll::platform::Settings::FromEnvironment();
+  options.accessKey = settings.accessKey;
+  options.wordListKey = settings.wordListKey;
   options.mail = {Environment("KNOLL_SMTP_URL"), Environment("KNOLL_SMTP_FROM")};
 
   // The signals that end the server are taken by this thread alone, before any other thread starts.

@@ -39,6 +39,8 @@ struct Services {
   std::function<void()> quit;
 };
 
-inline Services& Platform() { return Statics<Services>(); }
+inline Services& Platform() {
+  return Statics<Services>();
+}
 
 }  // namespace knoll

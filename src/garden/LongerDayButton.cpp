@@ -6,10 +6,11 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
-#include "garden/GardenTexts.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/SeedPanel.h"
 #include "platform/store/Random.h"
+#include "shell/ReadMenuCsv.h"
+#include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
 
 namespace knoll {
@@ -44,14 +45,16 @@ void LongerDayButton::Longer() {
   const bool hidden = LightOfTheHour(myObject, TimeOnHillStatics().day);
   const int days = hidden ? Platform().random->Integer(kLightLow, kLightEnd) : longerDays;
   const std::string shown = hidden ? std::string("?") : std::to_string(days);
-  panel->Say(fmt::format("{} {} {}", MenuText("t-couldlonger"), shown, MenuText("t-day")));
+  Tip_Disposable::Show(fmt::format("{} {} {}", ReadMenuCsv::GetContent("t-couldlonger"), shown,
+                                   ReadMenuCsv::GetContent("t-day")));
   panel->LongerHowManyDays(days, shown);
 }
 
 void LongerDayButton::RandomLonger() {
   SeedPanel* panel = SeedPanelStatics().instance.get();
   if (num < minAmount || !panel) return;
-  panel->Say(fmt::format("{} ? {}", MenuText("t-couldlonger"), MenuText("t-day")));
+  Tip_Disposable::Show(
+      fmt::format("{} ? {}", ReadMenuCsv::GetContent("t-couldlonger"), ReadMenuCsv::GetContent("t-day")));
   panel->CacheSeedPanel();
   longerDays = Platform().random->Integer(kRandomLow, kRandomEnd);
   panel->LongerHowManyDays(longerDays, "?");

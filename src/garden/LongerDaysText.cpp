@@ -2,13 +2,14 @@
 
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
-#include "garden/GardenTexts.h"
+#include "shell/ReadMenuCsv.h"
 
 namespace knoll {
 
 void LongerDaysText::Refresh() {
   if (label)
-    label->SetText(MenuText("t-choosetreelonger") + SeedPanelStatics().show_longer_days + MenuText("t-day"));
+    label->SetText(ReadMenuCsv::GetContent("t-choosetreelonger") + SeedPanelStatics().show_longer_days +
+                   ReadMenuCsv::GetContent("t-day"));
 }
 
 }  // namespace knoll

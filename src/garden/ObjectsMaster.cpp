@@ -5,10 +5,9 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "garden/GardenState.h"
-#include "garden/GardenTexts.h"
-#include "garden/SeedPanel.h"
 #include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
+#include "shell/Tip_Disposable.h"
 
 namespace knoll {
 namespace {
@@ -82,7 +81,7 @@ void ObjectsMaster::AddSomeObjectNoSave(Objects kind, int n) {
   if (addition.refused) {
     if (addition.songsFull && !tip9999) {
       tip9999 = true;
-      if (SeedPanel* panel = SeedPanelStatics().instance.get()) panel->Say(MenuText("t_max9999"));
+      Tip_Disposable::ShowMenucsv("t_max9999");
     }
     return;
   }

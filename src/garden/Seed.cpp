@@ -9,7 +9,7 @@
 #include "garden/PlantTree.h"
 #include "garden/SeedMaster.h"
 #include "garden/SeedPanel.h"
-#include "shell/EntreSceneTime.h"
+#include "shell/EntreScene.h"
 
 namespace knoll {
 namespace {
@@ -23,7 +23,7 @@ void Seed::Created() {
   button_ = object().Get<UiButton>();
   if (button_) {
     subscriptions_.push_back(button_->onClick.Subscribe([this] { Plant(); }));
-    if (WrongTime()) button_->SetInteractable(false);
+    if (EntreScene::WrongTime()) button_->SetInteractable(false);
   }
   subscriptions_.push_back(PlanterStatics().PlantASeed.Subscribe([this] { CheckCount(); }));
   subscriptions_.push_back(SeedStatics().AddSeed.Subscribe([this] { CheckCount(); }));
@@ -40,7 +40,7 @@ void Seed::CheckCount() {
 }
 
 void Seed::Plant() {
-  if (myNum <= 0 || WrongTime()) return;
+  if (myNum <= 0 || EntreScene::WrongTime()) return;
   PlantTree* planter = PlanterStatics().instance.get();
   SeedPanel* panel = SeedPanelStatics().instance.get();
   if (!planter || !panel) return;

@@ -8,7 +8,6 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
-#include "garden/GardenTexts.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/PlantTree.h"
 #include "garden/TreeSelf.h"
@@ -17,6 +16,8 @@
 #include "platform/store/Random.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreSceneState.h"
+#include "shell/ReadMenuCsv.h"
+#include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
 
 namespace knoll {
@@ -54,20 +55,8 @@ bool LightOfTheHour(Objects kind, bool day) {
   return (kind == Objects::StarLight && !day) || (kind == Objects::SunLight && day);
 }
 
-double ToastSeconds(std::string_view text) {
-  constexpr double kPerWeight = 0.1, kShortest = 1, kLongest = 8;
-  int weight = 0;
-  for (unsigned char c : text) {
-    if (c < 0x80)
-      weight += c == '?' ? 2 : 1;
-    else if ((c & 0xC0) != 0x80)
-      weight += 2;  // the first byte of a character beyond ASCII
-  }
-  return std::clamp(weight * kPerWeight, kShortest, kLongest);
-}
-
 std::string SeedPanel::TreeName(Tree tree) {
-  return MenuText(knoll::TreeName(tree));
+  return ReadMenuCsv::GetContent(knoll::TreeName(tree));
 }
 
 void SeedPanel::Created() {
@@ -208,17 +197,18 @@ void SeedPanel::LongerLifeByDays() {
         master->RemoveSomeObject(Objects::BirdSongs, h);
         master->RemoveObject(Objects::Water);
       }
-      Say(fmt::format("{}{}\n+{}{}", MenuText("t-usesongs"), h, state.prolongDays, MenuText("t-day")));
+      Tip_Disposable::Show(fmt::format("{}{}\n+{}{}", ReadMenuCsv::GetContent("t-usesongs"), h,
+                                       state.prolongDays, ReadMenuCsv::GetContent("t-day")));
     } else {
       if (master) master->RemoveObject(used);
-      Say(fmt::format("+{}", state.prolongDays));
+      Tip_Disposable::Show(fmt::format("+{}", state.prolongDays));
     }
     if (keepBirdsong) return;
     objects.beUsedObject = Objects::none;
   } else {
     Longerlife(state.prolongDays);
     if (plantTreeScript) plantTreeScript->UseSeed();
-    Say(fmt::format("+{}", state.prolongDays));
+    Tip_Disposable::Show(fmt::format("+{}", state.prolongDays));
   }
   CacheSowPanel();
 }
@@ -307,14 +297,6 @@ void SeedPanel::ShowAllTreesCollider() {
   EmptyHideStack();
   alltreecached = false;
   NoteCacheTime();
-}
-
-void SeedPanel::Say(const std::string& text) {
-  if (!sayBox || !sayText) return;
-  sayText->SetText(text);
-  sayBox->SetActive(true);
-  CancelLater("say");
-  Later("say", ToastSeconds(text), [this] { sayBox->SetActive(false); });
 }
 
 }  // namespace knoll

@@ -28,9 +28,6 @@ int AgeBonusDays(double sheshenAgeDays, platform::Random& random);
 /// Light of the hour (sun light by day, star light at night) lengthens by a hidden 5 to 10 days.
 bool LightOfTheHour(Objects kind, bool day);
 
-/// A toast shows for 0.1 s per weighted character, from 1 to 8 s; a character beyond ASCII and '?' weigh 2.
-double ToastSeconds(std::string_view text);
-
 /// The garden's working panel: while it is open the hill is in garden mode. From it the player picks a seed
 /// to sow, an object or a seed to lengthen a life, or hides trees in the way and shows them again.
 class SeedPanel : public Component {
@@ -50,9 +47,6 @@ class SeedPanel : public Component {
   Object* SuccessLongerTipPanel = nullptr;
   Object* treeInfos = nullptr;
   UiText* treeInfoText = nullptr;
-  /// The toast's box and text.
-  Object* sayBox = nullptr;
-  UiText* sayText = nullptr;
   /// How far the panel slides away.
   float slide = 600;
 
@@ -85,9 +79,6 @@ class SeedPanel : public Component {
   void Cache2DaysLeaving();
   void ReshowCachedTree();
   void ShowAllTreesCollider();
-
-  /// Shows a short message over the hill.
-  void Say(const std::string& text);
 
   void Created() override;
   void Activated() override;

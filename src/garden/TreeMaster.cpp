@@ -14,6 +14,7 @@
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/SaveStore.h"
+#include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -109,7 +110,7 @@ void TreeMaster::ZoomToTrees() {
 }
 
 void TreeMaster::Step() {
-  if (!SeedPanelStatics().seedTime || EntreStatics().neighbor) return;
+  if (!SeedPanelStatics().seedTime || EntreStatics().neighbor || Statics<BlackModeState>().blackMode) return;
   InputSystem* input = InputSystem::Of(world());
   if (!input || !input->PointerUp()) return;
   // A release over the interface belongs to its buttons, not to the ground.

@@ -11,14 +11,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
-#include "garden/GardenTexts.h"
 #include "garden/PlantTree.h"
 #include "garden/SeedPanel.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Random.h"
 #include "platform/store/SaveStore.h"
-#include "shell/EntreSceneTime.h"
+#include "shell/BlackModeState.h"
+#include "shell/EntreScene.h"
+#include "shell/ReadMenuCsv.h"
+#include "shell/ReadTreeCsv.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 
@@ -43,7 +45,7 @@ bool SameColour(const Color& a, const Color& b) {
 }
 
 platform::DateTime AgeingNow() {
-  return WrongTime() ? EntreStatics().lastRealTime : Platform().clock->LocalNow();
+  return EntreScene::WrongTime() ? EntreStatics().lastRealTime : Platform().clock->LocalNow();
 }
 
 }  // namespace
@@ -201,7 +203,7 @@ void TreeSelf::BeSpecialTree(std::shared_ptr<TreeInfo> record) {
   CheckAge();
   if (leaving_) return;
   TreeFly();
-  fruit = FruitTime(me->Species);
+  fruit = ReadTreeCsv::FruitTime(TreeName(me->Species));
   if (fruit && object().ActiveInHierarchy()) TreeStatics().fruitingTrees.push_back(me->Species);
   if (!TimeOnHillStatics().day) brown = kNightBrown;
 }
@@ -221,7 +223,7 @@ void TreeSelf::TreeFly() {
 }
 
 void TreeSelf::Step() {
-  if (world().Time().frame % gap != 0 || leaving_) return;
+  if (Statics<BlackModeState>().blackMode || world().Time().frame % gap != 0 || leaving_) return;
   if (!growUp) {
     Later("stage", kStageDelay, [this] { BeAlive(); });
   } else if (!EntreStatics().neighbor) {
@@ -252,9 +254,10 @@ void TreeSelf::Released() {
   const bool revered = sheshen;
   const std::string text =
       fmt::format("{}{}\n{} {} {}, {} {} {}", SeedPanel::TreeName(me->Species),
-                  revered ? "(" + MenuText("t-sheshen") + ")" : "", MenuText("t-sheshen-age"),
-                  static_cast<long long>(ageDays), MenuText("t-day"), MenuText("t-sheshen-left"),
-                  static_cast<long long>(std::floor(lastDay + 0.5)), MenuText("t-day"));
+                  revered ? "(" + ReadMenuCsv::GetContent("t-sheshen") + ")" : "",
+                  ReadMenuCsv::GetContent("t-sheshen-age"), static_cast<long long>(ageDays),
+                  ReadMenuCsv::GetContent("t-day"), ReadMenuCsv::GetContent("t-sheshen-left"),
+                  static_cast<long long>(std::floor(lastDay + 0.5)), ReadMenuCsv::GetContent("t-day"));
   seedPanel->TreeInfoText(text);
   shared.CacheOutLine.Raise();
   SetOutline(true);

@@ -9,6 +9,10 @@
 namespace knoll {
 namespace {
 
+// Where the house's door, the windmill's foot and its hub stand; the land pictures sit at the origin.
+constexpr glm::vec3 kWindmill{-4.2f, 0.6f, 0};
+constexpr glm::vec3 kWindmillHub{0, 1.15f, 0};
+
 /// The folder of a season's land pictures ("2summer").
 std::string SeasonFolder(Season season) {
   const Season shown = season == Season::none ? Season::summer : season;
@@ -53,7 +57,9 @@ Object& BuildHillLand(World& world, Season season) {
             SortingLayer::Backdrop);
   OnLayer(Piece(world, hill, "hill", "Land/" + folder + "/hill", 0), SortingLayer::Hill);
   OnLayer(Piece(world, hill, "house", "Land/house", 5), SortingLayer::Hill);
-  OnLayer(Piece(world, hill, "windmill", "Land/windmill", 4), SortingLayer::Hill);
+  Object& windmill = Piece(world, hill, "windmill", "Land/windmill", 4, kWindmill);
+  OnLayer(windmill, SortingLayer::Hill);
+  OnLayer(Piece(world, windmill, "sails", "Land/windmill_sails", 5, kWindmillHub), SortingLayer::Hill);
   OnLayer(Piece(world, waterfall, "river", "Land/" + folder + "/river", 0), SortingLayer::WaterFall);
   OnLayer(Piece(world, waterfall, "waterfall", "Land/waterfall", 1), SortingLayer::WaterFall);
   OnLayer(Piece(world, rock, "rock", "Land/" + folder + "/rock", 0), SortingLayer::Rock);

@@ -1,24 +1,146 @@
 #include "scenes/StartScene.h"
 
+#include <array>
+
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "scenes/ButtonAction.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Sound.h"
+#include "scenes/Toast.h"
+#include "scenes/Widgets.h"
+#include "shell/EntreScene.h"
+#include "shell/FirstRunGuide.h"
+#include "shell/ImageAutoFade.h"
+#include "shell/Localizasion.h"
+#include "shell/Rotation.h"
+#include "shell/SetLanguage.h"
 
 namespace knoll {
+namespace {
+
+using namespace widgets;
+
+constexpr int kCoverOrder = 100;  // the start-up's cover lies over every scene's interface
+constexpr glm::vec2 kPanel{1000, 1200};
+constexpr glm::vec2 kWideButton{560, 150};
+constexpr Color kBlack{0.05f, 0.06f, 0.05f, 1};
+
+/// The title, the subtitle and the painting behind them.
+void BuildTitle(World& world, Object& canvas) {
+  Object& painting = Fill(world, canvas, "title");
+  painting.Add<UiImage>().SetSprite("Title/title");
+  painting.Get<UiImage>()->raycastTarget = false;
+  UiText& title = MenuText(world, canvas, "s-title", "s-title", {0, 980}, {1100, 200}, kTitleSize * 1.4f);
+  title.color = Color::Hex(0x3d5a36);
+  MenuText(world, canvas, "s-subtitle", "s-subtitle", {0, 820}, {1000, 160});
+}
+
+/// The language picker of the international edition; it goes once a language is chosen.
+Object& BuildLanguagePicker(World& world, Object& canvas) {
+  Object& picker = Picture(world, canvas, "setLanguage", "Panels/paper", {0, -200}, kPanel);
+  MenuText(world, picker, "ask", "s-choose-language", {0, 420}, {900, 140}, kBodySize * 1.3f);
+  constexpr std::array<Language, 4> kLanguages{Language::cn, Language::cnt, Language::en, Language::ja};
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    const std::string name = LanguageName(kLanguages[i]);
+    UiButton& button = TextButton(world, picker, "lang-" + name, "lang-" + name,
+                                  {0, 200 - static_cast<float>(i) * 190}, kWideButton);
+    button.object().Add<SetLanguage>().my_langue = kLanguages[i];
+    OnClick(button, [&picker] { picker.SetActive(false); });
+  }
+  picker.SetActive(false);
+  return picker;
+}
+
+/// The guide of a new player's first start: three pictured pages and a closing word.
+Object& BuildGuide(World& world, Object& cover) {
+  Object& guide = Picture(world, cover, "guide", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
+  FirstRunGuide& pages = guide.Add<FirstRunGuide>();
+  constexpr std::array<const char*, 4> kPictures{"Guide/planting", "Guide/lengthen", "Guide/house", ""};
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    Object& page = Node(world, guide, "page" + std::to_string(i + 1), {0, 0}, kPanel + glm::vec2(0, 300));
+    if (*kPictures[i]) Picture(world, page, "picture", kPictures[i], {0, 240}, {900, 700});
+    MenuText(world, page, "words", "guide-" + std::to_string(i + 1), {0, *kPictures[i] ? -330 : 100},
+             {880, 300});
+    pages.pages.emplace_back(&page);
+  }
+  pages.next = &TextButton(world, guide, "guide-next", "b-ok", {0, -620}, {360, 140});
+  guide.SetActive(false);
+  return guide;
+}
+
+/// The offline panel: why the hill opens offline, and the way to go up anyway.
+Object& BuildOfflinePanel(World& world, Object& cover, EntreScene& entre) {
+  Object& panel = Picture(world, cover, "noInternet", "Panels/offline", {0, -100}, {1000, 760});
+  MenuText(world, panel, "Text", "s-offline", {0, 110}, {860, 420});
+  UiButton& play = TextButton(world, panel, "play-offline", "b-play-offline", {0, -250}, kWideButton);
+  OnClick(play, [entre = Ref<EntreScene>(&entre)] {
+    if (entre) entre->LoadOffLineScene();
+  });
+  Object& update = TextButton(world, panel, "update", "b-update", {0, -420}, kWideButton).object();
+  update.SetActive(false);
+  entre.b_update = &update;
+  panel.SetActive(false);
+  return panel;
+}
+
+/// The objects of the start-up controller, which stay for the whole run: the black cover, the rolling
+/// decorations, the offline panel, the guide, the damaged-save notice and the waiting sign.
+void BuildController(World& world) {
+  Object& cover = world.Create("EntreScene");
+  cover.Add<Canvas>().sortOrder = kCoverOrder;
+
+  Object& black = Fill(world, cover, "black");
+  black.Add<UiImage>(kBlack);
+  black.Add<ImageAutoFade>();
+  black.SetActive(false);
+
+  Object& treeRoll = Picture(world, cover, "tree_roll", "Title/rollingtree", {0, -700});
+  treeRoll.Add<Rotation>();
+  treeRoll.SetActive(false);
+  Object& egretRoll = Picture(world, cover, "egret_roll", "Title/rollingtree", {0, -700}, {260, 310});
+  egretRoll.Add<Rotation>();
+  egretRoll.SetActive(false);
+
+  Object& backUpTip = Picture(world, cover, "backUpTip", "Panels/paper", {0, 0}, {1000, 500});
+  MenuText(world, backUpTip, "words", "s-damaged-save", {0, 0}, {880, 400});
+  backUpTip.SetActive(false);
+
+  Object& waiting = Picture(world, cover, "waitingSign", "Panels/toast", {0, 1100}, {600, 130});
+  MenuText(world, waiting, "words", "s-waiting", {0, 0}, {560, 110});
+  waiting.SetActive(false);
+
+  EntreScene& entre = cover.Add<EntreScene>();
+  entre.hillSceneName = kHillScene;
+  entre.tree_roll = &treeRoll;
+  entre.egret_roll = &egretRoll;
+  entre.befade.emplace_back(&treeRoll);
+  entre.backUpTip = &backUpTip;
+  entre.waitingSign = &waiting;
+  entre.guide = &BuildGuide(world, cover);
+  BuildOfflinePanel(world, cover, entre);
+}
+
+}  // namespace
 
 void BuildStartScene(World& world) {
   Object& cameraObject = world.Create("Main Camera");
-  cameraObject.Add<Camera>().background = Color::Hex(0xf3ead8);
+  cameraObject.Add<Camera>().background = kPaper;
 
-  Object& canvasObject = world.Create("Canvas");
-  canvasObject.Add<Canvas>();
+  Object& canvas = world.Create("Canvas");
+  canvas.Add<Canvas>();
+  BuildTitle(world, canvas);
+  Object& picker = BuildLanguagePicker(world, canvas);
+  BuildToast(world, canvas);
+  BuildSoundMaster(world);
 
-  Object& title = world.Create("title", &canvasObject);
-  title.Add<UiRect>().Stretch();
-  title.Add<UiImage>().SetSprite("Title/title");
+  world.Create("Localizasion").Add<Localizasion>().setLanguage = &picker;
+  BuildController(world);
 }
 
 }  // namespace knoll

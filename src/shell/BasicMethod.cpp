@@ -41,6 +41,8 @@ bool ParseInt(std::string_view text, int& out) {
   return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+}  // namespace
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
@@ -50,8 +52,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     start = at + 1;
   }
 }
-
-}  // namespace
 
 std::string DateToString(const DateTime& date) {
   return fmt::format("{}-{}-{}", date.Year(), date.Month(), date.Day());

@@ -2,11 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/DateTime.h"
 #include "shell/Language.h"
 
 namespace knoll::BasicMethod {
+
+/// The parts of the text between its separators, in order; one part when it holds none.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// Year, month and day without leading zeros, joined by '-': 2021-3-7.
 std::string DateToString(const platform::DateTime& date);

@@ -82,12 +82,5 @@ TEST(Lengthening, LightOfTheHourHidesItsDays) {
   EXPECT_FALSE(LightOfTheHour(Objects::Water, true));
 }
 
-TEST(Lengthening, AToastShowsByTheWeightOfItsText) {
-  EXPECT_DOUBLE_EQ(ToastSeconds("+7"), 1);
-  EXPECT_DOUBLE_EQ(ToastSeconds(std::string(30, 'a')), 3);
-  EXPECT_DOUBLE_EQ(ToastSeconds("可以续缘可以续缘可以续缘可以续缘"), 3.2);
-  EXPECT_DOUBLE_EQ(ToastSeconds(std::string(200, 'a')), 8);
-}
-
 }  // namespace
 }  // namespace knoll

@@ -80,6 +80,7 @@ std::vector<std::string> CheckClips(const std::string& sourceDir, const std::str
                                     const std::function<void(const std::string&)>& figures) {
   std::vector<std::string> faults;
   std::vector<fs::path> sources;
+  if (!fs::is_directory(sourceDir)) return {sourceDir + " is not a folder of sound sources"};
   for (const auto& entry : fs::recursive_directory_iterator(sourceDir)) {
     if (entry.is_regular_file() && (IsScore(entry.path()) || IsRecipe(entry.path())))
       sources.push_back(entry.path());

@@ -43,34 +43,7 @@ void PutLittleEndian(unsigned char* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-}  // namespace
-
-bool SetOggSerial(std::vector<unsigned char>& bytes, std::uint32_t serial) {
-  std::size_t at = 0;
-  if (bytes.empty()) return false;
-  while (at < bytes.size()) {
-    if (bytes.size() - at < kPageHeader || bytes[at] != 'O' || bytes[at + 1] != 'g' || bytes[at + 2] != 'g' ||
-        bytes[at + 3] != 'S') {
-      return false;
-    }
-    std::size_t segments = bytes[at + kSegmentCountAt];
-    if (bytes.size() - at < kPageHeader + segments) return false;
-    std::size_t body = 0;
-    for (std::size_t s = 0; s < segments; ++s) body += bytes[at + kPageHeader + s];
-    std::size_t size = kPageHeader + segments + body;
-    if (bytes.size() - at < size) return false;
-    PutLittleEndian(&bytes[at + kSerialAt], serial);
-    PutLittleEndian(&bytes[at + kChecksumAt], 0);
-    PutLittleEndian(&bytes[at + kChecksumAt], PageChecksum(&bytes[at], size));
-    at += size;
-  }
-  return true;
-}
-
-void WriteOgg(const Audio& audio, const std::string& path, std::uint32_t serial) {
-  std::filesystem::path target(path);
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
-  std::string partial = path + ".partial";
+void WriteEncoded(const Audio& audio, const std::string& partial, std::uint32_t serial) {
   {
     SF_INFO info{};
     info.samplerate = kSampleRate;
@@ -99,6 +72,43 @@ void WriteOgg(const Audio& audio, const std::string& path, std::uint32_t serial)
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw FileError("cannot write " + partial);
+  }
+}
+
+}  // namespace
+
+bool SetOggSerial(std::vector<unsigned char>& bytes, std::uint32_t serial) {
+  std::size_t at = 0;
+  if (bytes.empty()) return false;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < kPageHeader || bytes[at] != 'O' || bytes[at + 1] != 'g' || bytes[at + 2] != 'g' ||
+        bytes[at + 3] != 'S') {
+      return false;
+    }
+    std::size_t segments = bytes[at + kSegmentCountAt];
+    if (bytes.size() - at < kPageHeader + segments) return false;
+    std::size_t body = 0;
+    for (std::size_t s = 0; s < segments; ++s) body += bytes[at + kPageHeader + s];
+    std::size_t size = kPageHeader + segments + body;
+    if (bytes.size() - at < size) return false;
+    PutLittleEndian(&bytes[at + kSerialAt], serial);
+    PutLittleEndian(&bytes[at + kChecksumAt], 0);
+    PutLittleEndian(&bytes[at + kChecksumAt], PageChecksum(&bytes[at], size));
+    at += size;
+  }
+  return true;
+}
+
+void WriteOgg(const Audio& audio, const std::string& path, std::uint32_t serial) {
+  std::filesystem::path target(path);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+  std::string partial = path + ".partial";
+  try {
+    WriteEncoded(audio, partial, serial);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw;
   }
   // The finished file takes the place of the old one at once, so a stopped bake leaves no half clip.
   std::filesystem::rename(partial, path);

@@ -16,8 +16,8 @@ constexpr int kReverbSend = 91;
 constexpr int kVolume = 7;
 constexpr int kPan = 10;
 constexpr int kBlock = 512;
-constexpr double kLeadIn = 0.05;      // seconds of quiet before the first note
-constexpr double kFadeOut = 0.5;      // seconds over which the last of the ring is drawn to silence
+constexpr double kLeadIn = 0.01;  // seconds before the first note, a little more than a player comes early
+constexpr double kFadeOut = 0.5;  // seconds over which the last of the ring is drawn to silence
 constexpr double kLooseness = 0.006;  // seconds a player may come early or late to a note
 constexpr int kTouchSpread = 4;       // and how far the touch of a note may stray
 

@@ -9,6 +9,13 @@
 
 namespace painter {
 
+namespace {
+
+constexpr double kWorldPixels = 128;
+constexpr int kWorldGrain = 8, kSheetGrain = 40;
+
+}  // namespace
+
 int Frame::PixelWidth() const {
   return static_cast<int>(std::lround(width * pixelsPerUnit));
 }
@@ -35,25 +42,42 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+void Stamp(const Canvas& target, const Canvas& source, double atX, double atY, double scale) {
+  cairo_t* cr = target.cr();
+  const Frame &t = target.frame(), &f = source.frame();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, (atX - t.left) * t.pixelsPerUnit, (t.bottom + t.height - atY) * t.pixelsPerUnit);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, source.surface(), f.left * f.pixelsPerUnit,
+                           -(f.bottom + f.height) * f.pixelsPerUnit);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 void Bake::Write(const std::string& path, const Canvas& canvas, double pivotX, double pivotY) {
   if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(path +
                              ": painting failed: " + cairo_status_to_string(cairo_status(canvas.cr())));
-  // Grain belongs to the paper at its own scale: world pictures of full detail and panels drawn in screen
-  // pixels get it, while a picture that the game stretches (the sky's gradients) keeps it off.
-  double ppu = canvas.frame().pixelsPerUnit;
-  if (ppu == 1 || ppu >= 64) Grain(canvas);
+  // Grain belongs to the paper at its own scale: the world's pictures carry it densely, the large sheets
+  // of cards, pages and panels lightly (it is most of their file size), and a picture that the game
+  // stretches (the sky's gradients) not at all.
+  const Frame& f = canvas.frame();
+  if (f.sheetScale > 0 || f.pixelsPerUnit <= 1) {
+    Grain(canvas, kSheetGrain);
+  } else if (f.pixelsPerUnit >= kWorldPixels) {
+    Grain(canvas, kWorldGrain);
+  }
   std::filesystem::path file = outDir_ / (path + ".png");
   std::filesystem::create_directories(file.parent_path());
   cairo_surface_flush(canvas.surface());
   cairo_status_t status = cairo_surface_write_to_png(canvas.surface(), file.c_str());
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(file.string() + ": " + cairo_status_to_string(status));
-  const Frame& f = canvas.frame();
   std::ostringstream row;
   row.precision(6);
   row << path << ',' << f.PixelWidth() << ',' << f.PixelHeight() << ',' << (pivotX - f.left) / f.width << ','
-      << (pivotY - f.bottom) / f.height << ',' << f.pixelsPerUnit;
+      << (pivotY - f.bottom) / f.height << ',' << (f.sheetScale > 0 ? f.sheetScale : f.pixelsPerUnit);
   rows_.push_back(row.str());
 }
 

@@ -13,6 +13,10 @@ namespace painter {
 struct Frame {
   double left = 0, bottom = 0, width = 1, height = 1;
   double pixelsPerUnit = 128;
+  /// For a picture of the interface painted in units of its own: its pixels per reference-canvas pixel,
+  /// which is what the sprite table reports. Zero for world pictures and for interface pictures drawn
+  /// in reference pixels, which report `pixelsPerUnit`.
+  double sheetScale = 0;
   int PixelWidth() const;
   int PixelHeight() const;
 };
@@ -36,6 +40,10 @@ class Canvas {
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
+
+/// Paints one canvas onto another: the source's world origin lands on the target's world point `at`, and one
+/// source pixel becomes `scale` target pixels.
+void Stamp(const Canvas& target, const Canvas& source, double atX, double atY, double scale);
 
 /// Where pictures go: each one as OUT/path.png, plus one row for the sprite table.
 class Bake {

@@ -204,7 +204,7 @@ void Limb(cairo_t* cr, Point a, Point b, double widthA, double widthB, Colour ba
   Disc(cr, b.x, b.y, widthB / 2, bark);
 }
 
-void Grain(const Canvas& canvas) {
+void Grain(const Canvas& canvas, int everyNth) {
   cairo_surface_t* s = canvas.surface();
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -218,8 +218,10 @@ void Grain(const Canvas& canvas) {
       uint32_t a = p >> 24;
       if (a == 0) continue;
       seed = seed * 1664525u + 1013904223u;
-      // A speck of the paper shows through by one step of light or shade in six.
-      int shift = static_cast<int>((seed >> 24) % 13) - 6;
+      // Specks of the paper's fibre show through one pixel in `everyNth`; keeping them sparse keeps the
+      // pictures small, since the file compresses the even paint between them.
+      if ((seed >> 26) % everyNth != 0) continue;
+      int shift = (seed >> 20) & 1 ? 6 : -6;
       auto channel = [&](int bits) {
         int v = static_cast<int>((p >> bits) & 0xFF) + shift * static_cast<int>(a) / 255;
         return static_cast<uint32_t>(std::clamp(v, 0, static_cast<int>(a))) << bits;

@@ -55,7 +55,7 @@ void Wash(cairo_t* cr, Rng& rng, Colour top, Colour bottom, double topY, double 
 void Ink(const Canvas& canvas, double pixels, double alpha = 0.55);
 /// A tapering limb from a to b, painted in the bark's tones with its lit side to the upper left.
 void Limb(cairo_t* cr, Point a, Point b, double widthA, double widthB, Colour bark);
-/// The paper grain of gouache, laid over every opaque pixel of a finished picture.
-void Grain(const Canvas& canvas);
+/// The paper grain of gouache, laid over one opaque pixel in `everyNth` of a finished picture.
+void Grain(const Canvas& canvas, int everyNth);
 
 }  // namespace painter

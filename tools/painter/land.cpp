@@ -349,76 +349,6 @@ void PaintRidge(const Canvas& canvas, int index) {
   }
 }
 
-void PaintHouse(const Canvas& canvas, bool festival) {
-  cairo_t* cr = canvas.cr();
-  Rng rng(festival ? 8 : 7);
-  auto poly = [&](std::initializer_list<Point> pts, Colour c) {
-    for (const auto& p : pts) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    SetColour(cr, c);
-    cairo_fill_preserve(cr);
-    Ink(canvas, 1.2, 0.5);
-    cairo_new_path(cr);
-  };
-  Disc(cr, 0.15, 0.02, 1.2, kShade, 0.15, 0.14);
-  poly({{-0.85, 0}, {0.85, 0}, {0.85, 0.8}, {-0.85, 0.8}}, Hex("f3e8d2"));
-  poly({{0.85, 0}, {1.1, 0.12}, {1.1, 0.86}, {0.85, 0.8}}, Hex("d6c8ae"));
-  poly({{-0.16, 0}, {0.2, 0}, {0.2, 0.56}, {-0.16, 0.56}}, Hex("8a5a3c"));
-  for (double wx : {-0.66, 0.4}) {
-    poly({{wx, 0.28}, {wx + 0.26, 0.28}, {wx + 0.26, 0.54}, {wx, 0.54}}, Hex("eec070"));
-    SetColour(cr, Hex("8a5a3c"));
-    cairo_set_line_width(cr, 0.02);
-    cairo_move_to(cr, wx + 0.13, 0.28);
-    cairo_line_to(cr, wx + 0.13, 0.54);
-    cairo_stroke(cr);
-  }
-  // The tiled roof with up-turned eaves.
-  cairo_move_to(cr, -1.2, 0.84);
-  cairo_curve_to(cr, -0.85, 0.9, -0.7, 1.16, -0.6, 1.42);
-  cairo_line_to(cr, 0.66, 1.42);
-  cairo_curve_to(cr, 0.78, 1.16, 0.95, 0.9, 1.3, 0.86);
-  cairo_curve_to(cr, 0.9, 0.7, -0.8, 0.68, -1.2, 0.84);
-  cairo_close_path(cr);
-  Wash(cr, rng, Hex("6a7880"), Hex("46525a"), 1.42, 0.7, 20);
-  cairo_set_line_width(cr, 0.014);
-  SetColour(cr, kPaper, 0.3);
-  for (int i = -6; i <= 6; ++i) {
-    cairo_move_to(cr, i * 0.095, 1.4);
-    cairo_line_to(cr, i * 0.16, 0.77);
-  }
-  cairo_stroke(cr);
-  cairo_move_to(cr, -0.62, 1.44);
-  cairo_line_to(cr, 0.68, 1.44);
-  SetColour(cr, Hex("3a444a"));
-  cairo_set_line_width(cr, 0.06);
-  cairo_stroke(cr);
-  // The chimney.
-  poly({{0.3, 1.3}, {0.44, 1.3}, {0.44, 1.62}, {0.3, 1.62}}, Hex("b8a890"));
-  if (festival) {
-    // Red paper strips beside the door and lanterns under the eaves, for the new year.
-    poly({{-0.3, 0.06}, {-0.22, 0.06}, {-0.22, 0.56}, {-0.3, 0.56}}, Hex("d0342a"));
-    poly({{0.26, 0.06}, {0.34, 0.06}, {0.34, 0.56}, {0.26, 0.56}}, Hex("d0342a"));
-    poly({{-0.24, 0.62}, {0.28, 0.62}, {0.28, 0.72}, {-0.24, 0.72}}, Hex("d0342a"));
-    for (double lx : {-0.75, 0.85}) {
-      SetColour(cr, Hex("5a3a2a"));
-      cairo_set_line_width(cr, 0.012);
-      cairo_move_to(cr, lx, 0.82);
-      cairo_line_to(cr, lx, 0.7);
-      cairo_stroke(cr);
-      Disc(cr, lx, 0.6, 0.11, Hex("d8382c"), 1, 1.1);
-      Disc(cr, lx - 0.03, 0.64, 0.04, Hex("f29a6a"), 0.8);
-      cairo_rectangle(cr, lx - 0.04, 0.46, 0.08, 0.04);
-      SetColour(cr, Hex("e8b440"));
-      cairo_fill(cr);
-      cairo_move_to(cr, lx, 0.46);
-      cairo_line_to(cr, lx, 0.36);
-      cairo_set_line_width(cr, 0.02);
-      SetColour(cr, Hex("d8382c"));
-      cairo_stroke(cr);
-    }
-  }
-}
-
 void PaintWindmill(const Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   Rng rng(41);
@@ -505,6 +435,76 @@ void PaintSnow(const Canvas& canvas, bool rock) {
 }
 
 }  // namespace
+
+void PaintHouse(const Canvas& canvas, bool festival) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(festival ? 8 : 7);
+  auto poly = [&](std::initializer_list<Point> pts, Colour c) {
+    for (const auto& p : pts) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    SetColour(cr, c);
+    cairo_fill_preserve(cr);
+    Ink(canvas, 1.2, 0.5);
+    cairo_new_path(cr);
+  };
+  Disc(cr, 0.15, 0.02, 1.2, kShade, 0.15, 0.14);
+  poly({{-0.85, 0}, {0.85, 0}, {0.85, 0.8}, {-0.85, 0.8}}, Hex("f3e8d2"));
+  poly({{0.85, 0}, {1.1, 0.12}, {1.1, 0.86}, {0.85, 0.8}}, Hex("d6c8ae"));
+  poly({{-0.16, 0}, {0.2, 0}, {0.2, 0.56}, {-0.16, 0.56}}, Hex("8a5a3c"));
+  for (double wx : {-0.66, 0.4}) {
+    poly({{wx, 0.28}, {wx + 0.26, 0.28}, {wx + 0.26, 0.54}, {wx, 0.54}}, Hex("eec070"));
+    SetColour(cr, Hex("8a5a3c"));
+    cairo_set_line_width(cr, 0.02);
+    cairo_move_to(cr, wx + 0.13, 0.28);
+    cairo_line_to(cr, wx + 0.13, 0.54);
+    cairo_stroke(cr);
+  }
+  // The tiled roof with up-turned eaves.
+  cairo_move_to(cr, -1.2, 0.84);
+  cairo_curve_to(cr, -0.85, 0.9, -0.7, 1.16, -0.6, 1.42);
+  cairo_line_to(cr, 0.66, 1.42);
+  cairo_curve_to(cr, 0.78, 1.16, 0.95, 0.9, 1.3, 0.86);
+  cairo_curve_to(cr, 0.9, 0.7, -0.8, 0.68, -1.2, 0.84);
+  cairo_close_path(cr);
+  Wash(cr, rng, Hex("6a7880"), Hex("46525a"), 1.42, 0.7, 20);
+  cairo_set_line_width(cr, 0.014);
+  SetColour(cr, kPaper, 0.3);
+  for (int i = -6; i <= 6; ++i) {
+    cairo_move_to(cr, i * 0.095, 1.4);
+    cairo_line_to(cr, i * 0.16, 0.77);
+  }
+  cairo_stroke(cr);
+  cairo_move_to(cr, -0.62, 1.44);
+  cairo_line_to(cr, 0.68, 1.44);
+  SetColour(cr, Hex("3a444a"));
+  cairo_set_line_width(cr, 0.06);
+  cairo_stroke(cr);
+  // The chimney.
+  poly({{0.3, 1.3}, {0.44, 1.3}, {0.44, 1.62}, {0.3, 1.62}}, Hex("b8a890"));
+  if (festival) {
+    // Red paper strips beside the door and lanterns under the eaves, for the new year.
+    poly({{-0.3, 0.06}, {-0.22, 0.06}, {-0.22, 0.56}, {-0.3, 0.56}}, Hex("d0342a"));
+    poly({{0.26, 0.06}, {0.34, 0.06}, {0.34, 0.56}, {0.26, 0.56}}, Hex("d0342a"));
+    poly({{-0.24, 0.62}, {0.28, 0.62}, {0.28, 0.72}, {-0.24, 0.72}}, Hex("d0342a"));
+    for (double lx : {-0.75, 0.85}) {
+      SetColour(cr, Hex("5a3a2a"));
+      cairo_set_line_width(cr, 0.012);
+      cairo_move_to(cr, lx, 0.82);
+      cairo_line_to(cr, lx, 0.7);
+      cairo_stroke(cr);
+      Disc(cr, lx, 0.6, 0.11, Hex("d8382c"), 1, 1.1);
+      Disc(cr, lx - 0.03, 0.64, 0.04, Hex("f29a6a"), 0.8);
+      cairo_rectangle(cr, lx - 0.04, 0.46, 0.08, 0.04);
+      SetColour(cr, Hex("e8b440"));
+      cairo_fill(cr);
+      cairo_move_to(cr, lx, 0.46);
+      cairo_line_to(cr, lx, 0.36);
+      cairo_set_line_width(cr, 0.02);
+      SetColour(cr, Hex("d8382c"));
+      cairo_stroke(cr);
+    }
+  }
+}
 
 void BakeLand(Bake& bake) {
   for (int k = 0; k < 3; ++k) {

@@ -1,7 +1,8 @@
 // knoll-painter: bakes one group of the game's pictures from the readable sources.
 //
-//   knoll-painter trees TRAITS LOOKS OUT ROWS NAME...   the grown trees of the named species
+//   knoll-painter trees TRAITS LOOKS OUT ROWS NAME...   the named species' trees, cards and plates
 //   knoll-painter garden OUT ROWS                       seed, bud, little tree, shadow, marker
+//   knoll-painter specials OUT ROWS                     star tree, star bell, moon tree, moon phases
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
 //   knoll-painter sky OUT ROWS                          sky, night, stars, glow and fire clouds
 //   knoll-painter panels TRAITS LOOKS OUT ROWS          panels, title, guide, seed packets, the game's icon
@@ -23,9 +24,10 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: knoll-painter trees|garden|land|sky|panels|icons|join|sheet|scene ... (see the top of "
-               "main.cpp)\n");
+  std::fprintf(
+      stderr,
+      "usage: knoll-painter trees|garden|specials|land|sky|panels|icons|join|sheet|scene ... (see the top of "
+      "main.cpp)\n");
   return 2;
 }
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
         for (const auto& s : all)
           if (s.name == args[i]) {
             BakeTree(bake, s);
+            BakeCards(bake, s);
+            BakePlates(bake, s);
             found = true;
           }
         if (!found) throw std::runtime_error("no species '" + args[i] + "' in the traits");
@@ -80,6 +84,8 @@ int main(int argc, char** argv) {
     Bake bake(args[1]);
     if (group == "garden") {
       BakeGarden(bake);
+    } else if (group == "specials") {
+      BakeSpecials(bake);
     } else if (group == "land") {
       BakeLand(bake);
     } else if (group == "sky") {

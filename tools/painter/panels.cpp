@@ -80,11 +80,11 @@ void Wood(const Canvas& canvas, Rng& rng, double w, double h) {
   }
   Disc(cr, knot.x, knot.y, 9, Hex("6e4a2e"), 0.5, 0.6);
   // Boards: seams across, with a lit top edge.
-  for (double x = -w / 2 + w / 3; x < w / 2 - 10; x += w / 3) {
-    cairo_rectangle(cr, x, -h / 2, 2, h);
+  for (double y = -h / 2 + 150; y < h / 2 - 20; y += 150) {
+    cairo_rectangle(cr, -w / 2, y, w, 2.5);
     SetColour(cr, Hex("5a3a22"), 0.5);
     cairo_fill(cr);
-    cairo_rectangle(cr, x + 2, -h / 2, 1.5, h);
+    cairo_rectangle(cr, -w / 2, y - 2, w, 2);
     SetColour(cr, kSun, 0.3);
     cairo_fill(cr);
   }
@@ -127,17 +127,7 @@ void StampTree(const Canvas& target, const Species& s, Season season, Dress dres
   Frame f = TreeFrame(s);
   Canvas tree(f);
   PaintTree(tree, s, season, dress);
-  cairo_t* cr = target.cr();
-  const Frame& t = target.frame();
-  double k = heightPx / (s.height * f.pixelsPerUnit);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_translate(cr, (root.x - t.left) * t.pixelsPerUnit, (t.bottom + t.height - root.y) * t.pixelsPerUnit);
-  cairo_scale(cr, k, k);
-  cairo_set_source_surface(cr, tree.surface(), f.left * f.pixelsPerUnit,
-                           -(f.bottom + f.height) * f.pixelsPerUnit);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  Stamp(target, tree, root.x, root.y, heightPx / (s.height * f.pixelsPerUnit));
 }
 
 /// A little painted world for the title, the guide and the icon: sky, far hills, a round knoll.
@@ -158,6 +148,20 @@ void Knoll(const Canvas& canvas, Rng& rng, double w, double h, double ground) {
   cairo_curve_to(cr, w * 0.15, ground + h * 0.1, w * 0.35, ground + h * 0.05, w / 2, -h / 2);
   cairo_close_path(cr);
   Wash(cr, rng, Hex("a6cc7c"), Hex("5e9a5a"), ground + h * 0.1, -h / 2, 0);
+  // Grass blades and light, as on the hill itself.
+  cairo_save(cr);
+  cairo_move_to(cr, -w / 2, -h / 2);
+  cairo_curve_to(cr, -w * 0.35, ground + h * 0.05, -w * 0.15, ground + h * 0.1, 0, ground + h * 0.1);
+  cairo_curve_to(cr, w * 0.15, ground + h * 0.1, w * 0.35, ground + h * 0.05, w / 2, -h / 2);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  for (int i = 0; i < static_cast<int>(w * h / 900); ++i) {
+    double x = rng.Uniform(-w / 2, w / 2), y = rng.Uniform(-h / 2, ground + h * 0.1);
+    for (int k = -1; k <= 1; ++k)
+      Dab(cr, Leaf::Needle, x + k * 3, y, rng.Uniform(12, 22), k * 0.45, Mix(Hex("5e9a5a"), kShade, 0.2),
+          0.4);
+  }
+  cairo_restore(cr);
 }
 
 const Species& Find(const std::vector<Species>& all, const std::string& name) {
@@ -241,7 +245,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     cairo_arc(cr, 0, -150, 150, 0, 2 * kPi);
     Ink(canvas, 2, 0.5);
     cairo_new_path(cr);
-    StampTree(canvas, Find(species, "cerasus"), kSpring, Dress::Season, {0, -10}, 300);
+    StampTree(canvas, Find(species, "amygdalus"), kSpring, Dress::Season, {0, -10}, 300);
     bake.Write("Title/rollingtree", canvas, 0, -150);
   }
   {
@@ -282,10 +286,9 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
         Disc(cr, 250, -20, 35, Hex("e4c27a"), 1, 0.5);
       } else {
         // The house, with rings where a finger taps it.
-        cairo_save(cr);
-        cairo_translate(cr, -20, -200);
-        cairo_scale(cr, 180, 180);
-        cairo_restore(cr);
+        Canvas house({-1.3, -0.2, 2.7, 1.9, 128});
+        PaintHouse(house, false);
+        Stamp(canvas, house, 60, -200, 2.1);
         for (int ring = 0; ring < 3; ++ring) {
           cairo_arc(cr, 60, -40, 50 + ring * 30, 0, 2 * kPi);
           SetColour(cr, Hex("fff6dc"), 0.7 - ring * 0.2);
@@ -366,7 +369,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     cairo_clip(cr);
     Knoll(canvas, rng, 512, 512, -150);
     Disc(cr, 140, 150, 40, Hex("fff0c0"), 0.9);
-    StampTree(canvas, Find(species, "cerasus"), kSpring, Dress::Season, {-10, -160}, 300);
+    StampTree(canvas, Find(species, "amygdalus"), kSpring, Dress::Season, {-10, -160}, 300);
     cairo_restore(cr);
     bake.Write("Icon/knoll", canvas, 0, 0);
   }

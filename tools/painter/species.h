@@ -40,6 +40,7 @@ struct Species {
   bool evergreen = false;
   bool bears = false;     // it has fruit months, so it gets a fruit picture
   std::string fruitForm;  // the traits' own words
+  bool opposite = false;  // leaves and buds stand in pairs
   std::string barkWords;  // the traits' words for the bark, which choose its marks
 };
 

@@ -76,14 +76,14 @@ Plan PlanFor(const Species& s) {
     p = {0.26, false, 3, 0.85, 0.55, 0.72, 5, 0.05, 0.2, 0.8, 1, {}};
     ellipse(0.58, 0.4);
   } else if (k == "crooked") {
-    p = {0.2, false, 3, 0.8, 0.75, 0.7, 5, 0.03, 0.45, 0.8, 1.05, {}};
+    p = {0.18, false, 3, 0.9, 0.85, 0.7, 5, 0.04, 0.7, 0.8, 1.1, {}};
     ellipse(0.56, 0.42);
   } else if (k == "ovoid") {
     p = {0.28, false, 4, 0.36, 0.42, 0.74, 5, 0.0, 0.12, 1, 1, {}};
     ellipse(0.6, 0.4);
   } else if (k == "column") {
-    p = {0.3, true, 9, 0.42, 0.35, 0.7, 2, -0.02, 0.1, 1.1, 0.9, {}};
-    ellipse(0.64, 0.36);
+    p = {0.24, false, 5, 0.28, 0.32, 0.76, 5, -0.01, 0.1, 1.1, 1.1, {}};
+    ellipse(0.62, 0.38);
   } else if (k == "dense") {
     p = {0.16, false, 4, 0.62, 0.55, 0.72, 5, 0.02, 0.15, 0.9, 0.85, {}};
     ellipse(0.56, 0.44);
@@ -122,8 +122,8 @@ Plan PlanFor(const Species& s) {
     p = {0.52, false, 4, 1.05, 0.55, 0.7, 3, 0.03, 0.3, 0.45, 1.1, {}};
     ellipse(0.74, 0.27);
   } else if (k == "taiwania") {
-    p = {0.25, true, 9, 1.45, 0.35, 0.55, 2, 0.08, 0.08, 0.55, 1.05, {}};
-    ellipse(0.63, 0.38);
+    p = {0.22, true, 10, 1.5, 0.35, 0.55, 2, 0.09, 0.08, 0.55, 1.05, {}};
+    cone(0.2);
   } else {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
   }
@@ -659,6 +659,16 @@ void Buds(cairo_t* cr, const Skeleton& sk) {
 
 }  // namespace
 
+void PaintBunch(const Canvas& canvas, const Species& s, double x, double y, double radius, bool flowers,
+                uint64_t seed) {
+  Rng rng(seed);
+  Tuft t{{x, y}, radius, 1, 0};
+  if (flowers && s.bloom)
+    Flowers(canvas, rng, s, t);
+  else if (!flowers)
+    Fruit(canvas, rng, s, t, 1.6);
+}
+
 Frame TreeFrame(const Species& s) {
   Rng shape(Rng::SeedOf(s.name));
   Plan plan = PlanFor(s);
@@ -720,9 +730,11 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
         Flowers(canvas, rng, s, t);
   }
   if (fruiting) {
+    // About forty bunches on a tree, however finely its foliage is divided.
     double share = dress == Dress::Fruit ? 1 : 0.5;
+    double chance = std::min(0.45, 40.0 / static_cast<double>(carriers.size() + 1));
     for (const auto& t : carriers)
-      if (rng.Chance(0.45)) Fruit(canvas, rng, s, t, share);
+      if (rng.Chance(chance)) Fruit(canvas, rng, s, t, share);
   }
 }
 

@@ -1,6 +1,8 @@
 // The grown trees: one plan of trunk, limbs and crown per habit, dressed for each season.
 #pragma once
 
+#include <cstdint>
+
 #include "bake.h"
 #include "species.h"
 
@@ -11,6 +13,10 @@ enum class Dress { Season, Fruit, Template };
 
 /// Paints the species' grown tree; the root stands at the world origin.
 void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dress);
+
+/// One bunch of the species' flowers or fruit around a point, as the crown carries them.
+void PaintBunch(const Canvas& canvas, const Species& s, double x, double y, double radius, bool flowers,
+                uint64_t seed);
 
 /// The frame that holds a grown tree of the species, root at the origin.
 Frame TreeFrame(const Species& s);

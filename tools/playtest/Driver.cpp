@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "backend/Server.h"
@@ -27,6 +28,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/store/Sealer.h"
 #include "scenes/Launch.h"
+#include "scenes/SceneNames.h"
 #include "shell/EntreSceneState.h"
 #include "tools/playtest/DeadableFiles.h"
 
@@ -457,9 +459,24 @@ Json Driver::Run(const Command& command) {
 }
 
 Json Driver::Enter(const std::string& language) {
+  static const std::set<std::string> kLanguages{"cn", "cnt", "en", "ja"};
+  if (!kLanguages.contains(language)) return Failure("enter takes cn, cnt, en or ja");
   if (!Running()) Launch();
-  (void)language;
-  return Failure("enter is not ready: the start scene has no language picker yet");
+  // Get past whatever the start shows, by real taps, until the hill is placed and its house uncovered.
+  constexpr double kLimitSeconds = 600;
+  for (double passed = 0; Running() && passed < kLimitSeconds; passed += FrameSeconds()) {
+    World& world = application_->world();
+    if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
+    for (const std::string& step :
+         {"lang-" + language, std::string("guide-next"), std::string("play-offline")}) {
+      if (const auto place = Place(step)) {
+        Tap(*place);
+        break;
+      }
+    }
+    if (Running()) Frame();
+  }
+  return Failure(Running() ? "the hill did not open" : "the game ended before the hill opened");
 }
 
 }  // namespace knoll::playtest

@@ -45,7 +45,8 @@ class InputSystem : public System {
   /// The input of a world's run, or null when none was made.
   static InputSystem* Of(World& world);
 
-  // Fed by the platform; positions in device pixels (top left, y down).
+  // Fed by the platform; positions in device pixels (top left, y down). A move of a finger that is not down
+  // moves only the pointer, as a mouse does between presses.
   void FingerDown(int finger, glm::vec2 device);
   void FingerMoved(int finger, glm::vec2 device);
   void FingerUp(int finger, glm::vec2 device);
@@ -108,8 +109,8 @@ class InputSystem : public System {
   };
   struct Press {
     int finger;
-    Ref<Component> press, drag;  // handlers of the interface
-    Ref<Object> world;           // or the object of the world it went to
+    Ref<Object> press, drag;  // the objects of the interface whose handlers have it
+    Ref<Object> world;        // or the object of the world it went to
     glm::vec2 start, last;
     bool dragging = false;
     bool began = true;  // went down this frame

@@ -44,11 +44,6 @@ void Body::SetDamping(float linear, float angular) {
   Apply();
 }
 
-void Body::SetFixedRotation(bool fixed) {
-  fixedRotation_ = fixed;
-  Apply();
-}
-
 glm::vec2 Body::Velocity() const {
   if (!body_) return velocity_;
   return FromB2(body_->GetLinearVelocity());
@@ -60,10 +55,6 @@ void Body::SetVelocity(glm::vec2 velocity) {
   body_->SetLinearVelocity(ToB2(velocity));
   body_->SetAwake(true);
   physics_->Track(*this);
-}
-
-float Body::AngularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() : 0.0f;
 }
 
 void Body::AddForce(glm::vec2 force) {
@@ -102,7 +93,6 @@ void Body::Apply() {
   body_->SetGravityScale(gravityScale_);
   body_->SetLinearDamping(linearDamping_);
   body_->SetAngularDamping(angularDamping_);
-  body_->SetFixedRotation(fixedRotation_);
   if (kind_ != BodyKind::Dynamic) return;
   // The colliders give the shape of the mass, the body its amount.
   body_->ResetMassData();

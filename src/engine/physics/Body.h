@@ -34,11 +34,9 @@ class Body : public Component {
   void SetGravityScale(float scale);
   /// How quickly the body's motion and spin die away by themselves.
   void SetDamping(float linear, float angular);
-  void SetFixedRotation(bool fixed);
 
   glm::vec2 Velocity() const;
   void SetVelocity(glm::vec2 velocity);
-  float AngularVelocity() const;
 
   /// Pushes the body's centre during the next fixed step only, waking it.
   void AddForce(glm::vec2 force);
@@ -62,7 +60,6 @@ class Body : public Component {
   float gravityScale_ = 1;
   float linearDamping_ = 0;
   float angularDamping_ = 0.05f;
-  bool fixedRotation_ = false;
   glm::vec2 velocity_{0, 0};  // kept for a body that is not in the simulation yet
   glm::vec2 force_{0, 0};     // waiting for the next fixed step
   PhysicsSystem* physics_ = nullptr;

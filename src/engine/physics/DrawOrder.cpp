@@ -1,14 +1,20 @@
 #include "engine/physics/DrawOrder.h"
 
+#include "engine/Object.h"
+#include "engine/render/SpriteRenderer.h"
+
 namespace knoll {
 
-// Sprites do not carry a sorting layer yet, so every object is drawn at the bottom place.
-DrawOrder DrawOrderOf(const Object& /*object*/) {
-  return {};
+DrawOrder DrawOrderOf(const Object& object) {
+  const auto* sprite = object.Get<SpriteRenderer>();
+  if (!sprite) return {};
+  return {sprite->sortingLayer, sprite->sortingOrder, sprite->Serial()};
 }
 
 bool DrawnOver(DrawOrder a, DrawOrder b) {
-  return a.layer != b.layer ? a.layer > b.layer : a.order > b.order;
+  if (a.layer != b.layer) return a.layer > b.layer;
+  if (a.order != b.order) return a.order > b.order;
+  return a.made > b.made;
 }
 
 }  // namespace knoll

@@ -441,6 +441,16 @@ void PhysicsSystem::Follow(Record& r) {
     r.bodyPosition = r.body->GetPosition();
     r.bodyAngle = r.body->GetAngle();
   }
+  // A joint holds a point of the object, which moves with its scale.
+  if (rescaled) {
+    std::vector<DistanceJoint*> joints;
+    for (b2JointEdge* edge = r.body->GetJointList(); edge; edge = edge->next)
+      joints.push_back(reinterpret_cast<DistanceJoint*>(edge->joint->GetUserData().pointer));
+    for (DistanceJoint* joint : joints) {
+      RemoveJoint(*joint);
+      AddJoint(*joint);
+    }
+  }
   // A moved body pushes what it now touches, and a moved support drops what rested on it.
   // A moving body is counted where it is followed after the step.
   if (r.body->GetType() != b2_staticBody) {

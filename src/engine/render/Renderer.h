@@ -34,8 +34,9 @@ class Renderer {
 
   /// The sprites of the last frame in the order they were drawn (culled ones left out).
   const std::vector<SpriteRenderer*>& Drawn() const { return drawn_; }
-  /// Geometry calls of the last frame.
+  /// Geometry calls and copies of the last frame.
   int DrawCalls() const { return calls_; }
+  GeometryBatch& Batch() { return batch_; }
 
  private:
   void DrawWorld(const Camera& camera);

@@ -86,7 +86,6 @@ Resources::Resources(World& world, SDL_Renderer* renderer, std::filesystem::path
     : world_(world), renderer_(renderer), assetDir_(std::move(assetDir)) {
   world_.Statics<ResourcesSlot>().resources = this;
   world_.AddSystem(*this);
-  ReadSpriteTable();
 }
 
 Resources::~Resources() {
@@ -100,6 +99,7 @@ Resources* Resources::Of(World& world) {
 }
 
 void Resources::ReadSpriteTable() {
+  tableRead_ = true;
   std::string text;
   if (!ReadFile(assetDir_ / kSpriteTable, text)) return;
   const auto rows = ParseCsv(text);
@@ -120,6 +120,7 @@ void Resources::Missing(const std::string& path) {
 }
 
 Sprite Resources::Picture(std::string_view path, int scene) {
+  if (!tableRead_) ReadSpriteTable();
   Sprite sprite;
   sprite.path = path;
   if (auto m = metrics_.find(path); m != metrics_.end()) {
@@ -132,11 +133,15 @@ Sprite Resources::Picture(std::string_view path, int scene) {
   const std::filesystem::path file = assetDir_ / (std::string(path) + ".png");
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), IMG_GetError());
     Missing(sprite.path);
     return sprite;
   }
   SDL_Texture* handle = renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (handle) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  if (handle)
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+  else if (renderer_)
+    std::fprintf(stderr, "%s: no texture: %s\n", file.c_str(), SDL_GetError());
   sprite.texture = std::make_shared<Texture>(handle, surface->w, surface->h);
   SDL_FreeSurface(surface);
   textures_.Keep(sprite.path, sprite.texture, scene);

@@ -60,6 +60,7 @@ class Resources : public System {
   World& world_;
   SDL_Renderer* renderer_;
   std::filesystem::path assetDir_;
+  bool tableRead_ = false;  // the table is read at the first picture, once the assets are in place
   std::map<std::string, Metrics, std::less<>> metrics_;
   Cache<Texture> textures_;
   Cache<const std::string> texts_;

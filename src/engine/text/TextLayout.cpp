@@ -240,12 +240,17 @@ std::size_t TextLayout::ByteAt(glm::vec2 point) {
 const Texture* TextLayout::Picture(SDL_Renderer* renderer, float scale) {
   Refresh();
   if (marked_.shown.empty() || scale <= 0) return nullptr;
-  if (!pictureDirty_ && picture_ && scale == pictureScale_) return picture_.get();
+  const int lines = VisibleLineCount();
+  if (!pictureDirty_ && picture_ && scale == pictureScale_ && lines == pictureLines_) return picture_.get();
   pictureDirty_ = false;
   pictureScale_ = scale;
+  pictureLines_ = lines;
+  ++picturesMade_;
 
-  const int width = std::max(1, static_cast<int>(std::ceil(size_.x * scale)));
-  const int height = std::max(1, static_cast<int>(std::ceil(size_.y * scale)));
+  // Only the lines that show are drawn, and never more than a texture may hold: a whole book may be put in a
+  // small box to be cut into pages.
+  const int width = std::clamp(static_cast<int>(std::ceil(size_.x * scale)), 1, kMaxPicture);
+  const int height = std::clamp(static_cast<int>(std::ceil(VisibleHeight() * scale)), 1, kMaxPicture);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cairo = cairo_create(surface);
   cairo_scale(cairo, scale, scale);

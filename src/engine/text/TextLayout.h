@@ -34,6 +34,9 @@ class TextLayout {
   /// The families tried in turn for each character.
   static constexpr const char* kFonts = "LXGW WenKai, Noto Sans CJK SC, Noto Color Emoji";
 
+  /// The largest side of a picture, in device pixels, that every renderer takes.
+  static constexpr int kMaxPicture = 8192;
+
   TextLayout();
   TextLayout(const TextLayout&) = delete;
   TextLayout& operator=(const TextLayout&) = delete;
@@ -71,8 +74,10 @@ class TextLayout {
   /// The shown byte nearest to a point of the layout.
   std::size_t ByteAt(glm::vec2 point);
 
-  /// The picture of the text at `scale` device pixels per layout unit; null for an empty text.
+  /// The picture of the visible lines at `scale` device pixels per layout unit; null for an empty text.
   const Texture* Picture(SDL_Renderer* renderer, float scale);
+  /// How many times the picture has been made.
+  int PicturesMade() const { return picturesMade_; }
 
  private:
   struct Line {
@@ -96,6 +101,8 @@ class TextLayout {
   glm::vec2 size_{0, 0};
   std::unique_ptr<Texture> picture_;
   float pictureScale_ = 0;
+  int picturesMade_ = 0;
+  int pictureLines_ = 0;
   std::vector<unsigned char> pixels_;
 };
 

@@ -31,10 +31,11 @@ Canvas* Canvas::Of(const Object& object) {
 }
 
 void Canvas::Activated() {
+  // After every canvas of the same order or lower, so that equal orders draw in the order they came.
   auto& canvases = UiDrawablesOf(world()).canvases;
-  canvases.push_back(this);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  const auto at = std::upper_bound(canvases.begin(), canvases.end(), sortOrder,
+                                   [](int order, const Canvas* c) { return order < c->sortOrder; });
+  canvases.insert(at, this);
 }
 
 void Canvas::Deactivated() {

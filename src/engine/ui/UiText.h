@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/TextLayout.h"
 #include "engine/ui/UiGraphic.h"
@@ -52,5 +53,8 @@ class UiText : public UiGraphic {
   bool plain_ = false;
   TextLayout layout_;
 };
+
+/// The texts of the interface that show now, tags taken out, in the order of the hierarchy.
+std::vector<std::string> ShownTexts(World& world);
 
 }  // namespace knoll

@@ -5,6 +5,7 @@
 #include "garden/ObjectsMaster.h"
 #include "garden/SeedMaster.h"
 #include "garden/TreeMaster.h"
+#include "scenes/Toast.h"
 
 namespace knoll {
 namespace {
@@ -27,6 +28,8 @@ void BuildGarden(World& world) {
   Object& canvas = world.Create("GardenCanvas");
   canvas.Add<Canvas>().sortOrder = kGardenCanvasOrder;
   BuildSeedPanel(world, canvas, planter);
+  // The garden's messages: lengthenings, full bird songs.
+  BuildToast(world, canvas);
 }
 
 }  // namespace knoll

@@ -7,7 +7,6 @@
 #include "engine/ui/UiText.h"
 #include "garden/ActiveSeedBag.h"
 #include "garden/GardenState.h"
-#include "garden/GardenTexts.h"
 #include "garden/LongerDayButton.h"
 #include "garden/LongerDaysText.h"
 #include "garden/MoveCacheTreePane.h"
@@ -17,6 +16,7 @@
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
 #include "shell/EntreSceneState.h"
+#include "shell/ReadMenuCsv.h"
 #include "shell/Season.h"
 
 namespace knoll {
@@ -94,7 +94,7 @@ Object& ObjectsPage(World& world, Object& pages) {
     const std::string name = std::string("object-") + choice.name;
     Object& card = PictureButton(world, grid, name, "Panels/cloth", kTop, {0, 0}, kObjectCard, nullptr);
     UiText& title = Label(world, card, "name", kLabelFont);
-    title.SetText(MenuText(std::string("o-") + choice.name));
+    title.SetText(ReadMenuCsv::GetContent(std::string("o-") + choice.name));
     Object& badge = Box(world, card, "count", {0.5f, 0}, {0, 16}, {150, 56});
     auto& button = card.Add<LongerDayButton>(choice.kind, choice.days, choice.least, choice.random);
     if (!choice.random) button.amount = &Label(world, badge, "amount", kCountFont);
@@ -197,13 +197,6 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   PictureButton(world, pane, "reshow-tree", "Buttons/reshow", kBottom, {0, 25}, kSmallButton, [] {
     if (SeedPanel* p = Panel()) p->ReshowCachedTree();
   });
-
-  // The panel's short messages.
-  Object& say = Picture(world, root, "say", "Panels/toast", kCentre, {0, 500}, {820, 150});
-  say.Get<UiImage>()->raycastTarget = false;
-  panel.sayBox = &say;
-  panel.sayText = &Label(world, say, "text", kLabelFont);
-  say.SetActive(false);
 
   root.SetActive(false);
   PictureButton(world, canvas, "seed-bag", "Buttons/seedbag", kBottomLeft, {40, 60}, kButton,

@@ -178,9 +178,8 @@ std::optional<Record> ReadRecord(std::string_view text) noexcept {
     const wire::Json json = wire::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     return json.get<Record>();
-  } catch (const wire::Json::exception&) {
-    return std::nullopt;
-  } catch (const std::bad_alloc&) {
+  } catch (...) {
+    // A wrong field type, a number out of range or memory running out: no record either way.
     return std::nullopt;
   }
 }

@@ -73,6 +73,27 @@ TEST_F(Joints, ABellTiedToABellUnderAFixedAnchorSwingsWhenShaken) {
     farthest = std::max(farthest, upper.Position().x);
   }
   EXPECT_GT(farthest, 0.02f);
+
+  // Damped, the swing dies away and the bells fall asleep again.
+  upper.Get<Body>()->SetDamping(1, 1);
+  lower.Get<Body>()->SetDamping(1, 1);
+  Steps(600);
+  EXPECT_TRUE(upper.Get<Body>()->IsSleeping());
+  EXPECT_TRUE(lower.Get<Body>()->IsSleeping());
+  EXPECT_EQ(PhysicsSystem::Of(world).LastStep().bodiesStepped, 0);
+}
+
+TEST_F(Joints, TheHeldPointGrowsWithTheObjectsScale) {
+  Object& bell = MakeBell("bell", {0, -1, 0});
+  auto& joint = bell.Add<DistanceJoint>();
+  joint.SetAnchor({0, 0.5f});  // the top of the bell
+  joint.ConnectTo(glm::vec2(0, 0));
+  joint.SetLength(0.5f);
+  Steps(50);
+  EXPECT_NEAR(bell.Position().y, -1.0f, 0.01f);
+  bell.SetLocalScale({2, 2, 0});
+  Steps(100);
+  EXPECT_NEAR(bell.Position().y, -1.5f, 0.02f);
 }
 
 TEST_F(Joints, ASpringStretchesUnderItsLoadAndSwingsBack) {

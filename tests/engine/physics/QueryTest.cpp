@@ -11,6 +11,7 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Queries.h"
 #include "engine/physics/Triangulate.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace knoll::test {
 namespace {
@@ -24,20 +25,20 @@ std::vector<std::string> Names(const std::vector<PointHit>& hits) {
   return names;
 }
 
-TEST(DrawnOver, AHigherLayerWinsThenAHigherOrder) {
+TEST(DrawnOver, AHigherLayerWinsThenAHigherOrderThenTheLaterMade) {
   struct Case {
     DrawOrder a, b;
     bool over;
   };
   for (const Case& c : {
-           Case{{3, 0}, {2, 9}, true},  // the layer decides first
-           Case{{2, 9}, {3, 0}, false},
-           Case{{1, 5}, {1, 4}, true},  // then the order within it
-           Case{{1, 4}, {1, 5}, false},
-           Case{{1, 4}, {1, 4}, false},
+           Case{{3, 0, 1}, {2, 9, 5}, true},  // the layer decides first
+           Case{{2, 9, 5}, {3, 0, 1}, false},
+           Case{{1, 5, 1}, {1, 4, 5}, true},  // then the order within it
+           Case{{1, 4, 5}, {1, 5, 1}, false},
+           Case{{1, 4, 6}, {1, 4, 5}, true},  // then the later sprite
+           Case{{1, 4, 5}, {1, 4, 5}, false},
        })
-    EXPECT_EQ(DrawnOver(c.a, c.b), c.over)
-        << c.a.layer << "/" << c.a.order << " over " << c.b.layer << "/" << c.b.order;
+    EXPECT_EQ(DrawnOver(c.a, c.b), c.over) << c.a.layer << "/" << c.a.order << "/" << c.a.made;
 }
 
 class Queries : public ::testing::Test {
@@ -89,16 +90,35 @@ TEST_F(Queries, APointFindsTheCollidersThatHoldItAsTheirObjectsAreTurnedScaledAn
   EXPECT_THAT(Names(PointQuery(world, {30, 0})), ElementsAre("hidden"));
 }
 
-TEST_F(Queries, ObjectsDrawnAtTheSamePlaceComeLatestFirstEachOnce) {
+TEST_F(Queries, OverlappingObjectsComeTopmostDrawnFirstEachOnce) {
+  auto sprite = [&](const std::string& name, SortingLayer layer, int order) -> Object& {
+    Object& object = Make(name, {0, 0, 0});
+    object.Add<SpriteRenderer>().SetSortingLayer(layer);
+    object.Get<SpriteRenderer>()->sortingOrder = order;
+    object.Add<BoxCollider>(glm::vec2(2, 2));
+    return object;
+  };
+  sprite("cliff", SortingLayer::Cliff, 0);
+  sprite("hill tree", SortingLayer::Hill, 3);
+  sprite("hill flower", SortingLayer::Hill, 5);
+  sprite("hill seed", SortingLayer::Hill, 3);  // made after the tree at the same place: drawn over it
+  Make("earth", {0, 0, 0}).Add<BoxCollider>().SetTrigger(true);
+  Object& sky = sprite("sky", SortingLayer::Air, 0);
+  sky.Add<CircleCollider>(0.5f);
+  EXPECT_THAT(Names(PointQuery(world, {0, 0})),
+              ElementsAre("sky", "cliff", "hill flower", "hill seed", "hill tree", "earth"));
+  EXPECT_THAT(Names(PointQuery(world, {0.9f, 0.9f})),
+              ElementsAre("sky", "cliff", "hill flower", "hill seed", "hill tree"));
+}
+
+TEST_F(Queries, ObjectsWithoutSpritesComeInTheReverseOrderOfTheirColliders) {
   Object& back = Make("back", {0, 0, 0});
   back.Add<BoxCollider>(glm::vec2(4, 4));
   Make("middle", {0, 0, 0}).Add<BoxCollider>().SetTrigger(true);
   Make("front", {0, 0, 0}).Add<CircleCollider>();
-  // A collider added later to the back object brings it forward, as a sprite made later would be.
   EXPECT_THAT(Names(PointQuery(world, {0, 0})), ElementsAre("front", "middle", "back"));
   back.Add<CircleCollider>(1.0f);
   EXPECT_THAT(Names(PointQuery(world, {0, 0})), ElementsAre("back", "front", "middle"));
-  EXPECT_THAT(Names(PointQuery(world, {1.5f, 0})), ElementsAre("back"));
 }
 
 TEST_F(Queries, ARayMeetsCollidersNearestFirstAndThoseThatHoldItsStartAtOnce) {

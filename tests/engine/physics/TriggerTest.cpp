@@ -130,6 +130,22 @@ TEST_F(Triggers, AMovedTriggerReportsExitEnterAndStayAtTheNextStepThenStaysAtRes
   EXPECT_EQ(Counts().collidersChecked, 0);
 }
 
+TEST_F(Triggers, MovingAParentCarriesTheTriggersOfItsChildren) {
+  Object& area = MakeArea("River", {5, 0, 0}, {1, 1});
+  auto& log = area.Add<ContactLog>();
+  Object& pool = world.Create("pool");
+  Object& drop = MakeDrop("Drop", {0, 0, 0});
+  drop.SetParent(&pool);
+  drop.SetLocalPosition({1, 0, 0});
+  Steps(1);
+  pool.SetPosition({4, 0, 0});
+  Steps(1);
+  EXPECT_THAT(log.Take(), ElementsAre("entered Drop"));
+  pool.SetRotation(180);  // swings the drop round to x 3
+  Steps(1);
+  EXPECT_THAT(log.Take(), ElementsAre("exited Drop"));
+}
+
 TEST_F(Triggers, CollidersThatBothRideOnStaticBodiesNeverTouch) {
   Object& a = MakeArea("A", {0, 0, 0}, {2, 2});
   Object& b = MakeArea("B", {0.5f, 0, 0}, {2, 2});

@@ -1,0 +1,407 @@
+// The nine cards of each species: its leaf, flower, fruit, seed, bark and winter twig, and the whole tree
+// in three seasons. Each is a painted study on a paper card; the game writes the names as text.
+#include <cmath>
+#include <cstdio>
+
+#include "brush.h"
+#include "groups.h"
+#include "tree.h"
+
+namespace painter {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// A card is 600 by 840 pixels of the reference canvas, painted at 480 by 672.
+constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
+const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
+
+void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
+  cairo_t* cr = canvas.cr();
+  double x = kW / 2 - 0.04, y = kH / 2 - 0.04, r = 0.12;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x - r, y - r, r, 0, kPi / 2);
+  cairo_arc(cr, -x + r, y - r, r, kPi / 2, kPi);
+  cairo_arc(cr, -x + r, -y + r, r, kPi, 1.5 * kPi);
+  cairo_arc(cr, x - r, -y + r, r, 1.5 * kPi, 2 * kPi);
+  cairo_close_path(cr);
+  Wash(cr, rng, Hex("fdf8ec"), Hex("f2e8d2"), y, -y, 0);
+  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.95, 0.95, 0.04, 16));
+  SetColour(cr, Mix(tint, kPaper, 0.78), 0.9);
+  cairo_fill(cr);
+  cairo_rectangle(cr, -x + 0.08, -y + 0.08, 2 * x - 0.16, 2 * y - 0.16);
+  SetColour(cr, Hex("b48a5a"), 0.8);
+  cairo_set_line_width(cr, 0.012);
+  cairo_stroke(cr);
+}
+
+/// A gently curving stem from the lower left through the centre.
+std::vector<Point> Stem(Rng& rng, double length) {
+  std::vector<Point> pts;
+  for (int i = 0; i <= 8; ++i) {
+    double t = i / 8.0;
+    pts.push_back({-0.55 + length * 0.55 * t + 0.08 * std::sin(t * 3 + rng.Unit()), -0.5 + length * t});
+  }
+  return pts;
+}
+
+void PaintStem(const Canvas& canvas, const std::vector<Point>& pts, Colour bark, double width) {
+  for (size_t i = 0; i + 1 < pts.size(); ++i)
+    Limb(canvas.cr(), pts[i], pts[i + 1], width * (1 - 0.06 * i), width * (1 - 0.06 * (i + 1)), bark);
+}
+
+/// One leaf blade, large, with its veins and a thin ink edge; length 1 along +y before scaling.
+void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angle, Colour c) {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size, size);
+  LeafPath(cr, kind);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, 1, 0.4, 0);
+  Colour light = Mix(c, kSun, 0.35), dark = Mix(c, kShade, 0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_width(cr, 0.012);
+  SetColour(cr, Mix(c, kSun, 0.5), 0.7);
+  if (kind == Leaf::Fan) {
+    for (int k = -9; k <= 9; ++k) {
+      cairo_move_to(cr, 0, 0.05);
+      cairo_line_to(cr, std::sin(k * 0.075) * 1.1, 0.05 + std::cos(k * 0.075) * 1.1);
+    }
+  } else if (kind == Leaf::Palmate) {
+    for (int k = -3; k <= 3; ++k) {
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, std::sin(k * 0.55), std::cos(k * 0.55));
+    }
+  } else {
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0, 1);
+    for (double t = 0.15; t < 0.9; t += 0.12) {
+      cairo_move_to(cr, 0, t);
+      cairo_line_to(cr, -0.45, t + 0.22);
+      cairo_move_to(cr, 0, t);
+      cairo_line_to(cr, 0.45, t + 0.22);
+    }
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_restore(cr);
+  Ink(canvas, 1.4, 0.55);
+  cairo_new_path(cr);
+}
+
+Colour CardLeafColour(const Species& s) {
+  bool famous = s.name == "acer" || s.name == "ginkgo" || s.name == "triadica" || s.name == "liriodendron";
+  const auto& f = famous ? s.foliage[kAutumn] : s.foliage[kSummer];
+  return f ? f->colour : Hex("6e9c50");
+}
+
+void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  Colour c = CardLeafColour(s);
+  if (s.dab == Leaf::Needle || s.dab == Leaf::Scale) {
+    // A spray of the shoot: long needles in pairs for the pine, rosettes for the cedar, flat rows for the
+    // rest.
+    auto stem = Stem(rng, 1.5);
+    PaintStem(canvas, stem, s.bark, 0.035);
+    cairo_set_line_width(cr, 0.01);
+    for (size_t i = 1; i < stem.size(); ++i) {
+      Point p = stem[i];
+      int n = s.habit == "pine" ? 10 : s.habit == "deodar" ? 14 : s.dab == Leaf::Scale ? 0 : 12;
+      for (int k = 0; k < n; ++k) {
+        double a = s.habit == "pine" || s.habit == "deodar" ? rng.Uniform(-1.6, 1.6)
+                                                            : (k % 2 ? 1.4 : -1.4) + rng.Uniform(-0.1, 0.1);
+        double l = s.habit == "pine" ? 0.5 : s.habit == "deodar" ? 0.18 : 0.14;
+        cairo_move_to(cr, p.x, p.y - (s.habit == "pine" || s.habit == "deodar" ? 0 : k * 0.012));
+        cairo_rel_line_to(cr, std::sin(a) * l, std::cos(a) * l);
+        SetColour(cr, Mix(c, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.3)));
+        cairo_stroke(cr);
+      }
+      if (s.dab == Leaf::Scale)
+        for (int side : {-1, 1})
+          for (int k = 0; k < 6; ++k)
+            Dab(cr, Leaf::Scale, p.x + side * k * 0.04, p.y + k * 0.03, 0.09, side * 0.9,
+                Mix(c, kSun, k * 0.04));
+    }
+    return;
+  }
+  if (s.dab == Leaf::Feather) {
+    // A compound leaf: leaflets in pairs along the stalk.
+    auto stem = Stem(rng, 1.7);
+    cairo_move_to(cr, stem[0].x, stem[0].y);
+    for (const auto& p : stem) cairo_line_to(cr, p.x, p.y);
+    SetColour(cr, Mix(c, kShade, 0.4));
+    cairo_set_line_width(cr, 0.018);
+    cairo_stroke(cr);
+    bool fine = s.name == "albizia" || s.name == "delonix" || s.name == "jacaranda";
+    for (size_t i = 1; i < stem.size(); ++i)
+      for (int side : {-1, 1})
+        BigLeaf(canvas, Leaf::Lanceolate, stem[i], fine ? 0.16 : 0.32, side * 1.2,
+                Mix(c, kSun, rng.Uniform(0, 0.2)));
+    BigLeaf(canvas, Leaf::Ovate, stem.back(), fine ? 0.16 : 0.34, 0.2, c);
+    return;
+  }
+  Point base{-0.4, -0.62};
+  cairo_move_to(cr, base.x, base.y);
+  cairo_line_to(cr, base.x + 0.2, base.y + 0.25);
+  SetColour(cr, Mix(c, kShade, 0.4));
+  cairo_set_line_width(cr, 0.022);
+  cairo_stroke(cr);
+  double size = s.dab == Leaf::Large ? 1.5 : 1.3;
+  BigLeaf(canvas, s.dab, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
+}
+
+void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
+  cairo_t* cr = canvas.cr();
+  auto stem = Stem(rng, 1.2);
+  PaintStem(canvas, stem, s.bark, 0.04);
+  Colour leaf = CardLeafColour(s);
+  if (s.foliage[kSummer] || s.evergreen)
+    for (int i = 0; i < 3; ++i)
+      BigLeaf(
+          canvas,
+          s.dab == Leaf::Needle || s.dab == Leaf::Feather || s.dab == Leaf::Scale ? Leaf::Lanceolate : s.dab,
+          stem[2 + i * 2], 0.45, (i % 2 ? 1 : -1) * 1.1, leaf);
+  cairo_save(cr);
+  cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
+  cairo_scale(cr, 4.2, 4.2);
+  if (flowers && !s.bloom) {
+    // Conifers and the fig: the little cones that shed pollen, or the fig that hides its flowers.
+    Rng dots(rng.Next());
+    for (int i = 0; i < 7; ++i)
+      Disc(cr, dots.Uniform(-0.1, 0.1), dots.Uniform(-0.08, 0.08), 0.03,
+           Mix(Hex("d8b24a"), kShade, dots.Uniform(0, 0.3)), 1, 1.4);
+  } else {
+    PaintBunch(canvas, s, 0, 0, 0.14, flowers, rng.Next());
+  }
+  cairo_restore(cr);
+}
+
+/// The seed, after the kind of fruit that holds it.
+void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  const std::string& k = s.fruitKind;
+  Colour brown = Hex("8a5a36");
+  auto seedAt = [&](Point p, double r, double tall, Colour c, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, p.x, p.y);
+    cairo_rotate(cr, angle);
+    Disc(cr, 0.02, -0.03, r, Mix(c, kShade, 0.35), 1, tall);
+    Disc(cr, 0, 0, r * 0.94, c, 1, tall);
+    Disc(cr, -r * 0.35, r * 0.35 * tall, r * 0.25, Mix(c, kSun, 0.6), 0.8);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+  };
+  if (k == "samaras" || k == "keys" || k == "strings" || k == "cones" || k == "bracts") {
+    // Winged seeds: a papery wing round or beside the seed.
+    for (int i = 0; i < 3; ++i) {
+      Point p{-0.45 + i * 0.45, kCentre.y + rng.Uniform(-0.2, 0.2)};
+      double a = rng.Uniform(-0.6, 0.6);
+      Colour wing = k == "keys" ? Hex("c8604a") : Hex("d8c8a0");
+      if (k == "samaras") {
+        Disc(cr, p.x, p.y, 0.22, wing, 0.9);
+        seedAt(p, 0.06, 1.2, brown, a);
+      } else {
+        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.5, a, wing, 0.9);
+        seedAt(p, 0.05, 1.4, brown, a);
+      }
+    }
+    return;
+  }
+  if (k == "floss") {
+    for (int i = 0; i < 3; ++i) {
+      Point p{-0.4 + i * 0.4, kCentre.y};
+      for (int j = 0; j < 30; ++j) {
+        double a = rng.Uniform(0.3, kPi - 0.3);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, p.x + std::cos(a) * 0.3, p.y + std::sin(a) * 0.3);
+      }
+      SetColour(cr, Hex("ffffff"), 0.8);
+      cairo_set_line_width(cr, 0.006);
+      cairo_stroke(cr);
+      seedAt(p, 0.04, 1.3, Hex("5a4030"), 0);
+    }
+    return;
+  }
+  struct Kind {
+    double r, tall;
+    const char* colour;
+    int count;
+  };
+  // Stones of stone fruit, nuts, beans of the pods and the small seeds of berries.
+  Kind kind = {0.08, 1.3, "8a5a36", 5};
+  if (k == "plum" || k == "cherry" || k == "apricot" || k == "drupes" || k == "peach")
+    kind = {0.16, 1.3, "c8a070", 3};
+  if (k == "walnut") kind = {0.26, 1.05, "b8905a", 2};
+  if (k == "bur") kind = {0.22, 1.0, "6a3e22", 3};
+  if (k == "ginkgo") kind = {0.14, 1.3, "ece4cc", 4};
+  if (k == "pods" || k == "longpods" || k == "beads" || k == "boats") kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "orange" || k == "apple" || k == "pear" || k == "loquat") kind = {0.1, 1.6, "6a4a30", 5};
+  if (k == "tallow") kind = {0.12, 1.1, "f4f2e8", 4};
+  for (int i = 0; i < kind.count; ++i) {
+    double a = i * 2 * kPi / kind.count + rng.Uniform(-0.2, 0.2);
+    double d = kind.count > 2 ? kind.r * 2.1 : kind.r * 1.3;
+    seedAt({kCentre.x + std::cos(a) * d, kCentre.y + std::sin(a) * d}, kind.r, kind.tall, Hex(kind.colour),
+           a);
+  }
+}
+
+/// A close look at the bark: its colour and the marks that its words describe.
+void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  const std::string& b = s.barkWords;
+  auto has = [&](const char* word) { return b.find(word) != std::string::npos; };
+  cairo_save(cr);
+  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
+  Colour dark = Mix(s.bark, kShade, 0.5), light = Mix(s.bark, kSun, 0.4);
+  cairo_set_line_width(cr, 0.018);
+  if (has("square") || has("plate") || has("scale")) {
+    for (double y = -0.7; y < 1.3; y += 0.16)
+      for (double x = -0.9 + rng.Uniform(0, 0.1); x < 0.9; x += 0.2) {
+        cairo_rectangle(cr, x, y, rng.Uniform(0.14, 0.19), rng.Uniform(0.11, 0.15));
+        SetColour(cr, Mix(s.bark, rng.Chance(0.5) ? kSun : kShade, 0.2));
+        cairo_fill_preserve(cr);
+        SetColour(cr, dark, 0.8);
+        cairo_stroke(cr);
+      }
+  } else if (has("peeling")) {
+    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.08, 0.16)) {
+      cairo_move_to(cr, x, -0.7);
+      cairo_curve_to(cr, x + 0.05, -0.1, x - 0.05, 0.5, x + rng.Uniform(-0.04, 0.04), 1.3);
+      SetColour(cr, rng.Chance(0.5) ? light : dark, 0.7);
+      cairo_set_line_width(cr, rng.Uniform(0.02, 0.05));
+      cairo_stroke(cr);
+    }
+  } else if (has("fissured") || has("furrowed") || has("rough")) {
+    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.1, 0.18)) {
+      cairo_move_to(cr, x, -0.7);
+      for (double y = -0.7; y < 1.3; y += 0.15) cairo_line_to(cr, x + rng.Uniform(-0.04, 0.04), y);
+      SetColour(cr, dark, 0.85);
+      cairo_set_line_width(cr, rng.Uniform(0.015, 0.035));
+      cairo_stroke(cr);
+    }
+  } else {
+    // Smooth bark: soft rings across the trunk.
+    for (double y = -0.7; y < 1.3; y += rng.Uniform(0.1, 0.25)) {
+      cairo_move_to(cr, -0.9, y);
+      cairo_curve_to(cr, -0.3, y + 0.03, 0.3, y + 0.03, 0.9, y);
+      SetColour(cr, dark, 0.3);
+      cairo_stroke(cr);
+    }
+  }
+  if (has("lenticel") || has("diamond"))
+    for (int i = 0; i < 30; ++i) {
+      double x = rng.Uniform(-0.8, 0.8), y = rng.Uniform(-0.6, 1.2), w = has("diamond") ? 0.09 : 0.07;
+      cairo_move_to(cr, x - w, y);
+      cairo_line_to(cr, x, y + (has("diamond") ? 0.05 : 0.012));
+      cairo_line_to(cr, x + w, y);
+      cairo_line_to(cr, x, y - (has("diamond") ? 0.05 : 0.012));
+      cairo_close_path(cr);
+      SetColour(cr, dark, 0.8);
+      cairo_fill(cr);
+    }
+  if (has("prickle"))
+    for (int i = 0; i < 14; ++i) {
+      double x = rng.Uniform(-0.7, 0.7), y = rng.Uniform(-0.5, 1.1);
+      cairo_move_to(cr, x - 0.06, y - 0.05);
+      cairo_line_to(cr, x, y + 0.09);
+      cairo_line_to(cr, x + 0.06, y - 0.05);
+      cairo_close_path(cr);
+      SetColour(cr, Mix(s.bark, kShade, 0.25));
+      cairo_fill_preserve(cr);
+      SetColour(cr, kInk, 0.5);
+      cairo_set_line_width(cr, 0.006);
+      cairo_stroke(cr);
+    }
+  cairo_restore(cr);
+  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.0, 16));
+  Ink(canvas, 1.5, 0.5);
+  cairo_new_path(cr);
+}
+
+/// The winter twig: its buds alone or in pairs, as its leaves are set.
+void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  auto stem = Stem(rng, 1.6);
+  PaintStem(canvas, stem, s.bark, 0.05);
+  Colour bud = s.evergreen ? CardLeafColour(s) : Mix(s.bark, Hex("a0603a"), 0.4);
+  for (size_t i = 2; i < stem.size(); i += 2) {
+    Point p = stem[i];
+    double side = (i / 2) % 2 ? 1 : -1;
+    Point q{p.x + side * 0.3, p.y + 0.22};
+    Limb(cr, p, q, 0.025, 0.012, s.bark);
+    for (int k = 0; k < (s.opposite ? 2 : 1); ++k) {
+      double a = (s.opposite ? (k ? 1 : -1) : side) * 0.9;
+      Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.1, a, bud);
+      Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.07, a, Mix(bud, kSun, 0.3));
+    }
+    Dab(cr, Leaf::Lanceolate, q.x, q.y, 0.1, side * 0.8, bud);
+  }
+  Dab(cr, Leaf::Lanceolate, stem.back().x, stem.back().y, 0.14, 0.1, bud);
+  if (s.name == "yulania") Disc(cr, stem.back().x, stem.back().y + 0.07, 0.05, Hex("c8c4b8"), 1, 1.6);
+}
+
+}  // namespace
+
+void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
+  const Season seasons[3] = {kSpring, kSummer, s.evergreen ? kWinter : kAutumn};
+  switch (n) {
+    case 1:
+      LeafCard(canvas, s, rng);
+      break;
+    case 2:
+      BunchCard(canvas, s, rng, true);
+      break;
+    case 3:
+      BunchCard(canvas, s, rng, false);
+      break;
+    case 4:
+      SeedCard(canvas, s, rng);
+      break;
+    case 5:
+      BarkCard(canvas, s, rng);
+      break;
+    case 6:
+      TwigCard(canvas, s, rng);
+      break;
+    default: {
+      Frame f = TreeFrame(s);
+      Canvas tree(f);
+      Season season = seasons[n - 7];
+      PaintTree(tree, s, season, s.bears && season == s.fruitSeason ? Dress::Fruit : Dress::Season);
+      double scale =
+          std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit / f.pixelsPerUnit;
+      Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, scale);
+    }
+  }
+}
+
+Frame CardFrame() {
+  return {-kW / 2, -kH / 2, kW, kH, kPpu, kPpu / kReferencePpu};
+}
+
+void BakeCards(Bake& bake, const Species& s) {
+  for (int n = 1; n <= 9; ++n) {
+    Canvas canvas(CardFrame());
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "0%d", n);
+    Rng rng(Rng::SeedOf("card" + s.name + suffix));
+    Colour tint = n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
+                  : n == 3 ? s.fruit
+                  : n <= 6 ? s.bark
+                           : CardLeafColour(s);
+    CardFace(canvas, rng, tint);
+    PaintCardSubject(canvas, s, n, rng);
+    bake.Write("Cards/" + s.name + suffix, canvas, 0, 0);
+  }
+}
+
+}  // namespace painter
