@@ -10,14 +10,19 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/LateText.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Sound.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
+#include "server/ExchangeFile_Server.h"
+#include "server/GetDataFromServer.h"
 #include "shell/EntreScene.h"
 #include "shell/FirstRunGuide.h"
 #include "shell/ImageAutoFade.h"
 #include "shell/Localizasion.h"
+#include "shell/ReadMenuCsv.h"
+#include "shell/ReadTreeCsv.h"
 #include "shell/Rotation.h"
 #include "shell/SetLanguage.h"
 
@@ -28,8 +33,28 @@ using namespace widgets;
 
 constexpr int kCoverOrder = 100;  // the start-up's cover lies over every scene's interface
 constexpr glm::vec2 kPanel{1000, 1200};
-constexpr glm::vec2 kWideButton{560, 150};
+constexpr glm::vec2 kWideButton{620, 170};
 constexpr Color kBlack{0.05f, 0.06f, 0.05f, 1};
+
+/// The cell of a menu key in a given language's column.
+std::string InLanguage(const std::string& key, Language language) {
+  const ReadMenuCsv* menu = Statics<ReadMenuCsvState>().instance.get();
+  return menu ? menu->GetStringByIdAndName(key, LanguageName(language), true) : "";
+}
+
+/// A menu text in all four languages, one to a line.
+std::string AllLanguages(const std::string& key) {
+  std::string all;
+  for (Language language : {Language::cn, Language::cnt, Language::en, Language::ja})
+    all += (all.empty() ? "" : "\n") + InLanguage(key, language);
+  return all;
+}
+
+/// Letters the title once a language is known (the picker may have been open until now).
+void ShowTitle(Object& canvas) {
+  for (const char* key : {"s-title", "s-subtitle"})
+    if (Object* text = canvas.FindChild(key)) text->Get<UiText>()->SetText(ReadMenuCsv::GetContent(key));
+}
 
 /// The title, the subtitle and the painting behind them.
 void BuildTitle(World& world, Object& canvas) {
@@ -42,16 +67,28 @@ void BuildTitle(World& world, Object& canvas) {
 }
 
 /// The language picker of the international edition; it goes once a language is chosen.
-Object& BuildLanguagePicker(World& world, Object& canvas) {
-  Object& picker = Picture(world, canvas, "setLanguage", "Panels/paper", {0, -200}, kPanel);
-  MenuText(world, picker, "ask", "s-choose-language", {0, 420}, {900, 140}, kBodySize * 1.3f);
+Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
+  Object& picker = Picture(world, cover, "setLanguage", "Panels/paper", {0, -200}, kPanel);
+  // No language is chosen yet, so the question stands in all four and each button in its own.
+  Object& ask = Node(world, picker, "ask", {0, 420}, {900, 320});
+  UiText& question = ask.Add<UiText>();
+  question.color = kInk;
+  question.fontSize = kBodySize;
+  question.align = TextAlign::Center;
+  question.verticalAlign = VerticalAlign::Middle;
+  ask.Add<LateText>([] { return AllLanguages("s-choose-language"); });
   constexpr std::array<Language, 4> kLanguages{Language::cn, Language::cnt, Language::en, Language::ja};
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::string name = LanguageName(kLanguages[i]);
     UiButton& button = TextButton(world, picker, "lang-" + name, "lang-" + name,
-                                  {0, 200 - static_cast<float>(i) * 190}, kWideButton);
+                                  {0, 110 - static_cast<float>(i) * 200}, kWideButton);
+    button.object().FindChild("label")->Add<LateText>(
+        [name] { return InLanguage("lang-" + name, Language::en); });
     button.object().Add<SetLanguage>().my_langue = kLanguages[i];
-    OnClick(button, [&picker] { picker.SetActive(false); });
+    OnClick(button, [&picker, &canvas] {
+      picker.SetActive(false);
+      ShowTitle(canvas);
+    });
   }
   picker.SetActive(false);
   return picker;
@@ -91,7 +128,7 @@ Object& BuildOfflinePanel(World& world, Object& cover, EntreScene& entre) {
 
 /// The objects of the start-up controller, which stay for the whole run: the black cover, the rolling
 /// decorations, the offline panel, the guide, the damaged-save notice and the waiting sign.
-void BuildController(World& world) {
+Object& BuildController(World& world) {
   Object& cover = world.Create("EntreScene");
   cover.Add<Canvas>().sortOrder = kCoverOrder;
 
@@ -115,6 +152,9 @@ void BuildController(World& world) {
   MenuText(world, waiting, "words", "s-waiting", {0, 0}, {560, 110});
   waiting.SetActive(false);
 
+  // The two clients of the game server live with the controller, for the whole run.
+  cover.Add<GetDataFromServer>();
+  cover.Add<ExchangeFile_Server>();
   EntreScene& entre = cover.Add<EntreScene>();
   entre.hillSceneName = kHillScene;
   entre.tree_roll = &treeRoll;
@@ -124,23 +164,30 @@ void BuildController(World& world) {
   entre.waitingSign = &waiting;
   entre.guide = &BuildGuide(world, cover);
   BuildOfflinePanel(world, cover, entre);
+  return cover;
 }
 
 }  // namespace
 
 void BuildStartScene(World& world) {
+  // The readers of the tables come first, since every text of the scene is read through them.
+  Object& tables = world.Create("Tables");
+  tables.Add<ReadMenuCsv>();
+  tables.Add<ReadTreeCsv>();
+
   Object& cameraObject = world.Create("Main Camera");
   cameraObject.Add<Camera>().background = kPaper;
 
   Object& canvas = world.Create("Canvas");
   canvas.Add<Canvas>();
   BuildTitle(world, canvas);
-  Object& picker = BuildLanguagePicker(world, canvas);
   BuildToast(world, canvas);
   BuildSoundMaster(world);
 
+  // The picker lies over the start-up's black cover, which goes up at once.
+  Object& cover = BuildController(world);
+  Object& picker = BuildLanguagePicker(world, cover, canvas);
   world.Create("Localizasion").Add<Localizasion>().setLanguage = &picker;
-  BuildController(world);
 }
 
 }  // namespace knoll

@@ -48,8 +48,8 @@ UiText& MenuText(World& world, Object& parent, const std::string& name, const st
   return text;
 }
 
-UiButton& Button(World& world, Object& parent, const std::string& target, std::string_view picture, glm::vec2 at,
-                 glm::vec2 size) {
+UiButton& Button(World& world, Object& parent, const std::string& target, std::string_view picture,
+                 glm::vec2 at, glm::vec2 size) {
   Object& node = Node(world, parent, target, at, size);
   node.Add<UiImage>().SetSprite(picture);
   UiButton& button = node.Add<UiButton>();

@@ -22,7 +22,7 @@ namespace widgets {
 /// Paper, ink and the lettering of the game.
 inline constexpr Color kInk = Color::Hex(0x4a3826);
 inline constexpr Color kPaper = Color::Hex(0xf3ead8);
-inline constexpr float kBodySize = 44;
+inline constexpr float kBodySize = 54;
 inline constexpr float kTitleSize = 96;
 
 Object& Node(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
@@ -35,8 +35,8 @@ Object& Picture(World& world, Object& parent, const std::string& name, std::stri
 UiText& MenuText(World& world, Object& parent, const std::string& name, const std::string& key, glm::vec2 at,
                  glm::vec2 size, float fontSize = kBodySize);
 /// A pictured or lettered button that a finger can reach under `target`.
-UiButton& Button(World& world, Object& parent, const std::string& target, std::string_view picture, glm::vec2 at,
-                 glm::vec2 size);
+UiButton& Button(World& world, Object& parent, const std::string& target, std::string_view picture,
+                 glm::vec2 at, glm::vec2 size);
 /// A paper button with a text from the menu table.
 UiButton& TextButton(World& world, Object& parent, const std::string& target, const std::string& key,
                      glm::vec2 at, glm::vec2 size);

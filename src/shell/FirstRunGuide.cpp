@@ -6,7 +6,9 @@
 
 namespace knoll {
 
-void FirstRunGuide::Activated() { Show(0); }
+void FirstRunGuide::Activated() {
+  Show(0);
+}
 
 void FirstRunGuide::Started() {
   if (UiButton* button = next.get()) click_ = button->onClick.Subscribe([this] { Next(); });
