@@ -93,9 +93,9 @@ TEST_F(PlantingTest, ASeedOnGrassGrowsThereAndOneOnTheRiverOrTheHouseIsRefused) 
     glm::vec2 point;
     bool allowed;
     int layer;
-  } const cases[] = {{"grass on the hill", {-4, -1}, true, 1}, {"the meadow", {3, -8}, true, 1},
+  } const cases[] = {{"grass on the hill", {-5, -1}, true, 1}, {"the meadow", {3, -8}, true, 1},
                      {"the rock's top", {6, 2.8f}, true, 3},   {"the river", {0.2f, -4.6f}, false, 0},
-                     {"the house", {0, 0.8f}, false, 0},       {"the sky", {0, 12}, false, 0}};
+                     {"the house", {-2, -2}, false, 0},       {"the sky", {0, 12}, false, 0}};
   int planted = 0;
   for (const Case& c : cases) {
     DropAt(c.point);

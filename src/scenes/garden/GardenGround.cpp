@@ -25,11 +25,12 @@ const Outline kRockTop = {{3.2f, 2.3f}, {3.2f, 3.3f}, {5.0f, 3.42f}, {8.5f, 3.42
 const Outline kRiver = {{3.0f, -2.6f},   {2.1f, -2.85f},  {0.2f, -4.05f},  {-1.4f, -5.15f},
                         {-3.5f, -6.35f}, {-7.5f, -7.25f}, {-7.5f, -9.15f}, {-3.3f, -7.75f},
                         {-0.6f, -6.55f}, {1.85f, -5.2f},  {4.8f, -4.0f},   {4.6f, -3.2f}};
-// Where nothing may be planted: the house and its yard, and the path up the hill.
-const Outline kHouse = {{-1.5f, -0.3f}, {1.6f, -0.3f}, {1.6f, 1.9f}, {-1.5f, 1.9f}};
-const Outline kPath = {{-2.3f, -2.7f}, {-1.55f, -2.7f}, {-1.0f, -1.35f}, {-2.1f, 0.55f},
-                       {-2.35f, 1.6f}, {-1.95f, 3.25f}, {-1.2f, 4.9f},   {-1.9f, 4.9f},
-                       {-2.7f, 3.25f}, {-3.1f, 1.6f},   {-2.85f, 0.55f}, {-1.75f, -1.35f}};
+// Where nothing may be planted: the house and its yard, the windmill, and the path up the hill.
+const Outline kHouse = {{-3.45f, -2.85f}, {-0.7f, -2.85f}, {-0.7f, -0.95f}, {-3.45f, -0.95f}};
+const Outline kWindmill = {{-5.0f, 0.5f}, {-3.35f, 0.5f}, {-3.35f, 2.8f}, {-5.0f, 2.8f}};
+const Outline kPath = {{-2.05f, -1.2f}, {-1.4f, -1.2f}, {-2.45f, 0.2f},  {-2.6f, 1.14f}, {-2.0f, 2.55f},
+                       {-1.65f, 3.49f}, {-1.2f, 4.9f},  {-1.8f, 4.9f},   {-2.3f, 3.49f}, {-2.65f, 2.55f},
+                       {-3.25f, 1.14f}, {-3.1f, 0.2f}};
 
 void Area(World& world, Object& parent, const char* name, GroundKind kind, SortingLayer layer,
           const Outline& outline) {
@@ -47,6 +48,7 @@ void BuildGardenGround(World& world) {
   Area(world, ground, "Earth", GroundKind::Earth, SortingLayer::Rock, kRockTop);
   Area(world, ground, "River", GroundKind::River, SortingLayer::WaterFall, kRiver);
   Area(world, ground, "Root", GroundKind::Root, SortingLayer::Hill, kHouse);
+  Area(world, ground, "Root", GroundKind::Root, SortingLayer::Hill, kWindmill);
   Area(world, ground, "Root", GroundKind::Root, SortingLayer::Hill, kPath);
 }
 

@@ -38,7 +38,7 @@ constexpr glm::vec2 kObjectCell{200, 280};
 constexpr glm::vec2 kObjectCard{185, 250};
 constexpr int kPerRow = 6;
 constexpr float kPageMargin = 21;
-constexpr float kLabelFont = 38, kInfoFont = 46, kCountFont = 36;
+constexpr float kLabelFont = 38, kInfoFont = 42, kCountFont = 36;
 
 /// Which species each season page holds, in the bag's order.
 struct SeasonPage {
@@ -176,7 +176,7 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   panel.longerPanel->SetActive(false);
 
   // What a tapped tree tells: its name, age and days left.
-  Object& info = Picture(world, root, "treeInfos", "Panels/toast", kTop, {0, -260}, {1000, 220});
+  Object& info = Picture(world, root, "treeInfos", "Panels/toast", kTop, {0, -260}, {1150, 240});
   panel.treeInfos = &info;
   panel.treeInfoText = &Label(world, info, "text", kInfoFont);
   info.SetActive(false);
