@@ -91,6 +91,17 @@ struct ObjectsMasterState {
   Event<> ObjectsChange;
 };
 
+/// The first of a kind in a scene becomes its instance; a later one disables itself and returns false.
+template <class T>
+bool TakeInstance(T& component, Ref<T>& instance) {
+  if (instance && instance.get() != &component) {
+    component.SetEnabled(false);
+    return false;
+  }
+  instance = &component;
+  return true;
+}
+
 inline TreeMasterState& TreeStatics() {
   return Statics<TreeMasterState>();
 }

@@ -60,11 +60,7 @@ bool ObjectsMaster::EnoughObject(Objects kind, int n) {
 
 void ObjectsMaster::Started() {
   ObjectsMasterState& objects = ObjectStatics();
-  if (objects.instance && objects.instance.get() != this) {
-    SetEnabled(false);
-    return;
-  }
-  objects.instance = this;
+  if (!TakeInstance(*this, objects.instance)) return;
   try {
     platform::SaveStore& store = *Platform().store;
     if (store.KeyExists("all_my_objects"))

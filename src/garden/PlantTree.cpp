@@ -49,11 +49,7 @@ bool RiverHourNow() {
 
 void PlantTree::Created() {
   PlantTreeState& planter = PlanterStatics();
-  if (planter.instance && planter.instance.get() != this) {
-    SetEnabled(false);
-    return;
-  }
-  planter.instance = this;
+  if (!TakeInstance(*this, planter.instance)) return;
   sprite_ = object().Get<SpriteRenderer>();
   if (sprite_) sprite_->SetEnabled(false);
   object().SetActive(false);

@@ -29,11 +29,7 @@ int SeedMaster::HowManySeed(Tree species) {
 
 void SeedMaster::Created() {
   SeedMasterState& seeds = SeedStatics();
-  if (seeds.instance && seeds.instance.get() != this) {
-    SetEnabled(false);
-    return;
-  }
-  seeds.instance = this;
+  if (!TakeInstance(*this, seeds.instance)) return;
   try {
     platform::SaveStore& store = *Platform().store;
     if (!store.KeyExists("all_my_seeds")) {

@@ -28,9 +28,9 @@ const Outline kRiver = {{3.0f, -2.6f},   {2.1f, -2.85f},  {0.2f, -4.05f},  {-1.4
 // Where nothing may be planted: the house and its yard, the windmill, and the path up the hill.
 const Outline kHouse = {{-3.45f, -2.85f}, {-0.7f, -2.85f}, {-0.7f, -0.95f}, {-3.45f, -0.95f}};
 const Outline kWindmill = {{-5.0f, 0.5f}, {-3.35f, 0.5f}, {-3.35f, 2.8f}, {-5.0f, 2.8f}};
-const Outline kPath = {{-2.05f, -1.2f}, {-1.4f, -1.2f}, {-2.45f, 0.2f},  {-2.6f, 1.14f}, {-2.0f, 2.55f},
-                       {-1.65f, 3.49f}, {-1.2f, 4.9f},  {-1.8f, 4.9f},   {-2.3f, 3.49f}, {-2.65f, 2.55f},
-                       {-3.25f, 1.14f}, {-3.1f, 0.2f}};
+const Outline kPath = {{-2.05f, -1.2f}, {-1.4f, -1.2f},  {-2.45f, 0.2f},  {-2.6f, 1.14f},
+                       {-2.0f, 2.55f},  {-1.65f, 3.49f}, {-1.2f, 4.9f},   {-1.8f, 4.9f},
+                       {-2.3f, 3.49f},  {-2.65f, 2.55f}, {-3.25f, 1.14f}, {-3.1f, 0.2f}};
 
 void Area(World& world, Object& parent, const char* name, GroundKind kind, SortingLayer layer,
           const Outline& outline) {

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kSeedlingTemplate = "Garden/seedling";
 // A glow a little larger than the tree, behind it, marks the chosen tree.
-constexpr float kOutlineGrowth = 1.06f;
-constexpr Color kOutlineColour{1, 0.97f, 0.8f, 0.75f};
+constexpr float kOutlineGrowth = 1.1f;
+constexpr Color kOutlineColour{1, 0.93f, 0.55f, 0.9f};
 constexpr float kShadowWidthShare = 0.7f;
 constexpr float kMarkerAboveCrown = 0.25f;
 // The crown takes taps across most of the picture's width.
