@@ -3,7 +3,11 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
+#include "scenes/garden/Garden.h"
 #include "scenes/panels/HillPanels.h"
+#include "scenes/sky/HillCamera.h"
+#include "scenes/sky/HillScenery.h"
+#include "scenes/sky/HillSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -21,8 +25,12 @@ void BuildHillScene(World& world) {
   Camera& camera = cameraObject.Add<Camera>();
   camera.size = kHillHalfHeight;
   camera.background = Color::Hex(0xbcd7e6);
-  BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
-  BuildHillPanels(world);
+  Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+  BuildSky(world);
+  BuildScenery(world, land);
+  Object& houseMenu = BuildHillPanels(world);
+  if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, &houseMenu);
+  BuildGarden(world);
 }
 
 }  // namespace knoll

@@ -29,7 +29,11 @@
 #include "platform/store/Sealer.h"
 #include "scenes/Launch.h"
 #include "scenes/SceneNames.h"
+#include "shell/BlackModeState.h"
+#include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
+#include "sky/TimeOnHillState.h"
+#include "sky/WeatherMasterState.h"
 #include "tools/playtest/DeadableFiles.h"
 
 namespace knoll::playtest {
@@ -205,10 +209,7 @@ void Driver::Tap(glm::vec2 device) {
 }
 
 std::vector<std::string> Driver::ShownTexts() {
-  std::vector<std::string> texts;
-  for (UiText* text : application_->world().FindAll<UiText>())
-    if (!text->Text().empty()) texts.push_back(text->Text());
-  return texts;
+  return knoll::ShownTexts(application_->world());
 }
 
 Json Driver::Look() {
@@ -218,7 +219,11 @@ Json Driver::Look() {
   World& world = application_->world();
   const EntreSceneState& entre = world.Statics<EntreSceneState>();
   look["scene"] = world.SceneName();
+  look["trusted"] = !EntreScene::WrongTime();
+  look["day"] = world.Statics<TimeOnHillState>().day;
+  look["resting"] = world.Statics<BlackModeState>().blackMode;
   look["season"] = static_cast<int>(entre.my_season);
+  look["weather"] = static_cast<int>(world.Statics<WeatherMasterState>().today_weather);
   Json targets = Json::array();
   for (const ReachableTarget& target : ReachableTargets(world))
     targets.push_back({{"name", target.name}, {"x", target.device.x}, {"y", target.device.y}});

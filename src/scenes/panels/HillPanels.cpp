@@ -13,8 +13,8 @@
 namespace knoll {
 namespace {
 
-// Above the hill's own controls.
-constexpr int kPanelsOrder = 10;
+// Above the hill's own controls and below the start-up's cover.
+constexpr int kPanelsOrder = 50;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/Widgets.h"
 #include "scenes/panels/PanelParts.h"
 
 namespace knoll {
@@ -16,14 +17,15 @@ constexpr float kSettingsX = 380;
 
 Object& BuildHouseMenu(World& world, Object& canvas) {
   Object& menu = panel::Modal(world, canvas, "house-menu");
-  Object& plank = panel::Picture(world, menu, "plank", "Panels/wood", {0, kPlankRise}, kPlank);
+  Object& plank = widgets::Panel(world, menu, "plank", "Panels/wood", {0, kPlankRise}, kPlank);
   UiRect& rect = *plank.Get<UiRect>();
   rect.anchorMin = rect.anchorMax = {0.5f, 0};
 
-  panel::Button(world, plank, "settings", "Buttons/settings", {kSettingsX, 35}, kButtonSide);
+  widgets::Button(world, plank, "settings", "Buttons/settings", {kSettingsX, 35}, glm::vec2(kButtonSide));
   panel::Label(world, plank, "b-settings", {kSettingsX, -120}, {300, 80}, 46, panel::kCream);
-  panel::Hides(panel::Button(world, plank, "house-close", "Buttons/close", {-kSettingsX - 80, 110}, 110),
-               menu);
+  panel::Hides(
+      widgets::Button(world, plank, "house-close", "Buttons/close", {-kSettingsX - 80, 110}, {110, 110}),
+      menu);
   return menu;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "scenes/Widgets.h"
 #include "scenes/panels/PanelParts.h"
 #include "server/ShowAnnounce.h"
 
@@ -16,16 +17,16 @@ constexpr glm::vec2 kCorner{130, -230};
 
 void BuildNoticeBoard(World& world, Object& canvas) {
   Object& board = panel::Modal(world, canvas, "notice-panel");
-  Object& cloth = panel::Picture(world, board, "cloth", "Panels/cloth", {0, 0}, kCloth);
+  Object& cloth = widgets::Panel(world, board, "cloth", "Panels/cloth", {0, 0}, kCloth);
   panel::Label(world, cloth, "t-noticeboard", {0, 480}, {800, 120}, 68, panel::kCream);
-  Object& words = panel::Place(world, cloth, "notice-text", {0, -60}, {820, 900});
+  Object& words = widgets::Node(world, cloth, "notice-text", {0, -60}, {820, 900});
   UiText& text = words.Add<UiText>();
   text.fontSize = 46;
   text.color = panel::kCream;
   words.Add<ShowAnnouce>();
-  panel::Hides(panel::Button(world, cloth, "notice-close", "Buttons/close", {440, 540}, 130), board);
+  panel::Hides(widgets::Button(world, cloth, "notice-close", "Buttons/close", {440, 540}, {130, 130}), board);
 
-  UiButton& open = panel::Button(world, canvas, "notice", "Buttons/book", {0, 0}, 150);
+  UiButton& open = widgets::Button(world, canvas, "notice", "Buttons/book", {0, 0}, {150, 150});
   UiRect& rect = *open.object().Get<UiRect>();
   rect.anchorMin = rect.anchorMax = {0, 1};
   rect.anchoredPosition = kCorner;

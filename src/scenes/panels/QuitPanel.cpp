@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "scenes/Widgets.h"
 #include "scenes/panels/PanelParts.h"
 #include "shell/QuitGame.h"
 
@@ -23,7 +24,7 @@ void Leaves(UiButton& button, QuitGame& quit) {
 
 void BuildQuitPanels(World& world, Object& canvas, QuitGame& quit) {
   Object& ask = panel::Modal(world, canvas, "quit-panel");
-  Object& paper = panel::Picture(world, ask, "paper", "Panels/paper", {0, 0}, kPaper);
+  Object& paper = widgets::Panel(world, ask, "paper", "Panels/paper", {0, 0}, kPaper);
   panel::Label(world, paper, "s-quit-ask", {0, 110}, kQuestion, 60);
   panel::Hides(panel::TextButton(world, paper, "quit-stay", "b-stay", {-200, -170}, kChoice), ask);
   Leaves(panel::TextButton(world, paper, "quit-leave", "b-quit", {200, -170}, kChoice, kLeaveTint), quit);
@@ -31,7 +32,7 @@ void BuildQuitPanels(World& world, Object& canvas, QuitGame& quit) {
 
   // A new day ends the day's play: this panel has only the way out.
   Object& newDay = panel::Modal(world, canvas, "newday-panel", false);
-  Object& sheet = panel::Picture(world, newDay, "paper", "Panels/paper", {0, 0}, kPaper);
+  Object& sheet = widgets::Panel(world, newDay, "paper", "Panels/paper", {0, 0}, kPaper);
   UiText& text = panel::Label(world, sheet, "s-newday-quit", {0, 90}, kQuestion, 52);
   text.overflow = true;
   Leaves(panel::TextButton(world, sheet, "newday-leave", "b-quit", {0, -190}, kChoice, kLeaveTint), quit);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "scenes/Widgets.h"
 #include "scenes/panels/PanelParts.h"
 #include "shell/JumpToUri.h"
 #include "shell/PrivacyPolicyButton.h"
@@ -54,7 +55,7 @@ void Bind(UiButton& button, SettingMaster& settings, void (SettingMaster::*handl
 
 Object& BuildSettingsPanel(World& world, Object& canvas) {
   Object& veil = panel::Modal(world, canvas, "settings-panel");
-  Object& paper = panel::Picture(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
+  Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
   // The switches are read when the hill starts, not when the panel first opens, since others read them.
   SettingMaster& settings = world.Create("settings-master", &canvas).Add<SettingMaster>();
   panel::Label(world, paper, "b-settings", {0, 480}, {800, 120}, 72);
@@ -75,10 +76,10 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
     y -= kRowStep;
   }
 
-  Object& version = panel::Place(world, paper, "version", {0, -400}, {800, 70});
+  Object& version = widgets::Node(world, paper, "version", {0, -400}, {800, 70});
   UiText& versionText = version.Add<UiText>();
   versionText.fontSize = 38;
-  versionText.color = panel::kInk.WithAlpha(0.7f);
+  versionText.color = widgets::kInk.WithAlpha(0.7f);
   versionText.align = TextAlign::Center;
   version.Add<VersionNum>();
 
@@ -86,7 +87,7 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
   privacy.object().Add<JumpToUri>().id = "privacy";
   privacy.object().Add<PrivacyPolicyButton>();
 
-  UiButton& close = panel::Button(world, paper, "settings-close", "Buttons/close", {440, 540}, 130);
+  UiButton& close = widgets::Button(world, paper, "settings-close", "Buttons/close", {440, 540}, {130, 130});
   panel::Hides(close, veil);
   return veil;
 }
