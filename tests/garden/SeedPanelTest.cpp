@@ -11,7 +11,7 @@
 #include "garden/TreeMaster.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
-#include "shell/StopMoveCameraState.h"
+#include "shell/StopMoveCamera.h"
 
 namespace knoll {
 namespace {
@@ -133,14 +133,14 @@ TEST_F(SeedPanelTest, ADragCutShortByHidingThePaneGivesBackItsOpenMenu) {
   Frames(1);
   EXPECT_TRUE(SeedPanelStatics().cacheTreePanel_on);
   mover.DragBegan({});
-  EXPECT_EQ(StopMoveCameraStatics().openMenus, 1);
+  EXPECT_EQ(StopMoveCameraStatics().count, 1);
   EXPECT_TRUE(StopMoveCameraStatics().menusOn);
   pane.SetActive(false);
-  EXPECT_EQ(StopMoveCameraStatics().openMenus, 0);
+  EXPECT_EQ(StopMoveCameraStatics().count, 0);
   EXPECT_FALSE(StopMoveCameraStatics().menusOn);
   EXPECT_FALSE(SeedPanelStatics().cacheTreePanel_on);
   mover.DragEnded({});  // the end that comes after changes nothing
-  EXPECT_EQ(StopMoveCameraStatics().openMenus, 0);
+  EXPECT_EQ(StopMoveCameraStatics().count, 0);
 }
 
 }  // namespace
