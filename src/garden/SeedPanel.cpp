@@ -16,6 +16,7 @@
 #include "platform/store/Random.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreSceneState.h"
+#include "shell/HillLinks.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
@@ -100,7 +101,7 @@ void SeedPanel::CacheSeedPanel() {
     const glm::vec2 d = rect->anchoredPosition - seedPanel_originPos_;
     if (d.x * d.x + d.y * d.y < kAtOrigin) rect->anchoredPosition.y -= slide;
   }
-  SeedPanelStatics().stopSlide = true;
+  SeedPanelStatics().stopSlide = HillLinks().seedPanelStopSlide = true;
 }
 
 void SeedPanel::ShowSeedPanel() {
@@ -112,7 +113,7 @@ void SeedPanel::ShowSeedPanel() {
     if (d.x * d.x + d.y * d.y >= kAtOrigin) rect->anchoredPosition.y += slide;
   }
   Show(season_buttons_Panel, true);
-  SeedPanelStatics().stopSlide = false;
+  SeedPanelStatics().stopSlide = HillLinks().seedPanelStopSlide = false;
 }
 
 void SeedPanel::ShowSowPanel() {
@@ -122,6 +123,7 @@ void SeedPanel::ShowSowPanel() {
   Show(sowPanel, true);
   Show(sow, false);
   state.SetCamera.Raise();
+  HillLinks().seedPanelSetCamera.Raise();
 }
 
 void SeedPanel::CacheSowPanel() {
