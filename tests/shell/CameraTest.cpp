@@ -3,6 +3,7 @@
 #include "HillFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "shell/BlackModeState.h"
 #include "shell/DisableHouse.h"
 #include "shell/HillLinks.h"
 #include "shell/HouseMenu.h"
@@ -105,10 +106,10 @@ TEST_F(HillCamera, ATapOnTheHouseGlidesToItAndOpensTheMenuOnce) {
 
 TEST_F(HillCamera, RestModeHoldsTheCameraEvenOutOfBounds) {
   camera->object().SetPosition({40, 40, -10});
-  HillLinks().blackMode = true;
+  Statics<BlackModeState>().blackMode = true;
   Run(0.5);
   EXPECT_FLOAT_EQ(Eye().x, 40);
-  HillLinks().blackMode = false;
+  Statics<BlackModeState>().blackMode = false;
   Run(kFrame);
   EXPECT_FLOAT_EQ(Eye().y, Top());
 }
