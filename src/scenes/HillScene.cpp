@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
+#include "scenes/garden/Garden.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
@@ -27,6 +28,7 @@ void BuildHillScene(World& world) {
   BuildSky(world);
   BuildScenery(world, land);
   if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, nullptr);
+  BuildGarden(world);
 }
 
 }  // namespace knoll
