@@ -26,9 +26,7 @@ void MoveCacheTreePane::Deactivated() {
 void MoveCacheTreePane::DragBegan(const PointerEvent& /*event*/) {
   if (!Canvas::Of(object()) || dragging_) return;
   dragging_ = true;
-  StopMoveCameraState& camera = StopMoveCameraStatics();
-  ++camera.openMenus;
-  camera.menusOn = true;
+  OpenOneMenu();
 }
 
 void MoveCacheTreePane::Dragged(const PointerEvent& event) {
@@ -45,11 +43,7 @@ void MoveCacheTreePane::DragEnded(const PointerEvent& /*event*/) {
 void MoveCacheTreePane::EndDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  StopMoveCameraState& camera = StopMoveCameraStatics();
-  if (--camera.openMenus <= 0) {
-    camera.openMenus = 0;
-    camera.menusOn = false;
-  }
+  CloseOneMenu();
 }
 
 }  // namespace knoll

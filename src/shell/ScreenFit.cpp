@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "garden/GardenState.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
 #include "shell/HillLinks.h"
@@ -98,7 +99,7 @@ void ScreenFit::Created() {
   ScreenFitStatics().screenRate = screen.y / screen.x;
   house = object().FindChild("housePosition");
   onTapHouse_ = HouseMenuStatics().TapHouse.Subscribe([this] { MoveToHouse(); });
-  onSetCamera_ = HillLinks().seedPanelSetCamera.Subscribe([this] { Farthest(); });
+  onSetCamera_ = SeedPanelStatics().SetCamera.Subscribe([this] { Farthest(); });
   FitCamera();
 }
 

@@ -4,14 +4,20 @@
 
 namespace knoll {
 
-/// The open-menu count: while a panel is open the camera neither pans, zooms nor drifts.
+/// The open-menu counter of the run: while a menu or a drag is open the camera neither pans, zooms nor
+/// drifts, and the back key does nothing.
 struct StopMoveCameraState {
-  int openMenus = 0;
+  int count = 0;
   bool menusOn = false;
 };
 
 inline StopMoveCameraState& StopMoveCameraStatics() {
   return Statics<StopMoveCameraState>();
 }
+
+/// One more menu or drag is open.
+void OpenOneMenu();
+/// One fewer; at none or below the camera moves again.
+void CloseOneMenu();
 
 }  // namespace knoll

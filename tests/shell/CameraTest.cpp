@@ -3,6 +3,7 @@
 #include "HillFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "garden/GardenState.h"
 #include "shell/BlackModeState.h"
 #include "shell/DisableHouse.h"
 #include "shell/HillLinks.h"
@@ -102,6 +103,15 @@ TEST_F(HillCamera, ATapOnTheHouseGlidesToItAndOpensTheMenuOnce) {
   EXPECT_FALSE(menu->ActiveSelf()) << "a panel that blocks the house is open";
   panel.SetActive(false);
   EXPECT_TRUE(HouseMenuStatics().allow_houseMenu);
+}
+
+TEST_F(HillCamera, TheSeedPanelAsksForTheWholeHill) {
+  camera->size = fit->zoomOutMin;
+  camera->object().Translate({0, 6, 0});
+  Run(kFrame);
+  SeedPanelStatics().SetCamera.Raise();
+  EXPECT_FLOAT_EQ(camera->size, fit->zoomOutMax);
+  EXPECT_NEAR(Eye().y, 3, 1e-4f);
 }
 
 TEST_F(HillCamera, RestModeHoldsTheCameraEvenOutOfBounds) {
