@@ -16,7 +16,6 @@
 #include "platform/store/Random.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreSceneState.h"
-#include "shell/HillLinks.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
@@ -101,7 +100,7 @@ void SeedPanel::CacheSeedPanel() {
     const glm::vec2 d = rect->anchoredPosition - seedPanel_originPos_;
     if (d.x * d.x + d.y * d.y < kAtOrigin) rect->anchoredPosition.y -= slide;
   }
-  SeedPanelStatics().stopSlide = HillLinks().seedPanelStopSlide = true;
+  SeedPanelStatics().stopSlide = true;
 }
 
 void SeedPanel::ShowSeedPanel() {
@@ -113,7 +112,7 @@ void SeedPanel::ShowSeedPanel() {
     if (d.x * d.x + d.y * d.y >= kAtOrigin) rect->anchoredPosition.y += slide;
   }
   Show(season_buttons_Panel, true);
-  SeedPanelStatics().stopSlide = HillLinks().seedPanelStopSlide = false;
+  SeedPanelStatics().stopSlide = false;
 }
 
 void SeedPanel::ShowSowPanel() {
@@ -123,7 +122,6 @@ void SeedPanel::ShowSowPanel() {
   Show(sowPanel, true);
   Show(sow, false);
   state.SetCamera.Raise();
-  HillLinks().seedPanelSetCamera.Raise();
 }
 
 void SeedPanel::CacheSowPanel() {

@@ -27,7 +27,8 @@ void BuildHillScene(World& world) {
   Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
   BuildSky(world);
   BuildScenery(world, land);
-  if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, nullptr);
+  if (Object* house = land.FindChild("Hill/house/houseMiddle"))
+    BuildCamera(world, cameraObject, *house, nullptr);
   BuildGarden(world);
 }
 
