@@ -29,7 +29,8 @@ void BuildHillScene(World& world) {
   BuildSky(world);
   BuildScenery(world, land);
   Object& houseMenu = BuildHillPanels(world);
-  if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, &houseMenu);
+  if (Object* house = land.FindChild("Hill/house/houseMiddle"))
+    BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
 }
 
