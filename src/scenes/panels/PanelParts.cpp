@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "shell/GestureOffObject.h"
+#include "shell/StopMoveCamera.h"
 #include "shell/UseMenuCsv.h"
 
 namespace knoll::panel {
@@ -50,6 +51,8 @@ void Hides(UiButton& button, Object& panel) {
 Object& Modal(World& world, Object& canvas, std::string name, bool closable) {
   Object& veil = widgets::Fill(world, canvas, name);
   veil.Add<UiImage>(kVeil);
+  // While a panel is open the camera stays where it is.
+  veil.Add<StopMoveCamera>();
   if (closable) veil.Add<GestureOffObject>();
   veil.SetActive(false);
   return veil;

@@ -45,8 +45,8 @@ void OnClick(UiButton& button, std::function<void()> call);
 /// The button hides the panel.
 void Hides(UiButton& button, Object& panel);
 
-/// A hidden panel over a veil that dims the hill and takes every tap meant for it; a closable one is closed
-/// by the back key.
+/// A hidden panel over a veil that dims the hill, takes every tap meant for it and holds the camera still; a
+/// closable one is closed by the back key.
 Object& Modal(World& world, Object& canvas, std::string name, bool closable = true);
 
 }  // namespace panel
