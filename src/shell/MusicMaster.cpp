@@ -43,10 +43,14 @@ void MusicMaster::Started() {
     for (AudioSource* source : object().GetAllInChildren<AudioSource>(true)) source->SetMuted(true);
   const bool musicOn = Platform().prefs == nullptr || Platform().prefs->GetInt("music_switch", 1) != 0;
   if (musicOn) {
-    bgm_ = StartRoutine(PlayBGM());
+    StartMusic();
   } else if (musicSource) {
     musicSource->SetMuted(true);
   }
+}
+
+void MusicMaster::StartMusic() {
+  if (bgm_ == 0 && !shopMusicTime) bgm_ = StartRoutine(PlayBGM());
 }
 
 std::shared_ptr<const AudioClip> MusicMaster::LoadAudio() {

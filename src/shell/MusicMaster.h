@@ -39,6 +39,8 @@ class MusicMaster : public Component {
 
   void Started() override;
 
+  /// Starts the background music when it is not playing yet, as when the player turns music back on.
+  void StartMusic();
   void PlayShopMusic();
   void StopShopMusic();
   Routine StopMusic();

@@ -71,6 +71,8 @@ void SettingMaster::MusicOff() {
 void SettingMaster::MusicOn() {
   SetPreference(music_switch, true);
   if (AudioSource* source = Music()) source->SetMuted(Settings().sound_mute);
+  // Music that was off at launch never began; the switch is heard at once.
+  if (MusicMaster* master = Statics<MusicMasterState>().instance.get()) master->StartMusic();
   ShowSwitch(musicOn, musicOff, true);
 }
 
