@@ -469,6 +469,13 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
   }
 }
 
+Colour CardTint(const Species& s, int n) {
+  return n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
+         : n == 3 ? s.fruit
+         : n <= 6 ? s.bark
+                  : CardLeafColour(s);
+}
+
 Frame CardFrame() {
   return {-kW / 2, -kH / 2, kW, kH, kPpu, kPpu / kReferencePpu};
 }
@@ -479,11 +486,7 @@ void BakeCards(Bake& bake, const Species& s) {
     char suffix[8];
     std::snprintf(suffix, sizeof suffix, "0%d", n);
     Rng rng(Rng::SeedOf("card" + s.name + suffix));
-    Colour tint = n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
-                  : n == 3 ? s.fruit
-                  : n <= 6 ? s.bark
-                           : CardLeafColour(s);
-    CardFace(canvas, rng, tint);
+    CardFace(canvas, rng, CardTint(s, n));
     PaintCardSubject(canvas, s, n, rng);
     bake.Write("Cards/" + s.name + suffix, canvas, 0, 0);
   }
