@@ -14,7 +14,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 // A card is 600 by 840 pixels of the reference canvas, painted at 480 by 672.
 constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
-const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
+const Point kCentre{0, 0.3};
+// Fruit lighter than this, in lightness from 0 to 1, gets a wash of the leaves' colour.
+constexpr double kPaleFruit = 0.85;  // the subject's place; the lower band is left for text
 
 void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
   cairo_t* cr = canvas.cr();
@@ -246,7 +248,8 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
   PaintStem(canvas, stem, s.bark, 0.04);
-  Colour leaf = CardLeafColour(s);
+  // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out.
+  Colour leaf = s.foliage[kSummer] ? s.foliage[kSummer]->colour : CardLeafColour(s);
   if (s.foliage[kSummer] || s.evergreen)
     for (int i = 0; i < 3; ++i)
       BigLeaf(
@@ -470,8 +473,10 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
 }
 
 Colour CardTint(const Species& s, int n) {
+  // Pale fruit, such as the tallow tree's white seeds, would vanish on a wash of their own colour.
+  bool paleFruit = 0.3 * s.fruit.r + 0.59 * s.fruit.g + 0.11 * s.fruit.b > kPaleFruit;
   return n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
-         : n == 3 ? s.fruit
+         : n == 3 ? (paleFruit ? CardLeafColour(s) : s.fruit)
          : n <= 6 ? s.bark
                   : CardLeafColour(s);
 }
