@@ -185,33 +185,39 @@ Colour CardLeafColour(const Species& s) {
   return f ? f->colour : Hex("6e9c50");
 }
 
+/// Needles or scales along a shoot: long needles in pairs for the pine, rosettes for the cedar, flat rows
+/// for the rest.
+void ConiferShoot(const Canvas& canvas, const Species& s, const std::vector<Point>& stem, Rng& rng,
+                  Colour c) {
+  cairo_t* cr = canvas.cr();
+  cairo_set_line_width(cr, 0.01);
+  for (size_t i = 1; i < stem.size(); ++i) {
+    Point p = stem[i];
+    int n = s.habit == "pine" ? 10 : s.habit == "deodar" ? 14 : s.dab == Leaf::Scale ? 0 : 12;
+    for (int k = 0; k < n; ++k) {
+      double a = s.habit == "pine" || s.habit == "deodar" ? rng.Uniform(-1.6, 1.6)
+                                                          : (k % 2 ? 1.4 : -1.4) + rng.Uniform(-0.1, 0.1);
+      double l = s.habit == "pine" ? 0.5 : s.habit == "deodar" ? 0.18 : 0.14;
+      cairo_move_to(cr, p.x, p.y - (s.habit == "pine" || s.habit == "deodar" ? 0 : k * 0.012));
+      cairo_rel_line_to(cr, std::sin(a) * l, std::cos(a) * l);
+      SetColour(cr, Mix(c, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.3)));
+      cairo_stroke(cr);
+    }
+    if (s.dab == Leaf::Scale)
+      for (int side : {-1, 1})
+        for (int k = 0; k < 6; ++k)
+          Dab(cr, Leaf::Scale, p.x + side * k * 0.04, p.y + k * 0.03, 0.09, side * 0.9,
+              Mix(c, kSun, k * 0.04));
+  }
+}
+
 void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale) {
-    // A spray of the shoot: long needles in pairs for the pine, rosettes for the cedar, flat rows for the
-    // rest.
     auto stem = Stem(rng, 1.5);
     PaintStem(canvas, stem, s.bark, 0.035);
-    cairo_set_line_width(cr, 0.01);
-    for (size_t i = 1; i < stem.size(); ++i) {
-      Point p = stem[i];
-      int n = s.habit == "pine" ? 10 : s.habit == "deodar" ? 14 : s.dab == Leaf::Scale ? 0 : 12;
-      for (int k = 0; k < n; ++k) {
-        double a = s.habit == "pine" || s.habit == "deodar" ? rng.Uniform(-1.6, 1.6)
-                                                            : (k % 2 ? 1.4 : -1.4) + rng.Uniform(-0.1, 0.1);
-        double l = s.habit == "pine" ? 0.5 : s.habit == "deodar" ? 0.18 : 0.14;
-        cairo_move_to(cr, p.x, p.y - (s.habit == "pine" || s.habit == "deodar" ? 0 : k * 0.012));
-        cairo_rel_line_to(cr, std::sin(a) * l, std::cos(a) * l);
-        SetColour(cr, Mix(c, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.3)));
-        cairo_stroke(cr);
-      }
-      if (s.dab == Leaf::Scale)
-        for (int side : {-1, 1})
-          for (int k = 0; k < 6; ++k)
-            Dab(cr, Leaf::Scale, p.x + side * k * 0.04, p.y + k * 0.03, 0.09, side * 0.9,
-                Mix(c, kSun, k * 0.04));
-    }
+    ConiferShoot(canvas, s, stem, rng, c);
     return;
   }
   if (s.dab == Leaf::Feather) {
@@ -250,12 +256,12 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   PaintStem(canvas, stem, s.bark, 0.04);
   // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out.
   Colour leaf = s.foliage[kSummer] ? s.foliage[kSummer]->colour : CardLeafColour(s);
-  if (s.foliage[kSummer] || s.evergreen)
+  if (s.dab == Leaf::Needle || s.dab == Leaf::Scale)
+    ConiferShoot(canvas, s, stem, rng, leaf);
+  else if (s.foliage[kSummer] || s.evergreen)
     for (int i = 0; i < 3; ++i)
-      BigLeaf(
-          canvas,
-          s.dab == Leaf::Needle || s.dab == Leaf::Feather || s.dab == Leaf::Scale ? Leaf::Lanceolate : s.dab,
-          stem[2 + i * 2], 0.45, (i % 2 ? 1 : -1) * 1.1, leaf);
+      BigLeaf(canvas, s.dab == Leaf::Feather ? Leaf::Lanceolate : s.dab, stem[2 + i * 2], 0.45,
+              (i % 2 ? 1 : -1) * 1.1, leaf);
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);
