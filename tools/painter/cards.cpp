@@ -179,6 +179,55 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   cairo_new_path(cr);
 }
 
+/// A hand-shaped leaf of joined lobes, as its words count them: the parasol tree's broad three to five, the
+/// maple's deeper five to nine. Length 1 along +y before scaling, the stalk at the origin.
+void LobedLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c) {
+  cairo_t* cr = canvas.cr();
+  bool many = s.leafShape.find("nine") != std::string::npos;
+  const int lobes = many ? 7 : 5;
+  const double spread = many ? 0.6 : 0.85, depth = many ? 0.55 : 0.35, width = spread * (many ? 0.3 : 0.42);
+  const Point middle{0, 0.42};
+  const double reach = 0.58;
+  // Below 2 the lobes narrow to points, as both leaves' lobes do.
+  constexpr double kLobeTip = 1.3;
+  auto radius = [&](double psi) {
+    double g = 0;
+    for (int k = 0; k < lobes; ++k) {
+      double d = (psi - (k - (lobes - 1) / 2.0) * spread) / width;
+      g = std::max(g, std::exp(-std::pow(std::abs(d), kLobeTip)));
+    }
+    return reach * (1 - depth * (1 - g));
+  };
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size, size);
+  cairo_translate(cr, 0, -0.1);  // the notch of the base on the stalk's end
+  const int steps = 160;
+  for (int i = 0; i <= steps; ++i) {
+    // Round from beside the stalk on one side to beside it on the other, leaving the notch of the base.
+    double psi = -kPi + 0.3 + (2 * kPi - 0.6) * i / steps, r = radius(psi);
+    cairo_line_to(cr, middle.x + r * std::sin(psi), middle.y + r * std::cos(psi));
+  }
+  cairo_line_to(cr, 0, 0.12);
+  cairo_close_path(cr);
+  FillLit(cr, c);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_width(cr, 0.012);
+  SetColour(cr, Mix(c, kSun, 0.5), 0.7);
+  for (int k = 0; k < lobes; ++k) {
+    double psi = (k - (lobes - 1) / 2.0) * spread;
+    cairo_move_to(cr, 0, 0.12);
+    cairo_line_to(cr, middle.x + reach * std::sin(psi), middle.y + reach * std::cos(psi));
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_restore(cr);
+  Ink(canvas, 1.4, 0.55);
+  cairo_new_path(cr);
+}
+
 Colour CardLeafColour(const Species& s) {
   bool famous = s.name == "acer" || s.name == "ginkgo" || s.name == "triadica" || s.name == "liriodendron";
   const auto& f = famous ? s.foliage[kAutumn] : s.foliage[kSummer];
@@ -243,8 +292,11 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
   double size = s.dab == Leaf::Large ? 1.5 : 1.3;
-  // Fans and hands keep their drawn forms; every other leaf is shaped from its words.
-  if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate)
+  // Fans and compound hands keep their drawn forms, lobed hands are counted out; every other leaf is shaped
+  // from its words.
+  if (s.dab == Leaf::Palmate && s.leafShape.find("lobed") != std::string::npos)
+    LobedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
+  else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate)
     BigLeaf(canvas, s.dab, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
   else
     ShapedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
