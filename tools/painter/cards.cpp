@@ -14,7 +14,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 // A card is 600 by 840 pixels of the reference canvas, painted at 480 by 672.
 constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
-const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
+const Point kCentre{0, 0.3};
+// Fruit lighter than this, in lightness from 0 to 1, gets a wash of the leaves' colour.
+constexpr double kPaleFruit = 0.85;  // the subject's place; the lower band is left for text
 
 void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
   cairo_t* cr = canvas.cr();
@@ -177,39 +179,94 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   cairo_new_path(cr);
 }
 
+/// A hand-shaped leaf of joined lobes, as its words count them: the parasol tree's broad three to five, the
+/// maple's deeper five to nine. Length 1 along +y before scaling, the stalk at the origin.
+void LobedLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c) {
+  cairo_t* cr = canvas.cr();
+  bool many = s.leafShape.find("nine") != std::string::npos;
+  const int lobes = many ? 7 : 5;
+  const double spread = many ? 0.6 : 0.85, depth = many ? 0.55 : 0.35, width = spread * (many ? 0.3 : 0.42);
+  const Point middle{0, 0.42};
+  const double reach = 0.58;
+  // Below 2 the lobes narrow to points, as both leaves' lobes do.
+  constexpr double kLobeTip = 1.3;
+  auto radius = [&](double psi) {
+    double g = 0;
+    for (int k = 0; k < lobes; ++k) {
+      double d = (psi - (k - (lobes - 1) / 2.0) * spread) / width;
+      g = std::max(g, std::exp(-std::pow(std::abs(d), kLobeTip)));
+    }
+    return reach * (1 - depth * (1 - g));
+  };
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size, size);
+  cairo_translate(cr, 0, -0.1);  // the notch of the base on the stalk's end
+  const int steps = 160;
+  for (int i = 0; i <= steps; ++i) {
+    // Round from beside the stalk on one side to beside it on the other, leaving the notch of the base.
+    double psi = -kPi + 0.3 + (2 * kPi - 0.6) * i / steps, r = radius(psi);
+    cairo_line_to(cr, middle.x + r * std::sin(psi), middle.y + r * std::cos(psi));
+  }
+  cairo_line_to(cr, 0, 0.12);
+  cairo_close_path(cr);
+  FillLit(cr, c);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_width(cr, 0.012);
+  SetColour(cr, Mix(c, kSun, 0.5), 0.7);
+  for (int k = 0; k < lobes; ++k) {
+    double psi = (k - (lobes - 1) / 2.0) * spread;
+    cairo_move_to(cr, 0, 0.12);
+    cairo_line_to(cr, middle.x + reach * std::sin(psi), middle.y + reach * std::cos(psi));
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_restore(cr);
+  Ink(canvas, 1.4, 0.55);
+  cairo_new_path(cr);
+}
+
 Colour CardLeafColour(const Species& s) {
   bool famous = s.name == "acer" || s.name == "ginkgo" || s.name == "triadica" || s.name == "liriodendron";
   const auto& f = famous ? s.foliage[kAutumn] : s.foliage[kSummer];
   return f ? f->colour : Hex("6e9c50");
 }
 
+/// Needles or scales along a shoot: long needles in pairs for the pine, rosettes for the cedar, flat rows
+/// for the rest.
+void ConiferShoot(const Canvas& canvas, const Species& s, const std::vector<Point>& stem, Rng& rng,
+                  Colour c) {
+  cairo_t* cr = canvas.cr();
+  cairo_set_line_width(cr, 0.01);
+  for (size_t i = 1; i < stem.size(); ++i) {
+    Point p = stem[i];
+    int n = s.habit == "pine" ? 10 : s.habit == "deodar" ? 14 : s.dab == Leaf::Scale ? 0 : 12;
+    for (int k = 0; k < n; ++k) {
+      double a = s.habit == "pine" || s.habit == "deodar" ? rng.Uniform(-1.6, 1.6)
+                                                          : (k % 2 ? 1.4 : -1.4) + rng.Uniform(-0.1, 0.1);
+      double l = s.habit == "pine" ? 0.5 : s.habit == "deodar" ? 0.18 : 0.14;
+      cairo_move_to(cr, p.x, p.y - (s.habit == "pine" || s.habit == "deodar" ? 0 : k * 0.012));
+      cairo_rel_line_to(cr, std::sin(a) * l, std::cos(a) * l);
+      SetColour(cr, Mix(c, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.3)));
+      cairo_stroke(cr);
+    }
+    if (s.dab == Leaf::Scale)
+      for (int side : {-1, 1})
+        for (int k = 0; k < 6; ++k)
+          Dab(cr, Leaf::Scale, p.x + side * k * 0.04, p.y + k * 0.03, 0.09, side * 0.9,
+              Mix(c, kSun, k * 0.04));
+  }
+}
+
 void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale) {
-    // A spray of the shoot: long needles in pairs for the pine, rosettes for the cedar, flat rows for the
-    // rest.
     auto stem = Stem(rng, 1.5);
     PaintStem(canvas, stem, s.bark, 0.035);
-    cairo_set_line_width(cr, 0.01);
-    for (size_t i = 1; i < stem.size(); ++i) {
-      Point p = stem[i];
-      int n = s.habit == "pine" ? 10 : s.habit == "deodar" ? 14 : s.dab == Leaf::Scale ? 0 : 12;
-      for (int k = 0; k < n; ++k) {
-        double a = s.habit == "pine" || s.habit == "deodar" ? rng.Uniform(-1.6, 1.6)
-                                                            : (k % 2 ? 1.4 : -1.4) + rng.Uniform(-0.1, 0.1);
-        double l = s.habit == "pine" ? 0.5 : s.habit == "deodar" ? 0.18 : 0.14;
-        cairo_move_to(cr, p.x, p.y - (s.habit == "pine" || s.habit == "deodar" ? 0 : k * 0.012));
-        cairo_rel_line_to(cr, std::sin(a) * l, std::cos(a) * l);
-        SetColour(cr, Mix(c, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.3)));
-        cairo_stroke(cr);
-      }
-      if (s.dab == Leaf::Scale)
-        for (int side : {-1, 1})
-          for (int k = 0; k < 6; ++k)
-            Dab(cr, Leaf::Scale, p.x + side * k * 0.04, p.y + k * 0.03, 0.09, side * 0.9,
-                Mix(c, kSun, k * 0.04));
-    }
+    ConiferShoot(canvas, s, stem, rng, c);
     return;
   }
   if (s.dab == Leaf::Feather) {
@@ -235,8 +292,11 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
   double size = s.dab == Leaf::Large ? 1.5 : 1.3;
-  // Fans and hands keep their drawn forms; every other leaf is shaped from its words.
-  if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate)
+  // Fans and compound hands keep their drawn forms, lobed hands are counted out; every other leaf is shaped
+  // from its words.
+  if (s.dab == Leaf::Palmate && s.leafShape.find("lobed") != std::string::npos)
+    LobedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
+  else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate)
     BigLeaf(canvas, s.dab, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
   else
     ShapedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
@@ -246,13 +306,14 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
   PaintStem(canvas, stem, s.bark, 0.04);
-  Colour leaf = CardLeafColour(s);
-  if (s.foliage[kSummer] || s.evergreen)
+  // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out.
+  Colour leaf = s.foliage[kSummer] ? s.foliage[kSummer]->colour : CardLeafColour(s);
+  if (s.dab == Leaf::Needle || s.dab == Leaf::Scale)
+    ConiferShoot(canvas, s, stem, rng, leaf);
+  else if (s.foliage[kSummer] || s.evergreen)
     for (int i = 0; i < 3; ++i)
-      BigLeaf(
-          canvas,
-          s.dab == Leaf::Needle || s.dab == Leaf::Feather || s.dab == Leaf::Scale ? Leaf::Lanceolate : s.dab,
-          stem[2 + i * 2], 0.45, (i % 2 ? 1 : -1) * 1.1, leaf);
+      BigLeaf(canvas, s.dab == Leaf::Feather ? Leaf::Lanceolate : s.dab, stem[2 + i * 2], 0.45,
+              (i % 2 ? 1 : -1) * 1.1, leaf);
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);
@@ -469,6 +530,15 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
   }
 }
 
+Colour CardTint(const Species& s, int n) {
+  // Pale fruit, such as the tallow tree's white seeds, would vanish on a wash of their own colour.
+  bool paleFruit = 0.3 * s.fruit.r + 0.59 * s.fruit.g + 0.11 * s.fruit.b > kPaleFruit;
+  return n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
+         : n == 3 ? (paleFruit ? CardLeafColour(s) : s.fruit)
+         : n <= 6 ? s.bark
+                  : CardLeafColour(s);
+}
+
 Frame CardFrame() {
   return {-kW / 2, -kH / 2, kW, kH, kPpu, kPpu / kReferencePpu};
 }
@@ -479,11 +549,7 @@ void BakeCards(Bake& bake, const Species& s) {
     char suffix[8];
     std::snprintf(suffix, sizeof suffix, "0%d", n);
     Rng rng(Rng::SeedOf("card" + s.name + suffix));
-    Colour tint = n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
-                  : n == 3 ? s.fruit
-                  : n <= 6 ? s.bark
-                           : CardLeafColour(s);
-    CardFace(canvas, rng, tint);
+    CardFace(canvas, rng, CardTint(s, n));
     PaintCardSubject(canvas, s, n, rng);
     bake.Write("Cards/" + s.name + suffix, canvas, 0, 0);
   }

@@ -28,6 +28,12 @@ void BakeCards(Bake& bake, const Species& s);
 /// The frame of a card, and one of its nine subjects painted about the card's centre.
 Frame CardFrame();
 void PaintCardSubject(const Canvas& canvas, const Species& s, int subject, Rng& rng);
+/// The colour of the wash behind a card's subject.
+Colour CardTint(const Species& s, int subject);
+/// The answer pictures of the card questions: for each row of the question table, its `part` of the species
+/// in `pic1` and of that in `pic2`.
+void BakeQuestionPictures(Bake& bake, const std::vector<Species>& species,
+                          const std::filesystem::path& table);
 /// The plant book's two plates of one species.
 void BakePlates(Bake& bake, const Species& s);
 void BakeIcons(Bake& bake, const std::filesystem::path& drawings);

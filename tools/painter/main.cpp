@@ -9,6 +9,7 @@
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
 //   knoll-painter sky OUT ROWS                          sky, night, stars, glow and fire clouds
 //   knoll-painter panels TRAITS LOOKS OUT ROWS          panels, title, guide, seed packets, the game's icon
+//   knoll-painter questions TRAITS LOOKS QA OUT ROWS    the answer pictures of the card questions
 //   knoll-painter birds TABLE OUT ROWS                  the daily missions' birds, from their table
 //   knoll-painter icons ICON_DIR OUT ROWS               the pictured buttons and the game's icon
 //   knoll-painter join TABLE ROWS...                    the sprite table from every group's rows
@@ -30,11 +31,12 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: knoll-painter "
-               "trees|birds|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
-               "... (see the top of "
-               "main.cpp)\n");
+  std::fprintf(
+      stderr,
+      "usage: knoll-painter "
+      "trees|questions|birds|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
+      "... (see the top of "
+      "main.cpp)\n");
   return 2;
 }
 
@@ -62,15 +64,10 @@ int main(int argc, char** argv) {
       std::vector<Species> all = LoadSpecies(args[1], args[2]);
       Bake bake(args[3]);
       for (size_t i = 5; i < args.size(); ++i) {
-        bool found = false;
-        for (const auto& s : all)
-          if (s.name == args[i]) {
-            BakeTree(bake, s);
-            BakeCards(bake, s);
-            BakePlates(bake, s);
-            found = true;
-          }
-        if (!found) throw std::runtime_error("no species '" + args[i] + "' in the traits");
+        const Species& s = FindSpecies(all, args[i]);
+        BakeTree(bake, s);
+        BakeCards(bake, s);
+        BakePlates(bake, s);
       }
       bake.WriteRows(args[4]);
       return 0;
@@ -79,6 +76,8 @@ int main(int argc, char** argv) {
     using Painter = std::function<void(Bake&, const std::vector<std::string>&)>;
     const std::map<std::string, std::pair<size_t, Painter>> groups = {
         {"panels", {2, [](Bake& b, const auto& src) { BakePanels(b, LoadSpecies(src[0], src[1])); }}},
+        {"questions",
+         {3, [](Bake& b, const auto& src) { BakeQuestionPictures(b, LoadSpecies(src[0], src[1]), src[2]); }}},
         {"birds", {1, [](Bake& b, const auto& src) { BakeMissionBirds(b, src[0]); }}},
         {"icons", {1, [](Bake& b, const auto& src) { BakeIcons(b, src[0]); }}},
         {"garden", {0, [](Bake& b, const auto&) { BakeGarden(b); }}},

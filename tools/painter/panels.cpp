@@ -164,12 +164,6 @@ void Knoll(const Canvas& canvas, Rng& rng, double w, double h, double ground) {
   cairo_restore(cr);
 }
 
-const Species& Find(const std::vector<Species>& all, const std::string& name) {
-  for (const auto& s : all)
-    if (s.name == name) return s;
-  throw std::runtime_error("no species '" + name + "'");
-}
-
 }  // namespace
 
 void BakePanels(Bake& bake, const std::vector<Species>& species) {
@@ -231,9 +225,9 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     Canvas canvas(Pixels(1242, 1300));
     Rng rng(9);
     Knoll(canvas, rng, 1242, 1300, -300);
-    StampTree(canvas, Find(species, "ginkgo"), kAutumn, Dress::Season, {-60, -180}, 640);
-    StampTree(canvas, Find(species, "armeniacaM"), kSpring, Dress::Season, {300, -330}, 260);
-    StampTree(canvas, Find(species, "pinus"), kSummer, Dress::Season, {-420, -370}, 300);
+    StampTree(canvas, FindSpecies(species, "ginkgo"), kAutumn, Dress::Season, {-60, -180}, 640);
+    StampTree(canvas, FindSpecies(species, "armeniacaM"), kSpring, Dress::Season, {300, -330}, 260);
+    StampTree(canvas, FindSpecies(species, "pinus"), kSummer, Dress::Season, {-420, -370}, 300);
     bake.Write("Title/title", canvas, 0, 0);
   }
   {
@@ -245,7 +239,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     cairo_arc(cr, 0, -150, 150, 0, 2 * kPi);
     Ink(canvas, 2, 0.5);
     cairo_new_path(cr);
-    StampTree(canvas, Find(species, "amygdalus"), kSpring, Dress::Season, {0, -10}, 300);
+    StampTree(canvas, FindSpecies(species, "amygdalus"), kSpring, Dress::Season, {0, -10}, 300);
     bake.Write("Title/rollingtree", canvas, 0, -150);
   }
   {
@@ -268,9 +262,9 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        StampTree(canvas, Find(species, "prunus"), kSpring, Dress::Season, {180, -210}, 330);
+        StampTree(canvas, FindSpecies(species, "prunus"), kSpring, Dress::Season, {180, -210}, 330);
       } else if (i == 1) {
-        StampTree(canvas, Find(species, "diospyros"), kAutumn, Dress::Fruit, {-60, -220}, 380);
+        StampTree(canvas, FindSpecies(species, "diospyros"), kAutumn, Dress::Fruit, {-60, -220}, 380);
         // An hourglass beside the tree: its days run longer.
         cairo_move_to(cr, 200, 160);
         cairo_line_to(cr, 300, 160);
@@ -295,7 +289,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
           cairo_set_line_width(cr, 5);
           cairo_stroke(cr);
         }
-        StampTree(canvas, Find(species, "osmanthus"), kSummer, Dress::Season, {-250, -230}, 260);
+        StampTree(canvas, FindSpecies(species, "osmanthus"), kSummer, Dress::Season, {-250, -230}, 260);
       }
       bake.Write(std::string("Guide/") + names[i], canvas, 0, 0);
     }
@@ -369,7 +363,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     cairo_clip(cr);
     Knoll(canvas, rng, 512, 512, -150);
     Disc(cr, 140, 150, 40, Hex("fff0c0"), 0.9);
-    StampTree(canvas, Find(species, "amygdalus"), kSpring, Dress::Season, {-10, -160}, 300);
+    StampTree(canvas, FindSpecies(species, "amygdalus"), kSpring, Dress::Season, {-10, -160}, 300);
     cairo_restore(cr);
     bake.Write("Icon/knoll", canvas, 0, 0);
   }

@@ -78,4 +78,10 @@ std::vector<Species> LoadSpecies(const std::filesystem::path& traits, const std:
   return all;
 }
 
+const Species& FindSpecies(const std::vector<Species>& all, const std::string& name) {
+  for (const auto& s : all)
+    if (s.name == name) return s;
+  throw std::runtime_error("no species '" + name + "'");
+}
+
 }  // namespace painter

@@ -48,5 +48,7 @@ struct Species {
 
 /// Reads both tables and checks that they name the same species in the same order.
 std::vector<Species> LoadSpecies(const std::filesystem::path& traits, const std::filesystem::path& looks);
+/// The species of that name; there being none is an error that names it.
+const Species& FindSpecies(const std::vector<Species>& all, const std::string& name);
 
 }  // namespace painter

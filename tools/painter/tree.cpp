@@ -520,6 +520,9 @@ void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
   cairo_stroke(cr);
 }
 
+// The floss of the seeds that the wind carries, whatever the colour of their capsule.
+const Colour kFloss = Hex("f6f4ee");
+
 /// Fruit for one tuft, after its kind.
 void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, double share) {
   cairo_t* cr = canvas.cr();
@@ -560,9 +563,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
       if (tallow) {
         for (int j = 0; j < 3; ++j) Disc(cr, p.x + (j - 1) * 0.014, p.y + (j == 1 ? 0.01 : 0), 0.011, c);
       } else {
+        // The capsule in the fruit's colour, split open at its top, and the white floss spilling out.
+        Dab(cr, Leaf::Ovate, p.x, p.y - 0.01, 0.07, kPi, c);
         for (int j = 0; j < 6; ++j)
-          Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.02, 0.03), 0.024, c, 0.8);
-        Dab(cr, Leaf::Ovate, p.x, p.y - 0.03, 0.06, kPi, Hex("8a6a48"));
+          Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.01, 0.035), 0.024, kFloss, 0.85);
       }
     }
     return;
