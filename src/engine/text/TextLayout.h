@@ -31,8 +31,9 @@ struct LineStart {
 /// so a fade costs nothing here.
 class TextLayout {
  public:
-  /// The families tried in turn for each character.
-  static constexpr const char* kFonts = "LXGW WenKai, Noto Sans CJK SC, Noto Color Emoji";
+  /// The families tried in turn for each character; emoji come from the system's fallback. Naming the emoji
+  /// font here would draw digits and spaces from it, with its wide advances.
+  static constexpr const char* kFonts = "LXGW WenKai, Noto Sans CJK SC";
 
   /// The largest side of a picture, in device pixels, that every renderer takes.
   static constexpr int kMaxPicture = 8192;
