@@ -183,7 +183,7 @@ void BuildStartScene(World& world) {
   Object& canvas = world.Create("Canvas");
   canvas.Add<Canvas>();
   BuildTitle(world, canvas);
-  BuildToast(world, canvas);
+  BuildToast(world);
   BuildSoundMaster(world);
 
   // The picker lies over the start-up's black cover, which goes up at once.

@@ -29,7 +29,7 @@ void BuildGarden(World& world) {
   canvas.Add<Canvas>().sortOrder = kGardenCanvasOrder;
   BuildSeedPanel(world, canvas, planter);
   // The garden's messages: lengthenings, full bird songs.
-  BuildToast(world, canvas);
+  BuildToast(world);
 }
 
 }  // namespace knoll
