@@ -13,7 +13,7 @@ namespace painter {
 
 void BakeGarden(Bake& bake);
 void BakeLand(Bake& bake);
-void BakeSpecials(Bake& bake);
+void BakeStarAndMoon(Bake& bake);
 void BakeFlowers(Bake& bake);
 void BakeCast(Bake& bake);
 /// The birds of the daily missions, one picture per row of the birds table.

@@ -5,7 +5,7 @@
 //   knoll-painter objects OUT ROWS                      the objects the player holds, song and heart bubbles
 //   knoll-painter cast OUT ROWS                         the merchant and the animals, with their frames
 //   knoll-painter flowers OUT ROWS                      fourteen flowers with their blossoms, eight mushrooms
-//   knoll-painter specials OUT ROWS                     star tree, star bell, moon tree, moon phases
+//   knoll-painter starmoon OUT ROWS                     star tree, star bell, moon tree, moon phases
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
 //   knoll-painter sky OUT ROWS                          sky, night, stars, glow and fire clouds
 //   knoll-painter panels TRAITS LOOKS OUT ROWS          panels, title, guide, seed packets, the game's icon
@@ -34,7 +34,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: knoll-painter "
-      "trees|questions|birds|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
+      "trees|questions|birds|garden|objects|cast|flowers|starmoon|land|sky|panels|icons|join|sheet|scene "
       "... (see the top of "
       "main.cpp)\n");
   return 2;
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         {"objects", {0, [](Bake& b, const auto&) { BakeObjects(b); }}},
         {"cast", {0, [](Bake& b, const auto&) { BakeCast(b); }}},
         {"flowers", {0, [](Bake& b, const auto&) { BakeFlowers(b); }}},
-        {"specials", {0, [](Bake& b, const auto&) { BakeSpecials(b); }}},
+        {"starmoon", {0, [](Bake& b, const auto&) { BakeStarAndMoon(b); }}},
         {"land", {0, [](Bake& b, const auto&) { BakeLand(b); }}},
         {"sky", {0, [](Bake& b, const auto&) { BakeSky(b); }}}};
     auto found = groups.find(group);

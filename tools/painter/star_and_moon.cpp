@@ -83,7 +83,7 @@ void Moon(const Canvas& canvas, int index) {
 
 }  // namespace
 
-void BakeSpecials(Bake& bake) {
+void BakeStarAndMoon(Bake& bake) {
   // The star tree's wood, seen by day; its crown of stars only shows at night.
   Species star = Special("starTree", "round", "8a94a8", std::nullopt);
   {
