@@ -50,6 +50,17 @@ void PaintStem(const Canvas& canvas, const std::vector<Point>& pts, Colour bark,
     Limb(canvas.cr(), pts[i], pts[i + 1], width * (1 - 0.06 * i), width * (1 - 0.06 * (i + 1)), bark);
 }
 
+/// Fills the current path, a leaf of length 1 along +y, lit from its upper left; the path is kept.
+void FillLit(cairo_t* cr, Colour c) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, 1, 0.4, 0);
+  Colour light = Mix(c, kSun, 0.35), dark = Mix(c, kShade, 0.25);
+  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+}
+
 /// One leaf blade, large, with its veins and a thin ink edge; length 1 along +y before scaling.
 void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angle, Colour c) {
   cairo_t* cr = canvas.cr();
@@ -58,13 +69,7 @@ void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angl
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
   LeafPath(cr, kind);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, 1, 0.4, 0);
-  Colour light = Mix(c, kSun, 0.35), dark = Mix(c, kShade, 0.25);
-  cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  FillLit(cr, c);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_width(cr, 0.012);
@@ -89,6 +94,82 @@ void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angl
       cairo_line_to(cr, 0.45, t + 0.22);
     }
   }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_restore(cr);
+  Ink(canvas, 1.4, 0.55);
+  cairo_new_path(cr);
+}
+
+/// A simple leaf drawn from the traits' words: where it is widest, how pointed its tip, and its margin.
+void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c) {
+  cairo_t* cr = canvas.cr();
+  auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
+  const std::string &shape = s.leafShape, &margin = s.leafMargin;
+  double widest = has(shape, "obovate") ? 0.62 : has(shape, "ovate") ? 0.36 : 0.5;
+  double width = has(shape, "lanceolate") || has(shape, "narrow")                    ? 0.16
+                 : has(shape, "heart") || has(shape, "round") || has(shape, "broad") ? 0.46
+                                                                                     : 0.32;
+  bool tail = has(shape, "tail") || has(shape, "long-pointed") || has(shape, "long tip");
+  bool rhombic = has(shape, "rhombic");
+  double teeth = has(margin, "entire") ? 0 : has(margin, "coarse") || has(margin, "toothed") ? 14 : 26;
+  double depth = has(margin, "entire")   ? 0
+                 : has(margin, "wavy")   ? 0.012
+                 : has(margin, "coarse") ? 0.03
+                                         : 0.016;
+  if (has(margin, "wavy")) teeth = 7;
+  bool jacket = has(shape, "jacket");
+  auto halfWidth = [&](double t) {
+    // The tulip tree's leaf: a lobe each side, a waist between them, and a tip cut off square.
+    if (jacket) {
+      if (t < 0.3) return 0.46 * std::sin(kPi / 2 * t / 0.3);
+      if (t < 0.58) return 0.46 - 0.22 * std::sin(kPi / 2 * (t - 0.3) / 0.28);
+      return 0.24 + 0.14 * std::sin(kPi * (t - 0.58) / 0.42);
+    }
+    if (rhombic) return width * 1.2 * (t < 0.45 ? t / 0.45 : (1 - t) / 0.55);
+    double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
+    if (tail && t > 0.8) k *= 1 - (t - 0.8) * 2.5;
+    if (has(shape, "heart"))
+      k = std::sin(kPi / 2 * std::min(1.0, (t + 0.2) / (widest + 0.2))) * (t < widest ? 1 : k);
+    return width * std::pow(std::max(k, 0.0), 0.8);
+  };
+  const int steps = 120;
+  std::vector<Point> outline;
+  for (int side : {1, -1})
+    for (int i = 0; i <= steps; ++i) {
+      double t = side > 0 ? static_cast<double>(i) / steps : 1 - static_cast<double>(i) / steps;
+      double w = halfWidth(t);
+      if (teeth > 0 && t > 0.08 && t < 0.95) {
+        double phase = std::fmod(t * teeth, 1.0);
+        w += depth * (has(margin, "wavy") || has(margin, "crenate") ? std::sin(phase * kPi) : phase);
+      }
+      outline.push_back({side * w, t});
+    }
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size, size);
+  cairo_move_to(cr, outline[0].x, outline[0].y);
+  for (size_t i = 0; i < outline.size(); ++i) {
+    cairo_line_to(cr, outline[i].x, outline[i].y);
+    if (jacket && i == steps) cairo_line_to(cr, 0, 0.86);  // the notch in the cut-off tip
+  }
+  if (has(shape, "heart")) cairo_line_to(cr, 0, 0.08);  // the notch where the stalk meets a heart
+  cairo_close_path(cr);
+  FillLit(cr, c);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  // The midrib and the side veins, which run straight and parallel in the hornbeam's leaf.
+  bool parallel = has(shape, "parallel");
+  cairo_set_line_width(cr, 0.01);
+  SetColour(cr, Mix(c, kSun, 0.5), 0.7);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, 0, 1);
+  for (double t = 0.12; t < 0.9; t += parallel ? 0.07 : 0.11)
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, 0, t);
+      cairo_line_to(cr, side * 0.5, t + (parallel ? 0.3 : 0.22));
+    }
   cairo_stroke(cr);
   cairo_restore(cr);
   cairo_restore(cr);
@@ -154,7 +235,11 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
   double size = s.dab == Leaf::Large ? 1.5 : 1.3;
-  BigLeaf(canvas, s.dab, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
+  // Fans and hands keep their drawn forms; every other leaf is shaped from its words.
+  if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate)
+    BigLeaf(canvas, s.dab, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
+  else
+    ShapedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
 }
 
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {

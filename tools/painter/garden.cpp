@@ -70,6 +70,21 @@ void BakeGarden(Bake& bake) {
     for (const auto& l : leaves) Leaflet(cr, l[0], l[1], 0.17, l[2]);
     bake.Write("Garden/littletree", canvas, 0, 0);
   }
+  for (int i = 0; i < 3; ++i) {
+    // Summer grass that grows up round the foot of an old tree.
+    Canvas canvas({-0.7, -0.1, 1.4, 0.45, 128});
+    cairo_t* cr = canvas.cr();
+    Rng rng(60 + i);
+    for (int k = 0; k < 70 + i * 20; ++k) {
+      double x = rng.Gauss(0, 0.25 + i * 0.05), lean = x * 0.6 + rng.Uniform(-0.3, 0.3);
+      Colour c = Mix(Hex("6e9e58"), rng.Chance(0.5) ? kShade : kSun, rng.Uniform(0, 0.3));
+      Dab(cr, Leaf::Needle, x, 0, rng.Uniform(0.12, 0.3) * (1 - std::abs(x)), lean, c, 0.9);
+    }
+    if (i == 2)
+      for (int k = 0; k < 5; ++k)
+        Disc(cr, rng.Uniform(-0.4, 0.4), rng.Uniform(0.1, 0.2), 0.025, Hex("fff8ea"));
+    bake.Write("Garden/grass" + std::to_string(i + 1), canvas, 0, 0);
+  }
   {
     // The shadow: a soft cool ellipse, darker at its heart, thrown a little to the right.
     Canvas canvas({-1, -0.3, 2, 0.6, 128});

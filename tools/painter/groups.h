@@ -14,6 +14,11 @@ namespace painter {
 void BakeGarden(Bake& bake);
 void BakeLand(Bake& bake);
 void BakeSpecials(Bake& bake);
+void BakeFlowers(Bake& bake);
+void BakeCast(Bake& bake);
+/// The birds of the daily missions, one picture per row of the birds table.
+void BakeMissionBirds(Bake& bake, const std::filesystem::path& table);
+void BakeObjects(Bake& bake);
 /// The house, its door at the origin; with red paper and lanterns for the new year.
 void PaintHouse(const Canvas& canvas, bool festival);
 void BakeSky(Bake& bake);

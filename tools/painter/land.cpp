@@ -14,6 +14,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kLeft = -7.6, kRight = 8.6;  // a little past the painted span, for the close view
 constexpr double kBottom = -11.6;
+constexpr Point kHouse{-2.1, -2.7};
+constexpr double kSailsHub =
+    1.15;  // above the windmill's foot  // the foot of the house's door, where the path starts
 
 /// A line of hills that never repeats: a few sines of unrelated lengths.
 struct Ridge {
@@ -90,8 +93,14 @@ void Blades(cairo_t* cr, Rng& rng, double x, double y, Colour c, double size) {
 
 /// The path from the house to the top of the hill, and the fence along its steep part.
 std::vector<Point> PathLine() {
-  return {{-2.0, -2.55}, {-1.0, -1.6}, {-2.3, -0.3}, {-3.1, 0.9},
-          {-1.9, 2.0},   {-2.7, 3.2},  {-1.8, 4.4},  {-1.5, 4.95}};
+  return {{kHouse.x + 0.1, kHouse.y + 0.15},
+          {-1.0, -1.6},
+          {-2.3, -0.3},
+          {-3.1, 0.9},
+          {-1.9, 2.0},
+          {-2.7, 3.2},
+          {-1.8, 4.4},
+          {-1.5, 4.95}};
 }
 
 void PaintPath(const Canvas& canvas, Colour dirt) {
@@ -158,14 +167,14 @@ void PaintHill(const Canvas& canvas, Season season) {
       edge.push_back({x, y});
     }
     SmoothOpen(cr, edge);
-    cairo_set_line_width(cr, 0.1);
-    SetColour(cr, Mix(g.bottom, kShade, 0.25), 0.55);
+    cairo_set_line_width(cr, 0.2);
+    SetColour(cr, Mix(g.bottom, kShade, 0.3), 0.45);
     cairo_stroke_preserve(cr);
-    cairo_translate(cr, 0, 0.07);
-    cairo_set_line_width(cr, 0.05);
-    SetColour(cr, Mix(g.top, kSun, 0.4), 0.5);
+    cairo_translate(cr, 0, 0.12);
+    cairo_set_line_width(cr, 0.12);
+    SetColour(cr, Mix(g.top, kSun, 0.45), 0.5);
     cairo_stroke(cr);
-    cairo_translate(cr, 0, -0.07);
+    cairo_translate(cr, 0, -0.12);
   }
   // Grass and small flowers, thinning toward the crest.
   for (int i = 0; i < 1300; ++i) {
@@ -229,6 +238,29 @@ void PaintRock(const Canvas& canvas, Season season) {
     SetColour(cr, Mix(Hex("c8c0b0"), kSun, 0.2), 0.25);
     cairo_fill(cr);
   }
+  // Ledges across the face, lit on top, with a few tufts of grass on them.
+  for (int i = 0; i < 9; ++i) {
+    double y = rng.Uniform(-3, 1.2), x0 = rng.Uniform(3.0, 6), x1 = x0 + rng.Uniform(0.5, 2);
+    cairo_move_to(cr, x0, y);
+    cairo_curve_to(cr, x0 + 0.3, y + 0.04, x1 - 0.3, y - 0.04, x1, y + rng.Uniform(-0.05, 0.05));
+    SetColour(cr, Mix(Hex("d8d0c0"), kSun, 0.3), 0.5);
+    cairo_set_line_width(cr, 0.05);
+    cairo_stroke_preserve(cr);
+    cairo_translate(cr, 0.02, -0.05);
+    SetColour(cr, kShade, 0.25);
+    cairo_set_line_width(cr, 0.03);
+    cairo_stroke(cr);
+    cairo_translate(cr, -0.02, 0.05);
+    for (int k = 0; k < 4; ++k) Blades(cr, rng, rng.Uniform(x0, x1), y + 0.02, g.blade, 0.12);
+  }
+  // The overhang of the turf throws a shadow on the face below it.
+  cairo_pattern_t* overhang = cairo_pattern_create_linear(0, 1.9, 0, 1.3);
+  cairo_pattern_add_color_stop_rgba(overhang, 0, kShade.r, kShade.g, kShade.b, 0.45);
+  cairo_pattern_add_color_stop_rgba(overhang, 1, kShade.r, kShade.g, kShade.b, 0);
+  cairo_set_source(cr, overhang);
+  cairo_rectangle(cr, 2.8, 1.3, 6.5, 0.6);
+  cairo_fill(cr);
+  cairo_pattern_destroy(overhang);
   // The grass top of the plateau.
   std::vector<Point> cap = {{3.05, 2.1},    {3.5, 3.2}, {4.6, 3.6}, {6.5, 3.55}, {kRight, 3.7},
                             {kRight, 1.75}, {6.2, 1.9}, {4.4, 1.7}, {3.3, 1.85}};
@@ -366,14 +398,15 @@ void PaintWindmill(const Canvas& canvas) {
   cairo_close_path(cr);
   Ink(canvas, 1.2, 0.5);
   cairo_new_path(cr);
-  cairo_move_to(cr, -0.28, 0.98);
-  cairo_line_to(cr, 0, 1.26);
-  cairo_line_to(cr, 0.28, 0.98);
+  // The cap, which carries the boss of the sails at (0, 1.15): the sails' picture turns about that point.
+  cairo_move_to(cr, -0.26, 0.98);
+  cairo_curve_to(cr, -0.26, 1.3, 0.26, 1.3, 0.26, 0.98);
   cairo_close_path(cr);
   SetColour(cr, Hex("a0523c"));
   cairo_fill_preserve(cr);
   Ink(canvas, 1.2, 0.5);
   cairo_new_path(cr);
+  Disc(cr, 0, kSailsHub, 0.07, Hex("5a3e2c"));
   cairo_rectangle(cr, -0.07, 0, 0.14, 0.26);
   SetColour(cr, Hex("7a5238"));
   cairo_fill(cr);
@@ -425,11 +458,25 @@ void PaintSnow(const Canvas& canvas, bool rock) {
   }
   cairo_save(cr);
   cairo_clip(cr);
-  for (int i = 0; i < (rock ? 260 : 1600); ++i) {
+  // An even cover, brighter toward the light, then worn thin in patches where grass and soil show.
+  cairo_pattern_t* g = cairo_pattern_create_linear(-6, 5, 6, -10);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.86, 0.93, 0.92);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  for (int i = 0; i < (rock ? 40 : 260); ++i) {
     double x = rng.Uniform(kLeft, kRight), y = rng.Uniform(rock ? 1.7 : kBottom, 5.4);
-    SmoothClosed(cr, Blob(rng, x, y, rng.Uniform(0.2, 0.55), rng.Uniform(0.06, 0.14), 0.3, 8));
-    SetColour(cr, Mix(Hex("ffffff"), Hex("c8dce8"), rng.Uniform(0, 0.5)), 0.75);
+    SmoothClosed(cr, Blob(rng, x, y, rng.Uniform(0.12, 0.4), rng.Uniform(0.03, 0.07), 0.4, 8));
+    SetColour(cr, kPaper, rng.Uniform(0.5, 0.9));
     cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  // Drifts: blue shadows on the lower side of each lump of snow.
+  for (int i = 0; i < (rock ? 60 : 420); ++i) {
+    double x = rng.Uniform(kLeft, kRight), y = rng.Uniform(rock ? 1.7 : kBottom, 5.4);
+    Dab(cr, Leaf::Needle, x, y, rng.Uniform(0.3, 0.8), kPi / 2 + rng.Uniform(-0.1, 0.1), Hex("a8bccc"), 0.35);
   }
   cairo_restore(cr);
 }
@@ -521,7 +568,7 @@ void BakeLand(Bake& bake) {
       bake.Write("Land/" + folder + "/hill", canvas, 0, 0);
     }
     {
-      Canvas canvas({2.6, -3.8, kRight - 2.6, 7.6, 128});
+      Canvas canvas({2.6, -4.2, kRight - 2.6, 8.0, 128});
       PaintRock(canvas, season);
       bake.Write("Land/" + folder + "/rock", canvas, 0, 0);
     }
@@ -546,10 +593,11 @@ void BakeLand(Bake& bake) {
     PaintSnow(canvas, rock);
     bake.Write(rock ? "Land/snow_rock" : "Land/snow_hill", canvas, 0, 0);
   }
+  // The house stands where the path begins; like the other land layers its pivot is the world origin.
   for (bool festival : {false, true}) {
     Canvas canvas({-1.3, -0.2, 2.7, 1.9, 128});
     PaintHouse(canvas, festival);
-    bake.Write(festival ? "Land/house_festival" : "Land/house", canvas, 0, 0);
+    bake.Write(festival ? "Land/house_festival" : "Land/house", canvas, -kHouse.x, -kHouse.y);
   }
   {
     Canvas canvas({-0.6, -0.1, 1.2, 1.45, 128});

@@ -2,10 +2,14 @@
 //
 //   knoll-painter trees TRAITS LOOKS OUT ROWS NAME...   the named species' trees, cards and plates
 //   knoll-painter garden OUT ROWS                       seed, bud, little tree, shadow, marker
+//   knoll-painter objects OUT ROWS                      the objects the player holds, song and heart bubbles
+//   knoll-painter cast OUT ROWS                         the merchant and the animals, with their frames
+//   knoll-painter flowers OUT ROWS                      fourteen flowers with their blossoms, eight mushrooms
 //   knoll-painter specials OUT ROWS                     star tree, star bell, moon tree, moon phases
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
 //   knoll-painter sky OUT ROWS                          sky, night, stars, glow and fire clouds
 //   knoll-painter panels TRAITS LOOKS OUT ROWS          panels, title, guide, seed packets, the game's icon
+//   knoll-painter birds TABLE OUT ROWS                  the daily missions' birds, from their table
 //   knoll-painter icons ICON_DIR OUT ROWS               the pictured buttons and the game's icon
 //   knoll-painter join TABLE ROWS...                    the sprite table from every group's rows
 //   knoll-painter sheet OUT.png COLUMNS PNG...          a contact sheet for looking at pictures
@@ -13,6 +17,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,10 +30,11 @@
 namespace {
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: knoll-painter trees|garden|specials|land|sky|panels|icons|join|sheet|scene ... (see the top of "
-      "main.cpp)\n");
+  std::fprintf(stderr,
+               "usage: knoll-painter "
+               "trees|birds|garden|objects|cast|flowers|specials|land|sky|panels|icons|join|sheet|scene "
+               "... (see the top of "
+               "main.cpp)\n");
   return 2;
 }
 
@@ -68,32 +75,25 @@ int main(int argc, char** argv) {
       bake.WriteRows(args[4]);
       return 0;
     }
-    if (group == "panels" && args.size() == 5) {
-      Bake bake(args[3]);
-      BakePanels(bake, LoadSpecies(args[1], args[2]));
-      bake.WriteRows(args[4]);
-      return 0;
-    }
-    if (group == "icons" && args.size() == 4) {
-      Bake bake(args[2]);
-      BakeIcons(bake, args[1]);
-      bake.WriteRows(args[3]);
-      return 0;
-    }
-    if (args.size() != 3) return Usage();
-    Bake bake(args[1]);
-    if (group == "garden") {
-      BakeGarden(bake);
-    } else if (group == "specials") {
-      BakeSpecials(bake);
-    } else if (group == "land") {
-      BakeLand(bake);
-    } else if (group == "sky") {
-      BakeSky(bake);
-    } else {
-      return Usage();
-    }
-    bake.WriteRows(args[2]);
+    // The other groups: their sources first, then OUT and ROWS.
+    using Painter = std::function<void(Bake&, const std::vector<std::string>&)>;
+    const std::map<std::string, std::pair<size_t, Painter>> groups = {
+        {"panels", {2, [](Bake& b, const auto& src) { BakePanels(b, LoadSpecies(src[0], src[1])); }}},
+        {"birds", {1, [](Bake& b, const auto& src) { BakeMissionBirds(b, src[0]); }}},
+        {"icons", {1, [](Bake& b, const auto& src) { BakeIcons(b, src[0]); }}},
+        {"garden", {0, [](Bake& b, const auto&) { BakeGarden(b); }}},
+        {"objects", {0, [](Bake& b, const auto&) { BakeObjects(b); }}},
+        {"cast", {0, [](Bake& b, const auto&) { BakeCast(b); }}},
+        {"flowers", {0, [](Bake& b, const auto&) { BakeFlowers(b); }}},
+        {"specials", {0, [](Bake& b, const auto&) { BakeSpecials(b); }}},
+        {"land", {0, [](Bake& b, const auto&) { BakeLand(b); }}},
+        {"sky", {0, [](Bake& b, const auto&) { BakeSky(b); }}}};
+    auto found = groups.find(group);
+    if (found == groups.end() || args.size() != found->second.first + 3) return Usage();
+    std::vector<std::string> sources(args.begin() + 1, args.end() - 2);
+    Bake bake(args[args.size() - 2]);
+    found->second.second(bake, sources);
+    bake.WriteRows(args.back());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "knoll-painter %s: %s\n", args[0].c_str(), e.what());
     return 1;

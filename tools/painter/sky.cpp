@@ -36,7 +36,7 @@ Frame SkyFrame(double ppu) {
 }
 
 /// A soft gouache cloud: overlapping round puffs, lit from the upper left, flat below.
-void Cloud(const Canvas& canvas, Rng& rng, double width, Colour body) {
+void Cloud(const Canvas& canvas, Rng& rng, double width, Colour body, Colour light) {
   cairo_t* cr = canvas.cr();
   int puffs = static_cast<int>(width * 7);
   for (int pass = 0; pass < 3; ++pass) {
@@ -46,7 +46,7 @@ void Cloud(const Canvas& canvas, Rng& rng, double width, Colour body) {
       double hump = std::max(0.0, 1 - t * t);
       double y = shape.Uniform(0, 0.35) * hump * width * 0.4,
              r = shape.Uniform(0.12, 0.3) * (0.5 + hump) * width / 3;
-      Colour c = pass == 0 ? Mix(body, Hex("9aa8b8"), 0.35) : pass == 1 ? body : Mix(body, kSun, 0.6);
+      Colour c = pass == 0 ? Mix(body, Hex("9aa8b8"), 0.35) : pass == 1 ? body : light;
       double dx = pass == 0   ? 0.04
                   : pass == 2 ? -r * 0.25
                               : 0,
@@ -130,7 +130,7 @@ void BakeSky(Bake& bake) {
     double w = widths[i];
     Canvas canvas({-w / 2 - 0.3, -0.15, w + 0.6, w * 0.5 + 0.3, 128});
     Rng rng(70 + i);
-    Cloud(canvas, rng, w, Hex("ffffff"));
+    Cloud(canvas, rng, w, Hex("ffffff"), Mix(Hex("ffffff"), kSun, 0.6));
     bake.Write("Sky/cloud" + std::to_string(i + 1), canvas, 0, 0);
   }
   // Long thin fire clouds that only show at sunrise and sunset.
@@ -144,6 +144,109 @@ void BakeSky(Bake& bake) {
           kPi / 2 + rng.Uniform(-0.03, 0.03), Mix(Hex("ffffff"), Hex("ffe0c8"), rng.Unit()), 0.5);
     }
     bake.Write("Sky/firecloud" + std::to_string(i + 1), canvas, 0, 0);
+  }
+  // Small flat clouds that carry the trees planted high above the hill on cloudy days.
+  for (int i = 0; i < 2; ++i) {
+    double w = i ? 1.5 : 1.1;
+    Canvas canvas({-w / 2 - 0.3, -0.15, w + 0.6, w * 0.5 + 0.3, 128});
+    Rng rng(88 + i);
+    Cloud(canvas, rng, w, Hex("ffffff"), Mix(Hex("ffffff"), kSun, 0.6));
+    bake.Write("Sky/treecloud" + std::to_string(i + 1), canvas, 0, 0);
+  }
+  // Rain clouds: the day's clouds in slate, heavier below.
+  for (int i = 0; i < 2; ++i) {
+    double w = i ? 3.6 : 2.8;
+    Canvas canvas({-w / 2 - 0.3, -0.15, w + 0.6, w * 0.5 + 0.3, 128});
+    Rng rng(85 + i);
+    Cloud(canvas, rng, w, Hex("a8b0bc"), Hex("c8ced8"));
+    bake.Write("Sky/raincloud" + std::to_string(i + 1), canvas, 0, 0);
+  }
+  {
+    // A raindrop: a thin falling streak, and the ring it leaves on water.
+    Canvas drop({-0.03, -0.2, 0.06, 0.4, 128});
+    Dab(drop.cr(), Leaf::Needle, 0, -0.18, 0.36, 0, Hex("dcecf4"), 0.8);
+    bake.Write("Sky/raindrop", drop, 0, 0);
+    Canvas ripple({-0.3, -0.12, 0.6, 0.24, 128});
+    cairo_t* cr = ripple.cr();
+    for (int k = 0; k < 2; ++k) {
+      cairo_save(cr);
+      cairo_scale(cr, 1, 0.3);
+      cairo_arc(cr, 0, 0, 0.26 - k * 0.1, 0, 2 * kPi);
+      cairo_restore(cr);
+      SetColour(cr, Hex("ffffff"), 0.7 - k * 0.2);
+      cairo_set_line_width(cr, ripple.Pixel() * 2.5);
+      cairo_stroke(cr);
+    }
+    bake.Write("Sky/ripple", ripple, 0, 0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    // Snowflakes: a soft dot, a small star of six arms, a large one.
+    Canvas canvas({-0.1, -0.1, 0.2, 0.2, 128});
+    cairo_t* cr = canvas.cr();
+    if (i == 0) {
+      Disc(cr, 0, 0, 0.05, Hex("ffffff"), 0.9);
+    } else {
+      double r = i == 1 ? 0.06 : 0.09;
+      cairo_set_line_width(cr, canvas.Pixel() * 2);
+      SetColour(cr, Hex("ffffff"), 0.95);
+      for (int k = 0; k < 6; ++k) {
+        double a = k * kPi / 3;
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r);
+        for (double t : {0.5, 0.75}) {
+          Point p{std::cos(a) * r * t, std::sin(a) * r * t};
+          for (double side : {-0.6, 0.6}) {
+            cairo_move_to(cr, p.x, p.y);
+            cairo_line_to(cr, p.x + std::cos(a + side) * r * 0.25, p.y + std::sin(a + side) * r * 0.25);
+          }
+        }
+      }
+      cairo_stroke(cr);
+    }
+    bake.Write("Sky/snow" + std::to_string(i + 1), canvas, 0, 0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    // Petals of petal days, pale so that the day's colour can tint them; fallen leaves in autumn tones.
+    Canvas petal({-0.1, -0.1, 0.2, 0.2, 128});
+    Dab(petal.cr(), Leaf::Petal, 0, -0.06, 0.12 - i * 0.015, i * 0.7, Hex("fbf4f2"));
+    Dab(petal.cr(), Leaf::Petal, 0.005, -0.05, 0.07, i * 0.7, Hex("ffffff"), 0.6);
+    bake.Write("Sky/petal" + std::to_string(i + 1), petal, 0, 0);
+    Canvas leaf({-0.12, -0.12, 0.24, 0.24, 128});
+    const char* tones[] = {"d8a23a", "c8502e", "e0c04a"};
+    const Leaf shapes[] = {Leaf::Ovate, Leaf::Palmate, Leaf::Fan};
+    Dab(leaf.cr(), shapes[i], 0, -0.08, 0.16, 0.4 - i * 0.4, Hex(tones[i]));
+    Dab(leaf.cr(), shapes[i], -0.01, -0.06, 0.1, 0.4 - i * 0.4, Mix(Hex(tones[i]), kSun, 0.3), 0.6);
+    bake.Write("Sky/leaf" + std::to_string(i + 1), leaf, 0, 0);
+  }
+  {
+    // The rainbow after rain: soft bands from red outside to violet inside, fading at both feet.
+    Canvas canvas({-6, -0.2, 12, 6.4, 64});
+    cairo_t* cr = canvas.cr();
+    const char* bands[] = {"f08a8a", "f4b878", "f6e48a", "a8d890", "8ac4e0", "9a9ee0", "b89ad8"};
+    for (int k = 0; k < 7; ++k) {
+      cairo_arc(cr, 0, 0, 5.8 - k * 0.16, 0, kPi);
+      SetColour(cr, Hex(bands[k]), 0.45);
+      cairo_set_line_width(cr, 0.17);
+      cairo_stroke(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, -0.2);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 0, 0, 0, 0.2);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 1);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    bake.Write("Sky/rainbow", canvas, 0, 0);
+  }
+  {
+    // One star of the constellation game, to tint by its state.
+    Canvas canvas({-0.15, -0.15, 0.3, 0.3, 128});
+    cairo_t* cr = canvas.cr();
+    Disc(cr, 0, 0, 0.13, Hex("ffffff"), 0.12);
+    Disc(cr, 0, 0, 0.07, Hex("ffffff"), 0.3);
+    Disc(cr, 0, 0, 0.035, Hex("ffffff"), 1);
+    bake.Write("Sky/star", canvas, 0, 0);
   }
 }
 

@@ -62,6 +62,8 @@ std::vector<Species> LoadSpecies(const std::filesystem::path& traits, const std:
     s.evergreen = t["leafing"] == "evergreen";
     s.fruitForm = t["fruit_form"];
     s.barkWords = t["bark"];
+    s.leafShape = t["leaf_shape"];
+    s.leafMargin = t["leaf_margin"];
     s.opposite = t["leaf_arrangement"].find("opposite") != std::string::npos;
     std::vector<bool> months = t.Months("fruit_months");
     for (int m = 1; m <= 12 && !s.bears; ++m)

@@ -41,7 +41,9 @@ struct Species {
   bool bears = false;     // it has fruit months, so it gets a fruit picture
   std::string fruitForm;  // the traits' own words
   bool opposite = false;  // leaves and buds stand in pairs
-  std::string barkWords;  // the traits' words for the bark, which choose its marks
+  std::string barkWords;
+  std::string leafShape, leafMargin;  // the traits' words for the leaf, which shape the leaf cards  // the
+                                      // traits' words for the bark, which choose its marks
 };
 
 /// Reads both tables and checks that they name the same species in the same order.

@@ -29,6 +29,8 @@
 #include "platform/store/Sealer.h"
 #include "scenes/Launch.h"
 #include "scenes/SceneNames.h"
+#include "shell/BlackModeState.h"
+#include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
 #include "tools/playtest/DeadableFiles.h"
 
@@ -205,10 +207,7 @@ void Driver::Tap(glm::vec2 device) {
 }
 
 std::vector<std::string> Driver::ShownTexts() {
-  std::vector<std::string> texts;
-  for (UiText* text : application_->world().FindAll<UiText>())
-    if (!text->Text().empty()) texts.push_back(text->Text());
-  return texts;
+  return knoll::ShownTexts(application_->world());
 }
 
 Json Driver::Look() {
@@ -218,6 +217,8 @@ Json Driver::Look() {
   World& world = application_->world();
   const EntreSceneState& entre = world.Statics<EntreSceneState>();
   look["scene"] = world.SceneName();
+  look["trusted"] = !EntreScene::WrongTime();
+  look["resting"] = world.Statics<BlackModeState>().blackMode;
   look["season"] = static_cast<int>(entre.my_season);
   Json targets = Json::array();
   for (const ReachableTarget& target : ReachableTargets(world))

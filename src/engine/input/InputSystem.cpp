@@ -19,21 +19,50 @@ struct InputSlot {
   InputSystem* input = nullptr;
 };
 
-/// The nearest active component at or above `object` that `wanted` accepts.
-template <class Handler, class Wanted>
-Component* NearestHandler(Object* object, Wanted wanted) {
+bool TakesPress(const PointerHandler& h) {
+  return h.TakesPress();
+}
+bool TakesDrag(const PointerHandler& h) {
+  return h.TakesDrag();
+}
+bool TakesWheel(const PointerHandler& h) {
+  return h.TakesWheel();
+}
+bool AnyText(const TextHandler&) {
+  return true;
+}
+
+/// The first active handler of `object` that `wanted` accepts, looking from component `index` on.
+template <class Handler>
+Handler* HandlerOf(const Object& object, bool (*wanted)(const Handler&), std::size_t& index) {
+  const auto& components = object.Components();
+  for (; index < components.size(); ++index) {
+    auto* handler = dynamic_cast<Handler*>(components[index].get());
+    if (handler && components[index]->IsActive() && wanted(*handler)) return handler;
+  }
+  return nullptr;
+}
+
+/// The nearest object at or above `object`, up to its canvas, with a handler that `wanted` accepts.
+template <class Handler>
+Object* NearestHandler(Object* object, bool (*wanted)(const Handler&)) {
   for (Object* at = object; at; at = at->Parent()) {
-    for (const auto& component : at->Components())
-      if (auto* handler = dynamic_cast<Handler*>(component.get());
-          handler && component->IsActive() && wanted(*handler))
-        return component.get();
+    std::size_t index = 0;
+    if (HandlerOf(*at, wanted, index)) return at;
     if (at->Get<Canvas>()) break;
   }
   return nullptr;
 }
 
-PointerHandler* AsPointer(const Ref<Component>& ref) {
-  return dynamic_cast<PointerHandler*>(ref.get());
+/// Calls every handler of the object that `wanted` accepts, as a button and a long press on one object
+/// both hear a press. It stops if the object goes.
+template <class Call>
+void EachHandler(const Ref<Object>& object, bool (*wanted)(const PointerHandler&), Call call) {
+  for (std::size_t index = 0; object; ++index) {
+    PointerHandler* handler = HandlerOf(*object, wanted, index);
+    if (!handler) return;
+    call(*handler);
+  }
 }
 
 }  // namespace
@@ -224,16 +253,21 @@ void InputSystem::Down(int id, glm::vec2 screen) {
 
   Press press{id, {}, {}, {}, screen, screen};
   if (Object* hit = RaycastUi(world_, screen)) {
-    press.press = NearestHandler<PointerHandler>(hit, [](const PointerHandler& h) { return h.TakesPress(); });
-    press.drag = NearestHandler<PointerHandler>(hit, [](const PointerHandler& h) { return h.TakesDrag(); });
-    FocusOn(NearestHandler<TextHandler>(hit, [](const TextHandler&) { return true; }));
+    press.press = NearestHandler(hit, TakesPress);
+    press.drag = NearestHandler(hit, TakesDrag);
+    Component* field = nullptr;
+    if (Object* holder = NearestHandler(hit, AnyText)) {
+      std::size_t index = 0;
+      field = dynamic_cast<Component*>(HandlerOf(*holder, AnyText, index));
+    }
+    FocusOn(field);
   } else {
     FocusOn(nullptr);
     press.world = WorldHit(screen);
   }
   presses_.push_back(press);
   const PointerEvent event{id, screen, screen, {0, 0}};
-  if (PointerHandler* handler = AsPointer(press.press)) handler->PointerDown(event);
+  EachHandler(press.press, TakesPress, [&](PointerHandler& h) { h.PointerDown(event); });
   if (Object* object = press.world.get()) Notify(*object, &Component::Pressed, "Pressed");
 }
 
@@ -253,20 +287,20 @@ void InputSystem::Move(int id, glm::vec2 screen) {
   if (!press) return;
   const PointerEvent event{id, screen, press->start, screen - press->last};
   press->last = screen;
-  PointerHandler* drag = AsPointer(press->drag);
-  if (!drag) return;
+  if (!press->drag) return;
   if (!press->dragging) {
     if (glm::length(screen - press->start) < kDragThreshold * static_cast<float>(ScreenOf(world_).height))
       return;
     press->dragging = true;
     // A drag that another handler takes calls the press off.
     if (press->press && press->press != press->drag) {
-      if (PointerHandler* pressed = AsPointer(press->press)) pressed->PointerUp(event);
+      const Ref<Object> calledOff = press->press;
       press->press = {};
+      EachHandler(calledOff, TakesPress, [&](PointerHandler& h) { h.PointerUp(event); });
     }
-    drag->DragBegan(event);
+    EachHandler(press->drag, TakesDrag, [&](PointerHandler& h) { h.DragBegan(event); });
   }
-  if (PointerHandler* still = AsPointer(press->drag)) still->Dragged(event);
+  EachHandler(press->drag, TakesDrag, [&](PointerHandler& h) { h.Dragged(event); });
 }
 
 void InputSystem::Up(int id, glm::vec2 screen) {
@@ -282,30 +316,22 @@ void InputSystem::Up(int id, glm::vec2 screen) {
   const Press press = *found;
   std::erase_if(presses_, [id](const Press& p) { return p.finger == id; });
   const PointerEvent event{id, screen, press.start, screen - press.last};
-  if (press.dragging) {
-    if (PointerHandler* drag = AsPointer(press.drag)) drag->DragEnded(event);
-  }
-  if (PointerHandler* handler = AsPointer(press.press)) {
-    handler->PointerUp(event);
+  if (press.dragging) EachHandler(press.drag, TakesDrag, [&](PointerHandler& h) { h.DragEnded(event); });
+  if (press.press) {
+    EachHandler(press.press, TakesPress, [&](PointerHandler& h) { h.PointerUp(event); });
     // A click needs the finger to come up over the same handler.
     Object* hit = RaycastUi(world_, screen);
-    const Component* under =
-        hit ? NearestHandler<PointerHandler>(hit, [](const PointerHandler& h) { return h.TakesPress(); })
-            : nullptr;
-    if (!press.dragging && under == press.press.get()) {
-      if (PointerHandler* still = AsPointer(press.press)) still->Click(event);
-    }
+    if (!press.dragging && hit && NearestHandler(hit, TakesPress) == press.press.get())
+      EachHandler(press.press, TakesPress, [&](PointerHandler& h) { h.Click(event); });
   }
   if (Object* object = press.world.get()) Notify(*object, &Component::Released, "Released");
 }
 
 void InputSystem::WheelAt(float notches) {
-  if (Object* hit = RaycastUi(world_, pointer_)) {
-    if (Component* handler =
-            NearestHandler<PointerHandler>(hit, [](const PointerHandler& h) { return h.TakesWheel(); })) {
-      dynamic_cast<PointerHandler*>(handler)->Wheel(notches);
-      return;
-    }
+  Object* hit = RaycastUi(world_, pointer_);
+  if (Object* holder = hit ? NearestHandler(hit, TakesWheel) : nullptr) {
+    EachHandler(Ref<Object>(holder), TakesWheel, [&](PointerHandler& h) { h.Wheel(notches); });
+    return;
   }
   wheel_ += notches;
 }

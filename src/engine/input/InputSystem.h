@@ -109,8 +109,8 @@ class InputSystem : public System {
   };
   struct Press {
     int finger;
-    Ref<Component> press, drag;  // handlers of the interface
-    Ref<Object> world;           // or the object of the world it went to
+    Ref<Object> press, drag;  // the objects of the interface whose handlers have it
+    Ref<Object> world;        // or the object of the world it went to
     glm::vec2 start, last;
     bool dragging = false;
     bool began = true;  // went down this frame

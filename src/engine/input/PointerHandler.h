@@ -18,9 +18,9 @@ struct PointerEvent {
 };
 
 /// A component of the interface that takes presses, drags or the wheel. The input system finds the nearest
-/// one above the thing a finger went down on: the nearest that takes presses gets the press, the nearest
-/// that takes drags gets the drag. When a drag begins on another handler, the press is called off: it gets
-/// PointerUp and no Click.
+/// object above the thing a finger went down on with a handler that takes presses, and every such handler of
+/// that object gets the press; the same for drags. When a drag begins on another object, the press is called
+/// off: it gets PointerUp and no Click.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include <glib.h>
+
 namespace knoll {
 namespace {
 
@@ -45,10 +47,25 @@ std::optional<Tag> ReadTag(std::string_view body) {
   return std::nullopt;
 }
 
+/// Shown in place of a byte that is not UTF-8, which a text from another player may hold.
+constexpr std::string_view kReplacement = "\uFFFD";
+
 void Keep(MarkedText& out, std::string_view source, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    out.shown.push_back(source[i]);
-    out.sourceOf.push_back(i);
+  std::size_t i = from;
+  while (i < to) {
+    const gunichar c = g_utf8_get_char_validated(source.data() + i, static_cast<gssize>(to - i));
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+      out.shown += kReplacement;
+      out.sourceOf.insert(out.sourceOf.end(), kReplacement.size(), i);
+      ++i;
+      continue;
+    }
+    const std::size_t length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(source[i])]);
+    for (std::size_t k = 0; k < length; ++k) {
+      out.shown.push_back(source[i + k]);
+      out.sourceOf.push_back(i + k);
+    }
+    i += length;
   }
 }
 

@@ -18,6 +18,7 @@ struct TextSpan {
 };
 
 /// Text as it is shown, with its styles and, for each of its bytes, where that byte came from in the source.
+/// A byte that is not UTF-8 is shown as U+FFFD.
 struct MarkedText {
   std::string shown;
   std::vector<TextSpan> spans;

@@ -27,9 +27,10 @@ bool EmailCharacter(char c) {
 }  // namespace
 
 void UiInputField::SetValue(std::string_view value) {
-  value_ = Allowed(value);
-  caret_ = anchor_ = value_.size();
+  value_.clear();
+  caret_ = anchor_ = 0;
   composing_.clear();
+  Insert(value);
   Refresh();
 }
 
@@ -66,7 +67,7 @@ void UiInputField::Changed() {
 
 void UiInputField::Typed(std::string_view typed) {
   composing_.clear();
-  if (caret_ != anchor_) DeleteSelection();
+  EraseSelection();
   Insert(typed);
   Changed();
 }
@@ -85,12 +86,16 @@ std::string UiInputField::SelectedText() const {
   return value_.substr(from, to - from);
 }
 
-void UiInputField::DeleteSelection() {
+bool UiInputField::EraseSelection() {
   const std::size_t from = std::min(caret_, anchor_), to = std::max(caret_, anchor_);
-  if (from == to) return;
+  if (from == to) return false;
   value_.erase(from, to - from);
   caret_ = anchor_ = from;
-  Changed();
+  return true;
+}
+
+void UiInputField::DeleteSelection() {
+  if (EraseSelection()) Changed();
 }
 
 bool UiInputField::Key(EditKey key, bool shift) {

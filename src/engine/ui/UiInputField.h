@@ -61,6 +61,7 @@ class UiInputField : public Component, public PointerHandler, public TextHandler
  private:
   std::string Allowed(std::string_view typed) const;
   void Insert(std::string_view typed);
+  bool EraseSelection();
   void Changed();
   void Refresh();
   /// Where a byte of the value lies in the shown text.

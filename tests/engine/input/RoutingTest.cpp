@@ -31,6 +31,18 @@ class Box : public Component {
   std::vector<std::string>& journal_;
 };
 
+/// Another handler of presses, as a long press beside a button.
+class Presses : public Component, public PointerHandler {
+ public:
+  explicit Presses(std::vector<std::string>& journal) : journal_(journal) {}
+  bool TakesPress() const override { return true; }
+  void PointerDown(const PointerEvent&) override { journal_.push_back("down"); }
+  void PointerUp(const PointerEvent&) override { journal_.push_back("up"); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
 class Hits : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,6 +83,12 @@ TEST_F(Hits, ATapOnAButtonClicksItAndItsTargetLiesAtItsCentre) {
   EXPECT_THAT(journal, ElementsAre("ok clicked"));
   ui.Tap({621, 700});  // beside it
   EXPECT_THAT(journal, ElementsAre("ok clicked"));
+}
+
+TEST_F(Hits, EveryHandlerOfThePressedObjectHearsThePress) {
+  button->object().Add<Presses>(journal);
+  ui.Tap({621, 500});
+  EXPECT_THAT(journal, ElementsAre("down", "up", "ok clicked"));
 }
 
 TEST_F(Hits, WhatCoversATargetTakesThePress) {

@@ -53,6 +53,16 @@ TEST(Markup, PlainTextIsShownAsTyped) {
   EXPECT_TRUE(marked.spans.empty());
 }
 
+TEST(Markup, ABrokenByteIsShownAsAReplacementAndKeepsItsPlace) {
+  const MarkedText marked = PlainText(
+      "a\xff\xe6\xa0"
+      "b");  // a stray byte and a character cut short
+  EXPECT_EQ(marked.shown, "a\uFFFD\uFFFD\uFFFDb");
+  ASSERT_EQ(marked.sourceOf.size(), marked.shown.size());
+  EXPECT_EQ(marked.sourceOf.back(), 4u);
+  EXPECT_EQ(marked.SourceStart(marked.shown.size() - 1), 4u);
+}
+
 TEST(Markup, APieceOfShownTextStartsWithTheTagsThatOpenIt) {
   const std::string source = "一\n<b>二</b>";
   const MarkedText marked = ParseMarkup(source);

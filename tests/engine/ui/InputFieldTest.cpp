@@ -70,6 +70,17 @@ TEST_F(Fields, KeepsOnlyWhatAnAddressMayHold) {
   ui.input.TextTyped("mei @hill\n@knoll.cn名");
   Frame();
   EXPECT_EQ(field->Value(), "mei@hillknoll.cn");
+  field->SetValue("li@hill.cn");  // a new value may bring its own '@'
+  EXPECT_EQ(field->Value(), "li@hill.cn");
+}
+
+TEST_F(Fields, HoldsNoMoreWholeCharactersThanItsLimit) {
+  field->characterLimit = 3;
+  ui.Tap({621, 1000});
+  ui.input.TextTyped("一二");
+  ui.input.TextTyped("三四五");
+  Frame();
+  EXPECT_EQ(field->Value(), "一二三");
 }
 
 TEST_F(Fields, ShowsTheCompositionAtTheCaretUntilItIsCommitted) {
@@ -85,6 +96,10 @@ TEST_F(Fields, ShowsTheCompositionAtTheCaretUntilItIsCommitted) {
   EXPECT_EQ(field->Value(), "树山");
   EXPECT_EQ(field->Composition(), "");
   EXPECT_THAT(values, ElementsAre("山", "树山"));
+  ui.input.KeyPressed(EditKey::SelectAll);
+  ui.input.TextTyped("林");  // typing over a selection is one change
+  Frame();
+  EXPECT_THAT(values, ElementsAre("山", "树山", "林"));
 }
 
 TEST_F(Fields, EditsSelectsCopiesAndPastesByWholeCharacters) {

@@ -105,7 +105,7 @@ TEST(Screenshot, TintedMaskedOrderedSpritesAndWrappedText) {
       44);
   text.color = {0.23f, 0.17f, 0.12f, 1};
   ui.scene.renderer.DrawFrame();
-  EXPECT_EQ(IMG_SavePNG(ui.scene.target.Surface(), "engine-screenshot.png"), 0);
+  EXPECT_EQ(IMG_SavePNG(ui.scene.target.Surface(), KNOLL_SCREENSHOT), 0);
 
   // The text wrapped into more lines than it has paragraphs, and all of them show.
   EXPECT_GT(text.Layout().LineCount(), 6);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Color.h"
+
+namespace knoll {
+
+class Object;
+class UiButton;
+class UiRect;
+class UiText;
+class World;
+
+/// The small builders every panel of the scenes uses. Positions and sizes are in pixels of the reference
+/// canvas (1242 by 2688), measured from the parent's centre unless an anchor says otherwise.
+namespace widgets {
+
+/// Paper, ink and the lettering of the game.
+inline constexpr Color kInk = Color::Hex(0x4a3826);
+inline constexpr Color kPaper = Color::Hex(0xf3ead8);
+inline constexpr float kBodySize = 54;
+inline constexpr float kTitleSize = 96;
+
+Object& Node(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size);
+/// A rectangle that fills its parent.
+Object& Fill(World& world, Object& parent, const std::string& name);
+/// A picture; its size is the picture's own when `size` is zero.
+Object& Picture(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,
+                glm::vec2 size = {0, 0});
+/// A text from the menu table, in the language of the run.
+UiText& MenuText(World& world, Object& parent, const std::string& name, const std::string& key, glm::vec2 at,
+                 glm::vec2 size, float fontSize = kBodySize);
+/// A pictured or lettered button that a finger can reach under `target`.
+UiButton& Button(World& world, Object& parent, const std::string& target, std::string_view picture,
+                 glm::vec2 at, glm::vec2 size);
+/// A paper button with a text from the menu table.
+UiButton& TextButton(World& world, Object& parent, const std::string& target, const std::string& key,
+                     glm::vec2 at, glm::vec2 size);
+
+}  // namespace widgets
+}  // namespace knoll
