@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
+#include "scenes/collection/Collection.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -21,6 +22,7 @@ void BuildHillScene(World& world) {
   camera.size = kHillHalfHeight;
   camera.background = Color::Hex(0xbcd7e6);
   BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+  BuildCollection(world);
 }
 
 }  // namespace knoll
