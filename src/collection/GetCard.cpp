@@ -216,8 +216,10 @@ Routine GetCard::GetHourCard(platform::DateTime date, int hourIndex) {
   for (int tries = 0; !test && tries < kHourTries && !IsSpecies(species); ++tries) {
     if (tries > 0) co_await GameSeconds(kBetweenTries);
     auto answer = std::make_shared<std::optional<std::vector<int>>>();
-    co_await GetTreeIndexFromServer(answer, std::vector<platform::DateTime>(1, date),
-                                    std::vector<int>(1, hour));
+    // Named before the await: g++ 12 may destroy a temporary of a co_await expression twice.
+    std::vector<platform::DateTime> dates(1, date);
+    std::vector<int> hours(1, hour);
+    co_await GetTreeIndexFromServer(answer, std::move(dates), std::move(hours));
     if (!*answer) continue;
     const int first = (*answer)->front();
     if (first == kIllegal) {
@@ -233,7 +235,9 @@ Routine GetCard::GetHourCard(platform::DateTime date, int hourIndex) {
   }
   if (!IsSpecies(species)) co_return;
   co_await WaitForQuiet(kHourQuietSeconds, true);
-  Receive(std::vector<int>(1, species), std::vector<CardInfo>(1, CardInfo{date, hour}));
+  const std::vector<int> got(1, species);
+  const std::vector<CardInfo> pair(1, CardInfo{date, hour});
+  Receive(got, pair);
   platform::Log("【按时】领取卡片" + DayAndHour(date, hour));
   Settle(hourIndex, hour);
 }
