@@ -108,10 +108,14 @@ void CardMaster::Load() {
   if (store.KeyExists("all_my_cards")) {
     state.all_my_cards = ReadCards(store.Get("all_my_cards", platform::SaveStore::kMainDocument));
     CheckSameCard(state.all_my_cards);
-    if (state.unlockedCard.empty() && !state.all_my_cards.empty()) {
-      NoteUnlockedCard(state.all_my_cards);
-      SaveUnlockedCard();
-    }
+    // The lists of what was ever received follow the cards owned: a run cut off before it saved them, or a
+    // save from before they were kept, loses nothing.
+    const std::size_t trees = state.unlockedTree.size();
+    const std::size_t pictures = state.unlockedCard.size();
+    NoteUnlockedCard(state.all_my_cards);
+    NoteUnlockedTree(state.all_my_cards);
+    if (state.unlockedTree.size() != trees) SaveUnlockedTree();
+    if (state.unlockedCard.size() != pictures) SaveUnlockedCard();
   } else {
     // A new game: its two cards wait for trusted time, and the next start of the controller tries again.
     if (EntreScene::WrongTime()) return;
@@ -150,12 +154,10 @@ CardList CardMaster::AddAndSaveCards(bool clearNewCardslist, const std::vector<i
     state.all_my_cards.push_back(card);
     state.newCards.push_back(card);
     got.push_back(card);
-    const Tree tree = card->my_tree;
-    if (std::find(state.unlockedTree.begin(), state.unlockedTree.end(), tree) == state.unlockedTree.end())
-      state.unlockedTree.push_back(tree);
   }
   CheckSameCard(got);
   NoteUnlockedCard(got);
+  NoteUnlockedTree(got);
   state.unlocksUnsaved = true;
   SaveCards();
   return got;
@@ -209,6 +211,12 @@ void CardMaster::CheckSameCard(const CardList& cards) {
     ++count->second;
     if (fresh) state.different_cards.push_back(card);
   }
+}
+
+void CardMaster::NoteUnlockedTree(const CardList& cards) {
+  std::vector<Tree>& trees = CardStatics().unlockedTree;
+  for (const auto& card : cards)
+    if (std::find(trees.begin(), trees.end(), card->my_tree) == trees.end()) trees.push_back(card->my_tree);
 }
 
 void CardMaster::NoteUnlockedCard(const CardList& cards) {

@@ -37,6 +37,8 @@ class CardMaster : public Component {
   static void CheckSameCard(const CardList& cards);
   /// Notes each card's picture key as received.
   static void NoteUnlockedCard(const CardList& cards);
+  /// Notes each card's species as received.
+  static void NoteUnlockedTree(const CardList& cards);
 
   /// Adds the cards of these species at once and saves them, wherever the controller is: the cards that a
   /// delivery brings are safe in the save before it notes them as received. Returns the cards added.

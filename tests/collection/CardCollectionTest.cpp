@@ -123,17 +123,21 @@ TEST_F(CardCollectionTest, AnEmptyListStillSavesAndOpensThePanelOnNoCards) {
   EXPECT_TRUE(panel->ActiveSelf());
 }
 
-TEST_F(CardCollectionTest, ALoadRebuildsTheMissingPictureListAndSkipsADamagedRecord) {
+TEST_F(CardCollectionTest, ALoadBringsTheReceivedListsUpToTheCardsAndSkipsADamagedRecord) {
+  // As after a run killed between saving its cards and saving what they unlocked.
   store->Put("all_my_cards",
              platform::Json::parse(
                  R"([{"my_season":1,"my_tree":1,"my_image_path":"Cards/prunus04","qa":[""],"card_index":4},
                                      {"my_tree":"broken"},
                                      {"my_season":4,"my_tree":40,"my_image_path":"Cards/pinus02","qa":[""],"card_index":2}])"),
              platform::SaveStore::kMainDocument);
+  store->Save("unlockedCard", std::vector<std::string>{"7;1", "1;4"});
+  store->Save("unlockedTree", std::vector<int>{7, 1});
   Master();
   Frames(2);
   EXPECT_EQ(Cards().all_my_cards.size(), 2u);
-  EXPECT_EQ(Saved("unlockedCard"), platform::Json::parse(R"(["1;4","40;2"])"));
+  EXPECT_EQ(Saved("unlockedCard"), platform::Json::parse(R"(["7;1","1;4","40;2"])"));
+  EXPECT_EQ(Saved("unlockedTree"), platform::Json::parse("[7,1,40]"));
 }
 
 TEST_F(CardCollectionTest, CardsBeingAddedWhenTheRunEndsAreKept) {
