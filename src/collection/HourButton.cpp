@@ -8,6 +8,7 @@
 #include "collection/HourButtonState.h"
 #include "engine/Services.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
 #include "shell/BasicMethod.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kServerZoneHours = 8;
 constexpr int kNoFreeSlot = 99;
 constexpr Color kYesterdayMark{1, 0, 0, 1};
+constexpr Color kOnYellow = Color::Hex(0x4a3826);
+constexpr Color kOnBlue = Color::Hex(0xf3ead8);
 
 HourButtonState& State() {
   return Statics<HourButtonState>();
@@ -99,6 +102,7 @@ void HourButton::Destroyed() {
 void HourButton::Colour(bool reserved) {
   blue_ = reserved;
   if (image) image->color = reserved ? blue : yellow;
+  if (label) label->color = reserved ? kOnBlue : kOnYellow;
 }
 
 void HourButton::ShowLastMark() {

@@ -13,6 +13,7 @@
 namespace knoll {
 
 class UiImage;
+class UiText;
 
 /// When the card of a reserved hour arrives on the player's own clock: the day after the reservation day,
 /// at that hour in UTC+8, moved into the zone that lies `zoneOffset` ahead of UTC.
@@ -38,6 +39,8 @@ class HourButton : public Component {
   int my_reserveHour_index = -99;
   Ref<Object> lastReserveMark;
   Ref<UiImage> image;
+  /// Optional: the clock time written on the button, inked to stand out on either colour.
+  Ref<UiText> label;
   bool ready = false;
 
   void Started() override;

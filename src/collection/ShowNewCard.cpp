@@ -6,6 +6,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/Tree.h"
+#include "shell/ReadTreeCsv.h"
 #include "shell/SoundMaster.h"
 
 namespace knoll {
@@ -26,6 +28,7 @@ void ShowNewCard::On() {
   if (rectP) rectP->anchoredPosition = {0, 0};
   SoundMaster::PlayAudio(1, {newCardsAudio});
   index = -1;
+  Letter(nullptr);
   if (newCardPanel) newCardPanel->SetActive(true);
   if (beChoosedCard) beChoosedCard->SetActive(true);
   object().SetActive(true);
@@ -43,7 +46,15 @@ void ShowNewCard::NextCard() {
     return;
   }
   SoundMaster::PlayAudio(1, {frog});
-  if (image) image->sprite = cards[static_cast<std::size_t>(index)]->GetMySprite();
+  const Card& card = *cards[static_cast<std::size_t>(index)];
+  if (image) image->sprite = card.GetMySprite();
+  Letter(&card);
+}
+
+void ShowNewCard::Letter(const Card* card) {
+  const std::string species = card ? std::string(TreeName(card->my_tree)) : "";
+  if (treeName) treeName->SetText(card ? ReadTreeCsv::TreeName(species) : "");
+  if (latinName) latinName->SetText(card ? ReadTreeCsv::TreeLatinName(species) : "");
 }
 
 void ShowNewCard::Finish() {
@@ -60,6 +71,7 @@ Routine ShowNewCard::ClosePanel() {
   }
   closing_ = 0;
   if (image) image->sprite = defaultSprite;
+  Letter(nullptr);
   if (rectP) rectP->anchoredPosition = {0, 0};
   ReleaseLottery();
   if (newCardPanel) newCardPanel->SetActive(false);

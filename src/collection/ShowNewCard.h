@@ -10,6 +10,7 @@
 
 namespace knoll {
 
+struct Card;
 class UiButton;
 class UiImage;
 class UiRect;
@@ -29,6 +30,9 @@ class ShowNewCard : public Component {
   std::string frog = "Sound/card-flip";
   /// Optional: the number of new cards.
   Ref<UiText> amount;
+  /// Optional: the lettering of the card turned over, its tree's name and its Latin name.
+  Ref<UiText> treeName;
+  Ref<UiText> latinName;
 
   Ref<UiButton> button;
   Ref<UiImage> image;
@@ -48,6 +52,8 @@ class ShowNewCard : public Component {
 
  private:
   void ReleaseLottery();
+  /// Letters the card with its tree's names, or leaves the back blank.
+  void Letter(const Card* card);
 
   Subscription haveNewCards_, clicked_;
   RoutineId closing_ = 0;

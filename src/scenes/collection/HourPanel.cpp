@@ -28,7 +28,7 @@ constexpr glm::vec2 kCellStep{270, 215};
 constexpr float kFirstRowY = 630;
 constexpr glm::vec2 kMarkAt{95, 65};
 constexpr glm::vec2 kMarkSize{48, 48};
-constexpr float kHourFontSize = 64;
+constexpr float kHourFontSize = 46;
 constexpr glm::vec2 kNoteAt{0, -720};
 constexpr glm::vec2 kNoteSize{1060, 200};
 constexpr glm::vec2 kCloseAt{0, -930};
@@ -65,9 +65,9 @@ void HourCell(World& world, Object& sheet, int hour, int place, std::chrono::sec
   });
   Object& label = widgets::Node(world, cell, "label", {0, 0}, kCellSize);
   UiText& text = label.Add<UiText>(clock, kHourFontSize);
-  text.color = widgets::kPaper;
   text.align = TextAlign::Center;
   text.verticalAlign = VerticalAlign::Middle;
+  hourButton.label = &text;
   Object& mark = widgets::Picture(world, cell, "Flower", "Flower/blossom0", kMarkAt, kMarkSize);
   mark.SetActive(false);
 }

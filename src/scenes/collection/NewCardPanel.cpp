@@ -19,6 +19,24 @@ constexpr glm::vec2 kTitleSize{1100, 200};
 constexpr glm::vec2 kAmountAt{0, -780};
 constexpr glm::vec2 kAmountSize{300, 120};
 constexpr float kShadeAlpha = 0.72f;
+// The lettering sits in the blank foot of the picture, as on a printed card.
+constexpr glm::vec2 kNameAt{0, -360};
+constexpr glm::vec2 kNameSize{760, 120};
+constexpr float kNameFont = 76;
+constexpr glm::vec2 kLatinAt{0, -470};
+constexpr glm::vec2 kLatinSize{760, 80};
+constexpr float kLatinFont = 44;
+
+UiText& Lettering(World& world, Object& card, const std::string& name, glm::vec2 at, glm::vec2 size,
+                  float font) {
+  Object& node = widgets::Node(world, card, name, at, size);
+  UiText& text = node.Add<UiText>();
+  text.fontSize = font;
+  text.color = widgets::kInk;
+  text.align = TextAlign::Center;
+  text.verticalAlign = VerticalAlign::Middle;
+  return text;
+}
 
 }  // namespace
 
@@ -48,6 +66,8 @@ Object& BuildNewCardPanel(World& world, Object& canvas) {
   show.newCardPanel = &panel;
   show.beChoosedCard = &frame;
   show.amount = &amount;
+  show.treeName = &Lettering(world, card.object(), "name", kNameAt, kNameSize, kNameFont);
+  show.latinName = &Lettering(world, card.object(), "latin", kLatinAt, kLatinSize, kLatinFont);
 
   panel.SetActive(false);
   return panel;
