@@ -90,6 +90,9 @@ WaitAwaiter GameSeconds(double seconds);
 /// Waits this many seconds of real time since launch.
 WaitAwaiter RealSeconds(double seconds);
 /// Waits, checking once per frame from the next frame on, until the condition holds.
+/// g++ 12 destroys a temporary twice when it is made inside a `co_await` expression, so a condition with
+/// owning captures (a shared_ptr, a string) must be a named local that is moved in, not a lambda written in
+/// the call.
 WaitAwaiter Until(std::function<bool()> condition);
 
 }  // namespace knoll

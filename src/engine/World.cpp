@@ -215,10 +215,9 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
 }
 
 void World::ResumeEntry(RoutineEntry& entry) {
-  RoutineEntry* outer = runningRoutine_;
-  runningRoutine_ = &entry;
+  running_.push_back(&entry);
   std::exception_ptr error = entry.routine.Resume();
-  runningRoutine_ = outer;
+  running_.pop_back();
   if (error) {
     try {
       std::rethrow_exception(error);
@@ -233,11 +232,15 @@ void World::ResumeEntry(RoutineEntry& entry) {
   if (entry.dead) entry.routine = Routine{};
 }
 
+bool World::IsRunning(const RoutineEntry& entry) const {
+  return std::find(running_.begin(), running_.end(), &entry) != running_.end();
+}
+
 void World::StopRoutine(RoutineId id) {
   for (auto& entry : routines_)
     if (entry->id == id && !entry->dead) {
       entry->dead = true;
-      if (entry.get() != runningRoutine_) entry->routine = Routine{};
+      if (!IsRunning(*entry)) entry->routine = Routine{};
     }
 }
 
@@ -246,7 +249,7 @@ void World::StopRoutinesOf(const Component& owner) {
     RoutineEntry& entry = *routines_[i];
     if (entry.dead || entry.owner.get() != &owner) continue;
     entry.dead = true;
-    if (&entry != runningRoutine_) entry.routine = Routine{};
+    if (!IsRunning(entry)) entry.routine = Routine{};
   }
 }
 
@@ -255,7 +258,7 @@ void World::EndRoutinesOf(const Object& object) {
     RoutineEntry& entry = *routines_[i];
     if (entry.dead || entry.object != &object) continue;
     entry.dead = true;
-    if (&entry != runningRoutine_) entry.routine = Routine{};
+    if (!IsRunning(entry)) entry.routine = Routine{};
   }
 }
 
@@ -267,7 +270,7 @@ void World::RunRoutines(bool fixedStep) {
     if (!leaf || !WaitIsOver(leaf.promise().wait, time_, fixedStep)) continue;
     ResumeEntry(entry);
   }
-  if (!runningRoutine_) std::erase_if(routines_, [](const auto& entry) { return entry->dead; });
+  if (running_.empty()) std::erase_if(routines_, [](const auto& entry) { return entry->dead; });
 }
 
 void World::RunDelayedCalls() {

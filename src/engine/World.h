@@ -141,6 +141,7 @@ class World {
   void RunSteps(unsigned step);
   void RunRoutines(bool fixedStep);
   void ResumeEntry(RoutineEntry& entry);
+  bool IsRunning(const RoutineEntry& entry) const;
   void RunDelayedCalls();
   void EndOfFrame();
   void ActivatePendingScene();
@@ -164,7 +165,9 @@ class World {
   int batchDepth_ = 0;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   RoutineId nextRoutine_ = 1;
-  RoutineEntry* runningRoutine_ = nullptr;
+  /// The routines executing now, outermost first: one that starts another is still on the stack, and a
+  /// routine on the stack is only marked to end, never destroyed mid-step.
+  std::vector<RoutineEntry*> running_;
   std::vector<DelayedCall> delayed_;
   std::vector<System*> systems_;
   std::map<std::string, SceneBuilder, std::less<>> sceneBuilders_;

@@ -45,16 +45,12 @@ void OnLayer(Object& piece, SortingLayer layer) {
 Object& BuildHillLand(World& world, Season season) {
   const std::string folder = SeasonFolder(season);
   Object& root = world.Create("Land");
-  Object& backdrop = Layer(world, root, SortingLayer::Backdrop);
+  Layer(world, root, SortingLayer::Backdrop);
   Object& hill = Layer(world, root, SortingLayer::Hill);
   Object& waterfall = Layer(world, root, SortingLayer::WaterFall);
   Object& rock = Layer(world, root, SortingLayer::Rock);
   Object& cliff = Layer(world, root, SortingLayer::Cliff);
 
-  OnLayer(Piece(world, backdrop, "sky", "Sky/day", 0), SortingLayer::Backdrop);
-  for (int i = 1; i <= 3; ++i)
-    OnLayer(Piece(world, backdrop, fmt::format("ridge{}", i), fmt::format("Land/ridge{}", i), i),
-            SortingLayer::Backdrop);
   OnLayer(Piece(world, hill, "hill", "Land/" + folder + "/hill", 0), SortingLayer::Hill);
   OnLayer(Piece(world, hill, "house", "Land/house", 5), SortingLayer::Hill);
   Object& windmill = Piece(world, hill, "windmill", "Land/windmill", 4, kWindmill);

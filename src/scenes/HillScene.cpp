@@ -4,6 +4,10 @@
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
 #include "scenes/collection/Collection.h"
+#include "scenes/garden/Garden.h"
+#include "scenes/sky/HillCamera.h"
+#include "scenes/sky/HillScenery.h"
+#include "scenes/sky/HillSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -21,7 +25,11 @@ void BuildHillScene(World& world) {
   Camera& camera = cameraObject.Add<Camera>();
   camera.size = kHillHalfHeight;
   camera.background = Color::Hex(0xbcd7e6);
-  BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+  Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
+  BuildSky(world);
+  BuildScenery(world, land);
+  if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, nullptr);
+  BuildGarden(world);
   BuildCollection(world);
 }
 

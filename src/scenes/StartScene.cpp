@@ -68,7 +68,7 @@ void BuildTitle(World& world, Object& canvas) {
 
 /// The language picker of the international edition; it goes once a language is chosen.
 Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
-  Object& picker = Picture(world, cover, "setLanguage", "Panels/paper", {0, -200}, kPanel);
+  Object& picker = Panel(world, cover, "setLanguage", "Panels/paper", {0, -200}, kPanel);
   // No language is chosen yet, so the question stands in all four and each button in its own.
   Object& ask = Node(world, picker, "ask", {0, 420}, {900, 320});
   UiText& question = ask.Add<UiText>();
@@ -96,7 +96,7 @@ Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
 
 /// The guide of a new player's first start: three pictured pages and a closing word.
 Object& BuildGuide(World& world, Object& cover) {
-  Object& guide = Picture(world, cover, "guide", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
+  Object& guide = Panel(world, cover, "guide", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
   FirstRunGuide& pages = guide.Add<FirstRunGuide>();
   constexpr std::array<const char*, 4> kPictures{"Guide/planting", "Guide/lengthen", "Guide/house", ""};
   for (std::size_t i = 0; i < kPictures.size(); ++i) {
@@ -113,11 +113,12 @@ Object& BuildGuide(World& world, Object& cover) {
 
 /// The offline panel: why the hill opens offline, and the way to go up anyway.
 Object& BuildOfflinePanel(World& world, Object& cover, EntreScene& entre) {
-  Object& panel = Picture(world, cover, "noInternet", "Panels/offline", {0, -100}, {1000, 760});
+  Object& panel = Panel(world, cover, "noInternet", "Panels/offline", {0, -100}, {1000, 760});
   MenuText(world, panel, "Text", "s-offline", {0, 110}, {860, 420});
   UiButton& play = TextButton(world, panel, "play-offline", "b-play-offline", {0, -250}, kWideButton);
-  OnClick(play, [entre = Ref<EntreScene>(&entre)] {
+  OnClick(play, [entre = Ref<EntreScene>(&entre), &panel] {
     if (entre) entre->LoadOffLineScene();
+    panel.SetActive(false);
   });
   Object& update = TextButton(world, panel, "update", "b-update", {0, -420}, kWideButton).object();
   update.SetActive(false);
@@ -144,7 +145,7 @@ Object& BuildController(World& world) {
   egretRoll.Add<Rotation>();
   egretRoll.SetActive(false);
 
-  Object& backUpTip = Picture(world, cover, "backUpTip", "Panels/paper", {0, 0}, {1000, 500});
+  Object& backUpTip = Panel(world, cover, "backUpTip", "Panels/paper", {0, 0}, {1000, 500});
   MenuText(world, backUpTip, "words", "s-damaged-save", {0, 0}, {880, 400});
   backUpTip.SetActive(false);
 
@@ -162,8 +163,9 @@ Object& BuildController(World& world) {
   entre.befade.emplace_back(&treeRoll);
   entre.backUpTip = &backUpTip;
   entre.waitingSign = &waiting;
-  entre.guide = &BuildGuide(world, cover);
+  // A new player meets the guide first, so it lies over the offline panel.
   BuildOfflinePanel(world, cover, entre);
+  entre.guide = &BuildGuide(world, cover);
   return cover;
 }
 

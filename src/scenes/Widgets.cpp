@@ -34,6 +34,13 @@ Object& Picture(World& world, Object& parent, const std::string& name, std::stri
   return node;
 }
 
+Object& Panel(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,
+              glm::vec2 size) {
+  Object& panel = Picture(world, parent, name, path, at, size);
+  panel.Get<UiImage>()->raycastTarget = true;
+  return panel;
+}
+
 UiText& MenuText(World& world, Object& parent, const std::string& name, const std::string& key, glm::vec2 at,
                  glm::vec2 size, float fontSize) {
   Object& node = Node(world, parent, name, at, size);

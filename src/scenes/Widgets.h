@@ -31,6 +31,9 @@ Object& Fill(World& world, Object& parent, const std::string& name);
 /// A picture; its size is the picture's own when `size` is zero.
 Object& Picture(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,
                 glm::vec2 size = {0, 0});
+/// A picture that takes the presses that land on it, so nothing below it is reached: a panel.
+Object& Panel(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,
+              glm::vec2 size);
 /// A text from the menu table, in the language of the run.
 UiText& MenuText(World& world, Object& parent, const std::string& name, const std::string& key, glm::vec2 at,
                  glm::vec2 size, float fontSize = kBodySize);

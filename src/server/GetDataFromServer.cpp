@@ -109,9 +109,9 @@ Routine GetDataFromServer::GetClock(std::function<void(Clock)> clockData) {
   if (exchange->state == State::error) {
     clockData(Clock{"x", "x"});
   } else if (exchange->state == State::done) {
-    // A reply that is no clock counts as an error reply, so the check is judged and not left waiting.
+    // A reply that is no clock is no result, as if nothing had come.
     const auto clock = ReadRecord<Clock>(exchange->text);
-    clockData(clock && clock->Day && clock->Time ? *clock : Clock{"x", "x"});
+    if (clock && clock->Day && clock->Time) clockData(*clock);
   }
   co_await GameSeconds(1);
 }

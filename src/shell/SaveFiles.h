@@ -32,9 +32,9 @@ std::string SetAsideName(std::string_view file);
 /// might still be rescued. A document that is not there is left alone. Raises StoreError when the move fails.
 void SetAside(platform::SaveStore& store, std::string_view file);
 
-/// Whether the flag document asks for a repair; raises when it does not open.
+/// Whether the flag document asks for a repair. A flag that does not open is set aside and asks for it.
 bool RepairAsked(platform::SaveStore& store, std::string_view flagFile);
-/// Asks for a repair at the next start; raises when the flag cannot be written.
+/// Asks for a repair at the next start, over a damaged flag too; raises when the flag cannot be written.
 void AskRepair(platform::SaveStore& store, std::string_view flagFile);
 
 }  // namespace knoll::SaveFiles

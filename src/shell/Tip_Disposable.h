@@ -31,7 +31,7 @@ ToastLayout ToastSize(std::string_view text);
 class Tip_Disposable : public Component {
  public:
   /// Path of the toast's sound (scene data).
-  std::string tipSound;
+  std::string tipSound = "Sound/toast-chime";
 
   void Started() override;
   void Activated() override;

@@ -191,3 +191,28 @@ TEST_F(Routines, RepeatingCallsKeepTheirPeriodUntilCancelled) {
 
 }  // namespace
 }  // namespace knoll::test
+
+namespace knoll::test {
+namespace {
+
+TEST(RoutineStack, ARoutineStoppedByOneItStartedEndsOnlyAfterItsStep) {
+  std::vector<std::string> journal;
+  World world;
+  Object& object = world.Create("host");
+  Host& host = object.Add<Host>();
+  host.StartRoutine([](Host& h, std::vector<std::string>& j) -> Routine {
+    h.StartRoutine([](Host& inner) -> Routine {
+      inner.StopAllRoutines();  // the outer routine is still executing here
+      co_return;
+    }(h));
+    j.push_back("outer goes on to its wait");
+    co_await NextFrame();
+    j.push_back("never");
+  }(host, journal));
+  world.Frame(0.1);
+  world.Frame(0.1);
+  EXPECT_EQ(journal, std::vector<std::string>{"outer goes on to its wait"});
+}
+
+}  // namespace
+}  // namespace knoll::test

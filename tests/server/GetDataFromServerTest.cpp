@@ -32,11 +32,13 @@ TEST_F(DailyDataTest, TheClockIsPublishedAndOneRequestRunsAtATime) {
   EXPECT_EQ(Published().realClock.Day, "x");
 }
 
-TEST_F(DailyDataTest, AClockReplyThatIsNoClockIsJudgedAsAnError) {
+TEST_F(DailyDataTest, AClockReplyThatIsNoClockIsNoResult) {
   Client().ClockData();
   ASSERT_TRUE(Answer("/clock/", FakeHttp::Ok(R"({"Day":5})")));
   Frames(2);
-  EXPECT_EQ(Published().realClock.Day, "x");
+  EXPECT_EQ(Published().realClock.Day, "n");
+  Seconds(1.1);
+  EXPECT_FALSE(Client().clockCoro);
 }
 
 TEST_F(DailyDataTest, WeatherVersionAndDepotsFromTheirEntries) {

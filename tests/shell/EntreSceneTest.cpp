@@ -148,6 +148,18 @@ TEST_F(EntreSceneTest, ABackupThatDoesNotOpenCountsAsNone) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(EntreSceneTest, ADamagedRepairFlagStillRepairsAndNeverStopsAStart) {
+  SaveHill();
+  store->CreateBackup();
+  ASSERT_TRUE(ByteHelper::WriteByteToFile("broken", dataDir / "Save1.hlf"));
+  ASSERT_TRUE(ByteHelper::WriteByteToFile("broken flag", dataDir / "fix.hlf"));
+  Launch();
+  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(controller->newPlayer);
+  EXPECT_EQ(store->Load<std::vector<int>>("all_my_trees"), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(store->FileExists(SaveFiles::kRepairMain));
+}
+
 TEST_F(EntreSceneTest, AClockAnHourOffIsAskedOnceMoreThenTheHillOpensOffline) {
   SaveHill();
   Launch();

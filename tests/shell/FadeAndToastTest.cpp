@@ -3,9 +3,11 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "platform/store/Random.h"
 #include "shell/ImageAutoFade.h"
 #include "shell/MusicMaster.h"
 #include "shell/SoundMaster.h"
+#include "shell/Swell.h"
 #include "shell/TextAutoFade.h"
 #include "shell/Tip_Disposable.h"
 #include "tests/support/GameHarness.h"
@@ -39,6 +41,27 @@ TEST(SoundMasterTest, TheFirstIdleSourceOrElseTheFirst) {
   EXPECT_EQ(PickSource({true, false, false}), 1u);
   EXPECT_EQ(PickSource({false, true}), 0u);
   EXPECT_EQ(PickSource(std::vector<bool>(5, true)), 0u);
+}
+
+TEST(SwellTest, RisesFastFallsSlowAndTurnsWithinItsBounds) {
+  platform::Random random(3);
+  Swell swell;
+  swell.Begin(random);
+  float lowest = 1, highest = 0;
+  int turns = 0;
+  bool wasRising = true;
+  // Ten minutes of frames at 60 a second.
+  for (int i = 0; i < 36000; ++i) {
+    swell.Step(1.0f / 60, random);
+    if (swell.rising != wasRising) ++turns;
+    wasRising = swell.rising;
+    if (i > 600) lowest = std::min(lowest, swell.volume);
+    highest = std::max(highest, swell.volume);
+  }
+  EXPECT_GT(turns, 10);
+  EXPECT_LE(highest, 1.01f);
+  EXPECT_GE(lowest, 0.14f);
+  EXPECT_LE(lowest, 0.46f);
 }
 
 TEST(MusicMasterTest, PiecesBySeasonAndDayAndPausesThatGrow) {

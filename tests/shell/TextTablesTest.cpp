@@ -2,6 +2,7 @@
 #include "engine/ui/UiText.h"
 #include "shell/EnablePartly.h"
 #include "shell/EntreSceneState.h"
+#include "shell/LangueRectSize.h"
 #include "shell/Localizasion.h"
 #include "shell/Note_Box.h"
 #include "shell/ReadLetterCsv.h"
@@ -144,6 +145,15 @@ TEST_F(TextTablesTest, ScreenTextsAndHintsFollowTheLanguage) {
   EXPECT_FALSE(MenuKeyToShow("b-ok", false, Language::cn));
   EXPECT_EQ(MenuKeyToShow("b-ok", true, Language::cn), "b-ok");
   EXPECT_FALSE(MenuKeyToShow("", false, Language::en));
+}
+
+TEST(LangueRectSizeTest, ASizeOfItsOwnOutsideChinese) {
+  const std::vector<Language> languages{Language::en, Language::ja};
+  const std::vector<glm::vec2> sizes{{300, 80}, {260, 90}};
+  ASSERT_TRUE(SizeForLanguage(languages, sizes, Language::ja));
+  EXPECT_EQ(*SizeForLanguage(languages, sizes, Language::ja), glm::vec2(260, 90));
+  EXPECT_FALSE(SizeForLanguage(languages, sizes, Language::cnt));
+  EXPECT_FALSE(SizeForLanguage(languages, {{300, 80}}, Language::en));
 }
 
 TEST(EnablePartlyTest, DefaultListKeepsChineseAndUnchosen) {

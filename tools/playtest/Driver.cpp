@@ -32,6 +32,8 @@
 #include "shell/BlackModeState.h"
 #include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
+#include "sky/TimeOnHillState.h"
+#include "sky/WeatherMasterState.h"
 #include "tools/playtest/DeadableFiles.h"
 
 namespace knoll::playtest {
@@ -218,8 +220,10 @@ Json Driver::Look() {
   const EntreSceneState& entre = world.Statics<EntreSceneState>();
   look["scene"] = world.SceneName();
   look["trusted"] = !EntreScene::WrongTime();
+  look["day"] = world.Statics<TimeOnHillState>().day;
   look["resting"] = world.Statics<BlackModeState>().blackMode;
   look["season"] = static_cast<int>(entre.my_season);
+  look["weather"] = static_cast<int>(world.Statics<WeatherMasterState>().today_weather);
   Json targets = Json::array();
   for (const ReachableTarget& target : ReachableTargets(world))
     targets.push_back({{"name", target.name}, {"x", target.device.x}, {"y", target.device.y}});

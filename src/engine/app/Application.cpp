@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiRenderer.h"
 #include "platform/device/Display.h"
 #include "platform/device/Http.h"
@@ -89,6 +90,11 @@ void Application::Feed(const platform::InputEvent& event) {
 void Application::Frame(double realDelta, bool draw) {
   World& world = *world_;
   Services& platform = Platform();
+  // Input and drawing both derive from the drawable's size, which a resize may change at any frame.
+  const platform::Size drawable = display_.DrawableSize();
+  Screen& screen = ScreenOf(world);
+  screen.width = drawable.width;
+  screen.height = drawable.height;
   if (platform.input) {
     platform.input->TakeEvents(events_);
     for (const platform::InputEvent& event : events_) Feed(event);

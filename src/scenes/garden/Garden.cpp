@@ -1,0 +1,35 @@
+#include "scenes/garden/Garden.h"
+
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "garden/ObjectsMaster.h"
+#include "garden/SeedMaster.h"
+#include "garden/TreeMaster.h"
+#include "scenes/Toast.h"
+
+namespace knoll {
+namespace {
+
+// The garden's panels lie over the hill's other interface.
+constexpr int kGardenCanvasOrder = 10;
+
+}  // namespace
+
+void BuildGarden(World& world) {
+  RegisterTreeTemplates(world);
+  Object& masters = world.Create("Garden");
+  masters.Add<ObjectsMaster>();
+  masters.Add<SeedMaster>();
+  masters.Add<TreeMaster>();
+  // Fly trees of the hill stand here on cloudy days.
+  world.Create("Skytree");
+  BuildGardenGround(world);
+  Object& planter = BuildPlanter(world);
+  Object& canvas = world.Create("GardenCanvas");
+  canvas.Add<Canvas>().sortOrder = kGardenCanvasOrder;
+  BuildSeedPanel(world, canvas, planter);
+  // The garden's messages: lengthenings, full bird songs.
+  BuildToast(world, canvas);
+}
+
+}  // namespace knoll

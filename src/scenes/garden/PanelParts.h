@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace knoll {
+
+class UiText;
+class World;
+
+/// Runs an action when the button of its object is clicked.
+class ClickAction : public Component {
+ public:
+  explicit ClickAction(std::function<void()> action) : action_(std::move(action)) {}
+  void Created() override;
+
+ private:
+  std::function<void()> action_;
+  Subscription subscription_;
+};
+
+/// Lays the shown children out in rows from the top left, so that hidden ones leave no gaps.
+class GridOfShown : public Component {
+ public:
+  GridOfShown(int perRow, glm::vec2 cellSize) : columns(perRow), cell(cellSize) {}
+  int columns;
+  glm::vec2 cell;
+  void LateStep() override;
+};
+
+/// A rectangle of the interface under `parent`.
+Object& Box(World& world, Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+            glm::vec2 size);
+/// A picture under `parent`, filling a box.
+Object& Picture(World& world, Object& parent, const std::string& name, const std::string& path,
+                glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+/// A button showing a picture, named as a place a finger can reach, that runs the action (when it has one).
+Object& PictureButton(World& world, Object& parent, const std::string& target, const std::string& path,
+                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size, std::function<void()> action);
+/// A text filling its parent, centred.
+UiText& Label(World& world, Object& parent, const std::string& name, float fontSize);
+
+}  // namespace knoll

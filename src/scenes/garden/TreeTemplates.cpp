@@ -1,0 +1,99 @@
+#include <string>
+
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "garden/GardenTemplates.h"
+#include "garden/Shadow.h"
+#include "garden/Tree.h"
+#include "garden/TreeSelf.h"
+#include "scenes/garden/Garden.h"
+
+namespace knoll {
+namespace {
+
+constexpr const char* kSeedlingTemplate = "Garden/seedling";
+// A glow a little larger than the tree, behind it, marks the chosen tree.
+constexpr float kOutlineGrowth = 1.1f;
+constexpr Color kOutlineColour{1, 0.93f, 0.55f, 0.9f};
+constexpr float kShadowWidthShare = 0.7f;
+constexpr float kMarkerAboveCrown = 0.25f;
+// The crown takes taps across most of the picture's width.
+constexpr float kTapWidthShare = 0.7f;
+constexpr glm::vec2 kSeedlingTapSize{0.9f, 1.1f};
+
+Sprite Picture(World& world, const std::string& path) {
+  Resources* resources = Resources::Of(world);
+  return resources ? resources->Picture(path, world.SceneId()) : Sprite{};
+}
+
+SpriteRenderer& Drawn(World& world, Object& object, const std::string& path, int order = 0) {
+  auto& sprite = object.Add<SpriteRenderer>(Picture(world, path));
+  sprite.sortingOrder = order;
+  return sprite;
+}
+
+/// The children every tree expects: its root point with the shadow and the revered-tree marker, and its
+/// outline.
+void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
+  Object& root = world.Create("rootPosition", &tree);
+  Object& shadow = world.Create("Shadow", &root);
+  SpriteRenderer& shade = Drawn(world, shadow, "Garden/shadow");
+  // The hill has no masks, so the shadow draws everywhere.
+  shadow.Add<Shadow>().visibleInsideMask = false;
+  const float shadowWidth = shade.sprite.SizeInUnits().x;
+  if (shadowWidth > 0) {
+    const float s = look.SizeInUnits().x * kShadowWidthShare / shadowWidth;
+    shadow.SetLocalScale({s, s, 1});
+  }
+  Object& marker = world.Create("sheshen", &root);
+  marker.SetLocalPosition({0, height + kMarkerAboveCrown, 0});
+  Drawn(world, marker, "Garden/sheshen", 2);
+  marker.SetActive(false);
+
+  Object& outline = world.Create("Outline", &tree);
+  outline.SetLocalScale({kOutlineGrowth, kOutlineGrowth, 1});
+  auto& glow = outline.Add<SpriteRenderer>(look);
+  glow.color = kOutlineColour;
+  glow.sortingOrder = -1;
+  outline.SetActive(false);
+}
+
+Object& BuildSeedling(World& world) {
+  Object& tree = world.Create("seedling");
+  const Sprite seed = Picture(world, "Garden/seed");
+  tree.Add<SpriteRenderer>(seed);
+  auto& self = tree.Add<TreeSelf>();
+  self.seed = seed;
+  self.bud = Picture(world, "Garden/bud");
+  self.littleTree = Picture(world, "Garden/littletree");
+  tree.Add<BoxCollider>(kSeedlingTapSize).SetOffset({0, kSeedlingTapSize.y / 2});
+  TreeParts(world, tree, self.littleTree, self.littleTree.SizeInUnits().y);
+  return tree;
+}
+
+Object& BuildGrownTree(World& world, Tree species) {
+  const std::string name(TreeName(species));
+  Object& tree = world.Create(name);
+  const Sprite look = Picture(world, "Trees/" + name);
+  tree.Add<SpriteRenderer>(look);
+  tree.Add<TreeSelf>();
+  const glm::vec2 size = look.SizeInUnits();
+  tree.Add<BoxCollider>(glm::vec2(size.x * kTapWidthShare, size.y)).SetOffset({0, size.y / 2});
+  TreeParts(world, tree, look, size.y);
+  return tree;
+}
+
+}  // namespace
+
+void RegisterTreeTemplates(World& world) {
+  RegisterTemplate(world, kSeedlingTemplate, BuildSeedling);
+  for (int value = kFirstSpecies; value <= kLastSpecies; ++value) {
+    const Tree species = static_cast<Tree>(value);
+    RegisterTemplate(world, "Trees/" + std::string(TreeName(species)),
+                     [species](World& w) -> Object& { return BuildGrownTree(w, species); });
+  }
+}
+
+}  // namespace knoll

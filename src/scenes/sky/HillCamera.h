@@ -1,0 +1,12 @@
+#pragma once
+
+namespace knoll {
+
+class Object;
+class World;
+
+/// The hill's camera: drag, pinch and tilt within the corners of the painted hill, the glide to the house
+/// when it is tapped (which then shows `houseMenu`, when there is one), and the swipe detector.
+void BuildCamera(World& world, Object& camera, Object& house, Object* houseMenu);
+
+}  // namespace knoll
