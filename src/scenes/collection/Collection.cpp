@@ -43,10 +43,9 @@ void BuildCollection(World& world) {
   OnClick(open, [panel = Ref<Object>(&hourPanel)] {
     if (panel) panel->SetActive(true);
   });
-  // A small dot on the button until an hour is reserved today.
-  Object& sign = widgets::Node(world, open.object(), "NotYetReserved", kSignAt, kSignSize);
-  sign.Add<UiImage>(Color::Hex(0xc8553d)).raycastTarget = false;
-  sign.Add<NotYetReserveSigh>();
+  // A blossom on the button until an hour is reserved today.
+  widgets::Picture(world, open.object(), "NotYetReserved", "Flower/blossom3", kSignAt, kSignSize)
+      .Add<NotYetReserveSigh>();
 
   master.showCardPanel = &BuildNewCardPanel(world, canvas);
 }
