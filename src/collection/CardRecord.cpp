@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Services.h"
+#include "platform/device/Log.h"
+#include "platform/store/SaveStore.h"
+
 namespace knoll {
 namespace {
 
@@ -53,6 +57,17 @@ bool NoteHaveGotThisCard(GotRecords& got, const platform::DateTime& date, int ho
   }
   got.emplace_back(date, std::array<int, CardRecord::kSlots>{hour, -2, -3});
   return true;
+}
+
+std::optional<CardRecord> SavedCardRecord(std::string_view key) {
+  const platform::Json json = Platform().store->Get(key, platform::SaveStore::kMainDocument);
+  if (json.is_null()) return std::nullopt;
+  try {
+    return json.get<CardRecord>();
+  } catch (const std::exception& error) {
+    platform::Log(std::string("预约记录损坏：") + error.what());
+    return std::nullopt;
+  }
 }
 
 void to_json(platform::Json& json, const CardRecord& record) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/DateTime.h"
@@ -52,6 +54,9 @@ bool CheckIfHaveThisCard(const GotRecords& got, const platform::DateTime& date, 
 /// Notes the hour as received: into the first free slot of the newest of the last 7 got-records of that
 /// day, or a new record. Returns whether the records changed.
 bool NoteHaveGotThisCard(GotRecords& got, const platform::DateTime& date, int hour);
+
+/// The record saved under the key in the main document; nothing when it is missing or damaged.
+std::optional<CardRecord> SavedCardRecord(std::string_view key);
 
 void to_json(platform::Json& json, const CardRecord& record);
 void from_json(const platform::Json& json, CardRecord& record);

@@ -56,17 +56,6 @@ std::vector<CardRecord> ReadRecords(const platform::Json& json) {
   return records;
 }
 
-std::optional<CardRecord> ReadRecord(std::string_view key) {
-  const platform::Json json = Store().Get(key, platform::SaveStore::kMainDocument);
-  if (json.is_null()) return std::nullopt;
-  try {
-    return json.get<CardRecord>();
-  } catch (const std::exception& error) {
-    platform::Log(std::string("预约记录损坏：") + error.what());
-    return std::nullopt;
-  }
-}
-
 std::string DayAndHour(const platform::DateTime& date, int hour) {
   return BasicMethod::DateToString(date) + " " + std::to_string(hour);
 }
@@ -121,7 +110,7 @@ Routine GetCard::StartGetCards() {
   GetCardState& state = GetCardStatics();
   const platform::DateTime today = BeijingNow();
   const platform::DateTime yesterday = today.AddDays(-1);
-  const std::optional<CardRecord> reserve = ReadRecord("today_reserve");
+  const std::optional<CardRecord> reserve = SavedCardRecord("today_reserve");
   co_await NextFrame();
   if (reserve && !SameDay(reserve->my_date, today)) {
     today_need_get_cards = true;
@@ -140,7 +129,7 @@ Routine GetCard::StartGetCards() {
   }
   co_await NextFrame();
   if (reserve && SameDay(reserve->my_date, today))
-    if (const auto last = ReadRecord("last_reserve")) AddRecordInWaitingList(*last);
+    if (const auto last = SavedCardRecord("last_reserve")) AddRecordInWaitingList(*last);
   co_await NextFrame();
   for (std::size_t i = 0; i < state.waiting_list.size(); ++i) {
     CardRecord& record = state.waiting_list[i];

@@ -31,17 +31,6 @@ platform::SaveStore& Store() {
   return *Platform().store;
 }
 
-std::optional<CardRecord> Saved(std::string_view key) {
-  const platform::Json json = Store().Get(key, platform::SaveStore::kMainDocument);
-  if (json.is_null()) return std::nullopt;
-  try {
-    return json.get<CardRecord>();
-  } catch (const std::exception& error) {
-    platform::Log(std::string("预约记录损坏：") + error.what());
-    return std::nullopt;
-  }
-}
-
 bool Holds(const CardRecord& record, int hour) {
   return FirstSlotOf(record, hour) >= 0;
 }
@@ -77,10 +66,10 @@ void HourButton::Started() {
   afterADay_ = state.AfterADay.Subscribe([this] { Tomorrow(); });
   if (state.today_date.IsZero()) {
     state.today_date = BeijingNow();
-    if (const auto saved = Saved("today_reserve")) {
+    if (const auto saved = SavedCardRecord("today_reserve")) {
       if (SameDay(saved->my_date, state.today_date)) {
         state.today_reserve_copy = *saved;
-        if (const auto last = Saved("last_reserve")) state.last_reserve = *last;
+        if (const auto last = SavedCardRecord("last_reserve")) state.last_reserve = *last;
         Later("refresh", 0.2, [this] { RefreshInvoke(); });
       } else if (saved->my_date < state.today_date) {
         state.last_reserve = *saved;
@@ -180,7 +169,7 @@ void HourButton::ChooseMe() {
 void NotYetReserveSigh::Activated() {
   NotYetReserveSighState& sign = Statics<NotYetReserveSighState>();
   if (!sign.reserved) {
-    const auto saved = Saved("today_reserve");
+    const auto saved = SavedCardRecord("today_reserve");
     if (saved && SameDay(saved->my_date, BeijingNow())) sign.reserved = true;
   }
   if (sign.reserved) object().SetActive(false);
