@@ -31,7 +31,8 @@ void PlanterGround::Stayed(GroundKind kind) {
 }
 
 void PlanterGround::Exited(GroundKind kind) {
-  if (kind == GroundKind::Earth) allowPlant = false;
+  // Sky ground that stopped being earth under the planter leaves untagged.
+  if (kind == GroundKind::Earth || kind == GroundKind::Untagged) allowPlant = false;
   if (kind == GroundKind::Root && roots > 0) --roots;
   if (kind == GroundKind::River) {
     allowPlant = false;

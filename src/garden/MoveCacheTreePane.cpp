@@ -4,7 +4,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "garden/GardenState.h"
-#include "shell/StopMoveCameraState.h"
 
 namespace knoll {
 
@@ -12,11 +11,11 @@ void MoveCacheTreePane::Created() {
   if (UiRect* rect = object().Get<UiRect>()) origin_ = rect->anchoredPosition;
 }
 
-void MoveCacheTreePane::Activated() {
+void MoveCacheTreePane::EnableStep() {
   SeedPanelStatics().cacheTreePanel_on = true;
 }
 
-void MoveCacheTreePane::Deactivated() {
+void MoveCacheTreePane::DisableStep() {
   // A drag cut short by hiding the pane still gives back its open menu.
   EndDrag();
   if (UiRect* rect = object().Get<UiRect>()) rect->anchoredPosition = origin_;
@@ -26,9 +25,7 @@ void MoveCacheTreePane::Deactivated() {
 void MoveCacheTreePane::DragBegan(const PointerEvent& /*event*/) {
   if (!Canvas::Of(object()) || dragging_) return;
   dragging_ = true;
-  StopMoveCameraState& camera = StopMoveCameraStatics();
-  ++camera.openMenus;
-  camera.menusOn = true;
+  OpenOneMenu();
 }
 
 void MoveCacheTreePane::Dragged(const PointerEvent& event) {
@@ -45,11 +42,7 @@ void MoveCacheTreePane::DragEnded(const PointerEvent& /*event*/) {
 void MoveCacheTreePane::EndDrag() {
   if (!dragging_) return;
   dragging_ = false;
-  StopMoveCameraState& camera = StopMoveCameraStatics();
-  if (--camera.openMenus <= 0) {
-    camera.openMenus = 0;
-    camera.menusOn = false;
-  }
+  CloseOneMenu();
 }
 
 }  // namespace knoll

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/input/PointerHandler.h"
+#include "shell/StopMoveCamera.h"
 
 namespace knoll {
 
-/// The small pane of the hide and reshow buttons, which the player can drag out of the way. While it is
-/// dragged it counts as an open menu, so the camera stays still.
-class MoveCacheTreePane : public Component, public PointerHandler {
+/// The small pane of the hide and reshow buttons, which the player can drag out of the way. Only a drag
+/// counts as an open menu, so the camera stays still while the pane moves but not while it is merely shown.
+class MoveCacheTreePane : public StopMoveCamera, public PointerHandler {
  public:
   bool TakesDrag() const override { return true; }
   void DragBegan(const PointerEvent& event) override;
@@ -15,8 +15,8 @@ class MoveCacheTreePane : public Component, public PointerHandler {
   void DragEnded(const PointerEvent& event) override;
 
   void Created() override;
-  void Activated() override;
-  void Deactivated() override;
+  void EnableStep() override;
+  void DisableStep() override;
 
  private:
   void EndDrag();

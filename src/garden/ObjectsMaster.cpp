@@ -7,6 +7,7 @@
 #include "garden/GardenState.h"
 #include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
+#include "shell/SoundMaster.h"
 #include "shell/Tip_Disposable.h"
 
 namespace knoll {
@@ -81,6 +82,9 @@ void ObjectsMaster::AddSomeObjectNoSave(Objects kind, int n) {
     }
     return;
   }
+  if (addition.kind == Objects::SunLight || addition.kind == Objects::StarLight ||
+      addition.kind == Objects::EclairLight)
+    PlayFrog();
   if (addition.kind == Objects::BirdSongs && CountHeld(Objects::BirdSongs) >= kMaxBirdSongs) SaveObject();
 }
 
@@ -111,6 +115,11 @@ void ObjectsMaster::RemoveObject(Objects kind) {
     return;
   if (Spend(kind, kind == Objects::BirdSongs ? kSongsPerLengthening : 1)) SaveObject();
   lastTime_ = now;
+}
+
+void ObjectsMaster::PlayFrog() {
+  constexpr float kVolume = 0.5f;
+  SoundMaster::PlayAudio(kVolume, {addObjectSound});
 }
 
 void ObjectsMaster::SaveObject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/Component.h"
 #include "garden/Objects.h"
@@ -30,6 +31,8 @@ ObjectAddition AddWithCaps(std::map<Objects, int>& counts, Objects kind, int n);
 class ObjectsMaster : public Component {
  public:
   bool tip9999 = false;
+  /// The object-gained sound.
+  std::string addObjectSound = "Sound/object-gained";
 
   static int GetAmount(Objects kind);
   static bool EnoughObject(Objects kind, int n);
@@ -41,6 +44,7 @@ class ObjectsMaster : public Component {
   void RemoveSomeObject(Objects kind, int n);
   void RemoveObject(Objects kind);
   void SaveObject();
+  void PlayFrog();
 
   void Started() override;
 

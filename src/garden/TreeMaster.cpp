@@ -16,6 +16,7 @@
 #include "platform/store/SaveStore.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
+#include "sky/MoveBgState.h"
 
 namespace knoll {
 namespace {
@@ -106,6 +107,7 @@ void TreeMaster::CountPlaced(const TreeInfo& record) {
 }
 
 void TreeMaster::ZoomToTrees() {
+  MoveBgStatics().treesHaveBeenPlanted = true;
   if (Camera* camera = Camera::Main(world())) camera->size -= kZoomIn;
 }
 

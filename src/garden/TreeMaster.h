@@ -22,6 +22,7 @@ class TreeMaster : public Component {
  private:
   Routine PlaceTrees();
   void CountPlaced(const struct TreeInfo& record);
+  /// The trees are placed: the scenery may move, and the view comes a little closer.
   void ZoomToTrees();
 };
 

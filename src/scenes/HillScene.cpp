@@ -5,6 +5,7 @@
 #include "scenes/HillLand.h"
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
+#include "scenes/panels/HillPanels.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
@@ -28,7 +29,9 @@ void BuildHillScene(World& world) {
   Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
   BuildSky(world);
   BuildScenery(world, land);
-  if (Object* house = land.FindChild("Hill/house")) BuildCamera(world, cameraObject, *house, nullptr);
+  Object& houseMenu = BuildHillPanels(world);
+  if (Object* house = land.FindChild("Hill/house/houseMiddle"))
+    BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
   BuildCollection(world);
 }

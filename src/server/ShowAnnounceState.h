@@ -2,11 +2,17 @@
 
 #include <string>
 
+#include "engine/Handle.h"
+
 namespace knoll {
 
-/// What the announcement board publishes for the run.
+class ShowAnnounce;
+
+/// What the announcement bubble publishes for the run.
 struct ShowAnnounceState {
-  /// The id of the current announcement, or "temp" for the announcement of the day.
+  Ref<ShowAnnounce> instance;
+  /// The id of the current announcement; "temp" while the dated announcement of the day waits to be said,
+  /// "temp_sayed" once it has been; "" until known.
   std::string currentAnnId;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/UiText.h"
-#include "shell/HillLinks.h"
+#include "shell/ReadMenuCsv.h"
 
 namespace knoll {
 
@@ -14,7 +14,7 @@ bool CannotBoardingTip::Received(std::string_view message) {
 
 void CannotBoardingTip::NeedUpdate() {
   if (!text) text = object().Get<UiText>();
-  if (text) text->SetText(MenuText("t-oldversion"));
+  if (text) text->SetText(ReadMenuCsv::GetContent("t-oldversion"));
 }
 
 }  // namespace knoll

@@ -3,8 +3,8 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
-#include "shell/HillLinks.h"
 #include "shell/LocalizasionState.h"
+#include "shell/Tip_Disposable.h"
 
 namespace knoll {
 
@@ -16,7 +16,7 @@ void ClickTip::Started() {
 }
 
 void ClickTip::ShowTip() {
-  ShowToast(MenuText(menuCsvId));
+  Tip_Disposable::ShowMenucsv(menuCsvId);
 }
 
 }  // namespace knoll

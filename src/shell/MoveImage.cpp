@@ -3,7 +3,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "shell/HillLinks.h"
+#include "garden/GardenState.h"
 #include "shell/Pinch.h"
 
 namespace knoll {
@@ -53,7 +53,7 @@ void MoveImage::EndDrag() {
   dragging_ = false;
   CloseOneMenu();
   if (!stopPinch) return;
-  if (object().Name() == kSongButton && HillLinks().seedPanelStopSlide) return;
+  if (object().Name() == kSongButton && SeedPanelStatics().stopSlide) return;
   stopPinch->stopMe = stopPinchCondition;
 }
 

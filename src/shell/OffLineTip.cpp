@@ -1,8 +1,8 @@
 #include "shell/OffLineTip.h"
 
 #include "engine/ui/UiImage.h"
-#include "shell/HeldFlag.h"
-#include "shell/HillLinks.h"
+#include "shell/EntreScene.h"
+#include "shell/Held.h"
 
 namespace knoll {
 void OffLineTip::Show() {
@@ -12,18 +12,19 @@ void OffLineTip::Show() {
     found_ = true;
   }
   Check();
-  if (!coro && TimeIsWrong()) StartRoutine(Recheck());
+  if (!coro && EntreScene::WrongTime()) StartRoutine(Recheck());
 }
 
 void OffLineTip::Check() {
-  const bool wrong = TimeIsWrong();
+  const bool wrong = EntreScene::WrongTime();
   if (image) image->SetEnabled(wrong);
   if (tip) tip->SetActive(wrong);
-  if (wrong) AskForClockCheck();
+  if (!wrong) return;
+  if (EntreScene* entre = EntreStatics().instance.get()) entre->ManualCheckTime();
 }
 
 Routine OffLineTip::Recheck() {
-  const HeldFlag running(*this, coro);
+  const FlagHold running(*this, coro);
   for (int i = 0; i < kChecks; ++i) {
     co_await RealSeconds(kEvery);
     Check();

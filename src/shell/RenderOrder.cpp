@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "shell/HillLinks.h"
+#include "shell/BlackModeState.h"
 
 namespace knoll {
 namespace {
@@ -38,7 +38,7 @@ void RenderOrder::Order() {
 }
 
 void RenderOrder::Step() {
-  if (active && !RestModeOn() && world().Time().frame % kEveryFrames == 0) Order();
+  if (active && !Statics<BlackModeState>().blackMode && world().Time().frame % kEveryFrames == 0) Order();
 }
 
 void RenderOrder::Stop() {

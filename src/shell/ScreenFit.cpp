@@ -7,6 +7,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "garden/GardenState.h"
+#include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
 #include "shell/HillLinks.h"
 #include "shell/HouseMenu.h"
@@ -97,7 +99,7 @@ void ScreenFit::Created() {
   ScreenFitStatics().screenRate = screen.y / screen.x;
   house = object().FindChild("housePosition");
   onTapHouse_ = HouseMenuStatics().TapHouse.Subscribe([this] { MoveToHouse(); });
-  onSetCamera_ = HillLinks().seedPanelSetCamera.Subscribe([this] { Farthest(); });
+  onSetCamera_ = SeedPanelStatics().SetCamera.Subscribe([this] { Farthest(); });
   FitCamera();
 }
 
@@ -129,7 +131,7 @@ void ScreenFit::Farthest() {
 }
 
 void ScreenFit::CameraStep() {
-  if (RestModeOn()) return;
+  if (Statics<BlackModeState>().blackMode) return;
   PinchForCamera::CameraStep();
   if (moveToHouse) {
     const glm::vec2 gap = HouseGap();
@@ -166,9 +168,9 @@ void ScreenFit::ClampCamera() {
   const glm::vec3 here = object().Position();
   // The daily missions open when the view reaches past the top of the picture, before the clamp holds it.
   const int height = static_cast<int>(here.y);
-  if (height != dailymissionY && HasDailyMission() && !EntreStatics().neighbor &&
-      here.y > bounds.rightUp.y - halfY)
-    ShowDailyMission();
+  const auto& showMission = HillLinks().showDailyMission;
+  if (height != dailymissionY && showMission && !EntreStatics().neighbor && here.y > bounds.rightUp.y - halfY)
+    showMission();
   dailymissionY = height;
 
   std::optional<float> shift;

@@ -4,8 +4,9 @@
 
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "shell/HeldFlag.h"
-#include "sky/SkyFade.h"
+#include "shell/AutoFade.h"
+#include "shell/Held.h"
+#include "sky/RealTimeSteps.h"
 
 namespace knoll {
 
@@ -21,7 +22,7 @@ Color ToColor(Color current, const Color& aim, const Color& speed) {
 }
 
 Color FireCloud::ColorSpeed(const Color& a, const Color& to_b) const {
-  const float k = static_cast<float>(SkyFade::kStep) * fadeSpeed;
+  const float k = static_cast<float>(AutoFade::kStep) * fadeSpeed;
   return {(to_b.r - a.r) * k, (to_b.g - a.g) * k, (to_b.b - a.b) * k, (to_b.a - a.a) * k};
 }
 
@@ -37,7 +38,7 @@ void FireCloud::SunSet() {
 
 Routine FireCloud::Stage(Color target) {
   const Color speed = ColorSpeed(sprite->color, target);
-  co_await RealTimeSteps(FadeStepCount(fadeSpeed),
+  co_await RealTimeSteps(FadeSteps(fadeSpeed),
                          [&] { sprite->color = ToColor(sprite->color, target, speed); });
 }
 
@@ -50,7 +51,7 @@ Routine FireCloud::FadeOut() {
 }
 
 Routine FireCloud::Burn(bool& running, double wait, Color fire, double pause, Color end) {
-  const HeldFlag held(*this, running);
+  const FlagHold held(*this, running);
   co_await RealSeconds(wait);
   co_await Stage(fire);
   co_await RealSeconds(pause);

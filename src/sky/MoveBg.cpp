@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "shell/HillLinks.h"
+#include "shell/BlackModeState.h"
 #include "sky/MoveBgState.h"
 
 namespace knoll {
@@ -37,7 +37,9 @@ void MoveBg::Started() {
 }
 
 void MoveBg::LateStep() {
-  if (RestModeOn() || !MoveBgStatics().treesHaveBeenPlanted || backgrounds.empty() || !cam_) return;
+  if (Statics<BlackModeState>().blackMode || !MoveBgStatics().treesHaveBeenPlanted || backgrounds.empty() ||
+      !cam_)
+    return;
   const glm::vec3 now = cam_->Position();
   const glm::vec2 moved(now.x - previousCamPos_.x, now.y - previousCamPos_.y);
   if (glm::dot(moved, moved) >= 1e-10f) {

@@ -2,8 +2,9 @@
 
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "shell/HeldFlag.h"
-#include "sky/SkyFade.h"
+#include "shell/AutoFade.h"
+#include "shell/Held.h"
+#include "sky/RealTimeSteps.h"
 
 namespace knoll {
 
@@ -38,12 +39,12 @@ Routine NightTeinte::FadeOut() {
 }
 
 Routine NightTeinte::Fade(bool& running, double wait, Color from, Color to, bool up) {
-  const HeldFlag held(*this, running);
+  const FlagHold held(*this, running);
   co_await RealSeconds(wait);
   // The fade starts from its far end, not from the colour the sprite shows now.
   Color now = from;
-  const float step = fadeSpeed * static_cast<float>(SkyFade::kStep);
-  co_await RealTimeSteps(FadeStepCount(fadeSpeed), [&] {
+  const float step = fadeSpeed * static_cast<float>(AutoFade::kStep);
+  co_await RealTimeSteps(FadeSteps(fadeSpeed), [&] {
     now = StepToward(now, to, step, up);
     sprite->color = now;
   });

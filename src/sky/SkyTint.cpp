@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "sky/SkyFade.h"
+#include "shell/AutoFade.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 
@@ -24,7 +24,7 @@ void SkyTint::Started() {
     } else {
       sprite->color = NightColor();
     }
-    if (auto* fade = object().Get<SkyFade>()) fade->ResetOriginColor(NightColor());
+    if (auto* fade = object().Get<AutoFade>()) fade->ResetOriginColor(NightColor());
   } else if (sky.sunRiseOrSeting) {
     SnapTo(NightColor());
     SunRise();
@@ -41,7 +41,7 @@ void SkyTint::Started() {
 
 void SkyTint::SnapTo(Color colour) {
   sprite->color = colour;
-  if (auto* fade = object().Get<SkyFade>()) fade->ResetOriginColor(colour);
+  if (auto* fade = object().Get<AutoFade>()) fade->ResetOriginColor(colour);
 }
 
 Routine SkyTint::DayToNightProtect() {
@@ -51,7 +51,7 @@ Routine SkyTint::DayToNightProtect() {
 }
 
 void SkyTint::SetAutoFadeColorCorrect() {
-  auto* fade = object().Get<SkyFade>();
+  auto* fade = object().Get<AutoFade>();
   if (!fade || !sprite) return;
   fade->ResetOriginColor(sprite->color);
   StopAllRoutines();

@@ -7,7 +7,6 @@
 namespace knoll {
 
 class SpriteRenderer;
-class SkyFade;
 
 /// A sprite that takes a night colour and gives it back with the sunrise: the part that the plain night tint
 /// and the fire cloud share. The fades themselves are each one's own.

@@ -6,10 +6,10 @@
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/PreferenceStore.h"
+#include "shell/AutoFade.h"
 #include "shell/BasicMethod.h"
+#include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
-#include "shell/HillLinks.h"
-#include "sky/SkyFade.h"
 #include "sky/TimeOnHillState.h"
 
 namespace knoll {
@@ -26,7 +26,7 @@ constexpr double kStarsSeconds = 20;
 
 /// Shows a faded object, at once or fading in.
 void ShowFaded(Object& object, bool atOnce) {
-  if (auto* fade = object.Get<SkyFade>()) fade->appearAtOnce = atOnce;
+  if (auto* fade = object.Get<AutoFade>()) fade->appearAtOnce = atOnce;
   object.SetActive(true);
 }
 
@@ -53,7 +53,7 @@ void TimeOnHill::Created() {
 Routine TimeOnHill::TimeCheck() {
   for (;;) {
     co_await RealSeconds(kCheckSeconds);
-    if (!RestModeOn()) DayOrNight();
+    if (!Statics<BlackModeState>().blackMode) DayOrNight();
   }
 }
 
@@ -103,8 +103,10 @@ void TimeOnHill::Sunrise() {
     star->SendMessage("FadeOff");
   }
   Later("NightOff", kNightOffSeconds, [this] { NightOff(); });
-  if (sunrise_set)
+  if (sunrise_set) {
     if (auto* glow = sunrise_set->Get<SpriteRenderer>()) glow->color = kSunriseGlow;
+    if (auto* fade = sunrise_set->Get<AutoFade>()) fade->ResetOriginColor(kSunriseGlow);
+  }
   Later("SunriseOrSet", kSunriseGlowSeconds, [this] { SunriseOrSet(); });
 }
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "GardenFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "garden/GardenState.h"
+#include "garden/MoveCacheTreePane.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/TreeMaster.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
+#include "shell/StopMoveCamera.h"
 
 namespace knoll {
 namespace {
@@ -118,6 +122,25 @@ TEST_F(SeedPanelTest, HideAllIsIgnoredWithinThreeSeconds) {
   Seconds(1.5);
   panel->ReshowCachedTree();
   for (TreeSelf* tree : trees) EXPECT_FALSE(tree->trans);
+}
+
+TEST_F(SeedPanelTest, ADragCutShortByHidingThePaneGivesBackItsOpenMenu) {
+  Object& canvas = world.Create("Canvas");
+  canvas.Add<Canvas>();
+  Object& pane = world.Create("cacheTreePane", &canvas);
+  pane.Add<UiRect>().anchoredPosition = {10, 20};
+  auto& mover = pane.Add<MoveCacheTreePane>();
+  Frames(1);
+  EXPECT_TRUE(SeedPanelStatics().cacheTreePanel_on);
+  mover.DragBegan({});
+  EXPECT_EQ(StopMoveCameraStatics().count, 1);
+  EXPECT_TRUE(StopMoveCameraStatics().menusOn);
+  pane.SetActive(false);
+  EXPECT_EQ(StopMoveCameraStatics().count, 0);
+  EXPECT_FALSE(StopMoveCameraStatics().menusOn);
+  EXPECT_FALSE(SeedPanelStatics().cacheTreePanel_on);
+  mover.DragEnded({});  // the end that comes after changes nothing
+  EXPECT_EQ(StopMoveCameraStatics().count, 0);
 }
 
 }  // namespace

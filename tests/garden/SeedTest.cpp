@@ -8,6 +8,7 @@
 #include "garden/SeedMaster.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(PlantingTest, ASeedOnGrassGrowsThereAndOneOnTheRiverOrTheHouseIsRefused) 
     int layer;
   } const cases[] = {{"grass on the hill", {-5, -1}, true, 1}, {"the meadow", {3, -8}, true, 1},
                      {"the rock's top", {6, 2.8f}, true, 3},   {"the river", {0.2f, -4.6f}, false, 0},
-                     {"the house", {-2, -2}, false, 0},       {"the sky", {0, 12}, false, 0}};
+                     {"the house", {-2, -2}, false, 0},        {"the sky", {0, 12}, false, 0}};
   int planted = 0;
   for (const Case& c : cases) {
     DropAt(c.point);
@@ -115,6 +116,19 @@ TEST_F(PlantingTest, ASeedOnGrassGrowsThereAndOneOnTheRiverOrTheHouseIsRefused) 
   EXPECT_EQ(store.Get("all_my_trees", platform::SaveStore::kMainDocument).size(), 3u);
   EXPECT_EQ(SeedMaster::HowManySeed(Tree::acer), 0);
   EXPECT_EQ(prefs.GetString("haveplantorlongertree"), "2026-6-15");
+}
+
+TEST_F(PlantingTest, TheSkyIsGroundOnlyOnACloudyDay) {
+  DropAt({0, 6});
+  EXPECT_FALSE(planter->ground.Allowed());
+  WeatherStatics().today_weather = Weather::cloud;
+  WeatherStatics().CloudyDay.Raise();
+  DropAt({0, 6});
+  EXPECT_TRUE(planter->ground.Allowed());
+  WeatherStatics().today_weather = Weather::sun;
+  Seconds(0.2);
+  DropAt({0, 6});
+  EXPECT_FALSE(planter->ground.Allowed());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "HillFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "garden/GardenState.h"
+#include "shell/BlackModeState.h"
 #include "shell/DisableHouse.h"
 #include "shell/HillLinks.h"
 #include "shell/HouseMenu.h"
@@ -103,12 +105,21 @@ TEST_F(HillCamera, ATapOnTheHouseGlidesToItAndOpensTheMenuOnce) {
   EXPECT_TRUE(HouseMenuStatics().allow_houseMenu);
 }
 
+TEST_F(HillCamera, TheSeedPanelAsksForTheWholeHill) {
+  camera->size = fit->zoomOutMin;
+  camera->object().Translate({0, 6, 0});
+  Run(kFrame);
+  SeedPanelStatics().SetCamera.Raise();
+  EXPECT_FLOAT_EQ(camera->size, fit->zoomOutMax);
+  EXPECT_NEAR(Eye().y, 3, 1e-4f);
+}
+
 TEST_F(HillCamera, RestModeHoldsTheCameraEvenOutOfBounds) {
   camera->object().SetPosition({40, 40, -10});
-  HillLinks().blackMode = true;
+  Statics<BlackModeState>().blackMode = true;
   Run(0.5);
   EXPECT_FLOAT_EQ(Eye().x, 40);
-  HillLinks().blackMode = false;
+  Statics<BlackModeState>().blackMode = false;
   Run(kFrame);
   EXPECT_FLOAT_EQ(Eye().y, Top());
 }

@@ -10,7 +10,7 @@
 #include "shell/ClickDisableButton.h"
 #include "shell/DialogBox.h"
 #include "shell/DisableWhileNoInternet.h"
-#include "shell/HillLinks.h"
+#include "shell/EntreSceneState.h"
 #include "shell/OffLineTip.h"
 #include "shell/PageControl.h"
 #include "shell/Pinch.h"
@@ -152,9 +152,7 @@ TEST_F(Widgets, AOneShotButtonStaysOffUntilShownAgain) {
   EXPECT_TRUE(button.IsEnabled());
 }
 
-TEST_F(Widgets, WithoutTrustedTimeTheGatedControlsStopAndTheTipRechecksTenTimes) {
-  int checks = 0;
-  HillLinks().manualCheckTime = [&] { ++checks; };
+TEST_F(Widgets, WithoutTrustedTimeTheGatedControlsStopAndTheTipRechecksForTenSeconds) {
   UiButton& gated = Button("gated");
   {
     World::Batch batch(world);
@@ -169,23 +167,31 @@ TEST_F(Widgets, WithoutTrustedTimeTheGatedControlsStopAndTheTipRechecksTenTimes)
   Object& tip = world.Create("offline", canvas);
   tip.SetActive(false);
   tip.Add<UiRect>();
-  tip.Add<UiImage>();
-  world.Create("Image", &tip);
+  auto& sign = tip.Add<UiImage>();
+  Object& words = world.Create("Image", &tip);
   auto& offline = tip.Add<OffLineTip>();
   tip.SetActive(true);
-  EXPECT_EQ(checks, 1);
-  Run(15);
-  EXPECT_EQ(checks, 11) << "once on showing, then once a second for ten seconds";
-  EXPECT_FALSE(offline.coro);
+  EXPECT_TRUE(sign.IsEnabled());
+  EXPECT_TRUE(words.ActiveSelf());
+  Run(10.5);
+  EXPECT_FALSE(offline.coro) << "ten checks a second apart, then it rests";
 
   tip.SetActive(false);
   tip.SetActive(true);
   Run(2.5);
-  EXPECT_TRUE(offline.coro);
+  ASSERT_TRUE(offline.coro);
   tip.SetActive(false);
   EXPECT_FALSE(offline.coro) << "a routine cut short by hiding releases its flag";
   tip.SetActive(true);
-  EXPECT_TRUE(offline.coro) << "so showing the tip again starts a new one";
+  ASSERT_TRUE(offline.coro) << "so showing the tip again starts a new one";
+
+  EntreSceneState& entre = EntreStatics();
+  entre.realTime = entre.latestVersion = true;
+  entre.boardTime = entre.lastRealTime = clock.LocalNow();
+  Run(1.5);
+  EXPECT_FALSE(sign.IsEnabled()) << "trusted again: the sign goes";
+  EXPECT_FALSE(words.ActiveSelf());
+  EXPECT_FALSE(offline.coro);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "../shell/HillFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
-#include "shell/HillLinks.h"
+#include "shell/SpriteAutoFade.h"
 #include "sky/DayPhase.h"
 #include "sky/FireCloud.h"
 #include "sky/NightTeinte.h"
-#include "sky/SkyFade.h"
 #include "sky/TimeOnHill.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
@@ -49,7 +49,7 @@ class DayAndNight : public HillFixture {
   Object& Layer(World& run, const char* name) {
     Object& layer = run.Create(name);
     layer.Add<SpriteRenderer>();
-    layer.Add<SkyFade>().fadeSpeed = 0.5f;  // 2.4 s a fade
+    layer.Add<SpriteAutoFade>().fadeSpeed = 0.5f;  // 2.4 s a fade
     layer.SetActive(false);
     return layer;
   }
@@ -170,11 +170,11 @@ TEST_F(SummerDusk, TheSunsetFadesTheNightInAndTheStarsLater) {
 TEST_F(SummerDusk, MissedHoursTurnDayAndNightWithoutAnEventBothWays) {
   Build(world);
   Run(0.5);
-  HillLinks().blackMode = true;
+  Statics<BlackModeState>().blackMode = true;
   clock.Set(At(6, 15, 21, 30));
   Run(TimeOnHill::kCheckSeconds);
   EXPECT_TRUE(TimeOnHillStatics().day) << "rest mode holds the evaluation";
-  HillLinks().blackMode = false;
+  Statics<BlackModeState>().blackMode = false;
   Run(TimeOnHill::kCheckSeconds);
   EXPECT_FALSE(TimeOnHillStatics().day);
   EXPECT_EQ(sunsets, 0);
@@ -196,7 +196,7 @@ TEST_F(SummerDusk, CloudsGoingAwayStopATintThatHasAFade) {
   Build(world);
   Object& cloud = world.Create("cloud");
   cloud.Add<SpriteRenderer>();
-  cloud.Add<SkyFade>();
+  cloud.Add<SpriteAutoFade>();
   auto& faded = cloud.Add<NightTeinte>();
   Run(TimeOnHill::kCheckSeconds + 0.5);
   Run(NightTeinte::kSunsetWait + 5);

@@ -51,10 +51,11 @@ constexpr std::array<SeasonPage, 4> kPages = {{{"spring", 1, 10, "prunus"},
                                                {"autume", 22, 32, "acer"},
                                                {"winter", 33, 42, "pinus"}}};
 
-/// The kinds that lengthen a life, each with its days and the least held to show its button.
+/// The kinds that lengthen a life, each with its days and the least held to show its button. The
+/// water-and-songs choice counts the water it spends with the songs.
 struct ObjectChoice {
   Objects kind;
-  const char* name;
+  const char* name;  // the menu text "o-" + name
   int days, least;
   bool random;
 };
@@ -63,7 +64,7 @@ constexpr std::array<ObjectChoice, 6> kObjectChoices = {{{Objects::SunLight, "Su
                                                          {Objects::EclairLight, "EclairLight", 4, 1, false},
                                                          {Objects::Water, "Water", 2, 1, false},
                                                          {Objects::BirdSongs, "BirdSongs", 6, 50, false},
-                                                         {Objects::Video, "Video", 0, 1, true}}};
+                                                         {Objects::Water, "Video", 0, 1, true}}};
 
 SeedPanel* Panel() {
   return SeedPanelStatics().instance.get();

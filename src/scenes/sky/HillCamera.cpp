@@ -11,13 +11,11 @@ namespace {
 constexpr glm::vec3 kLeftDown{-5, -10.5f, 0};
 constexpr glm::vec3 kRightUp{6, 21, 0};
 // Where the house stands in the view: a little below its middle, with the sky above it.
-constexpr glm::vec3 kHouseMark{0, -3.2f, 0};
-// The house's middle, above its door.
-constexpr glm::vec3 kHouseMiddle{0, 0.8f, 0};
+constexpr glm::vec3 kHouseMark{0, -4.4f, 0};
 
 }  // namespace
 
-void BuildCamera(World& world, Object& camera, Object& house, Object* houseMenu) {
+void BuildCamera(World& world, Object& camera, Object& houseMiddle, Object* houseMenu) {
   World::Batch batch(world);
   Object& leftDown = world.Create("bg_leftDown");
   leftDown.SetLocalPosition(kLeftDown);
@@ -25,13 +23,11 @@ void BuildCamera(World& world, Object& camera, Object& house, Object* houseMenu)
   rightUp.SetLocalPosition(kRightUp);
   Object& middle = world.Create("housePosition", &camera);
   middle.SetLocalPosition(kHouseMark);
-  Object& realHouse = world.Create("houseMiddle", &house);
-  realHouse.SetLocalPosition(kHouseMiddle);
 
   auto& fit = camera.Add<ScreenFit>();
   fit.bg_leftDown = &leftDown;
   fit.bg_rightUp = &rightUp;
-  fit.realHouse = &realHouse;
+  fit.realHouse = &houseMiddle;
   fit.menu = houseMenu;
   camera.Add<Slide>();
 }

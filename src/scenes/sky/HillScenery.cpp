@@ -21,9 +21,8 @@ constexpr int kRidges = 3;
 constexpr Color kLandNight{0.42f, 0.47f, 0.68f, 1};
 constexpr Color kRidgeNight{0.34f, 0.38f, 0.6f, 1};
 constexpr float kSailsStartSpeed = 40;
-// The house's door stands at the origin; its box covers the walls and the roof.
-constexpr glm::vec2 kHouseBox{2.4f, 1.8f};
-constexpr glm::vec2 kHouseBoxCentre{0, 0.7f};
+// The tap of the house covers most of its picture, leaving the corners of the roof to the hill.
+constexpr float kHouseBoxShare = 0.85f;
 
 void TintForNight(Object& piece, Color night) {
   if (!piece.Get<SpriteRenderer>() || piece.Get<NightTeinte>()) return;
@@ -35,13 +34,23 @@ void TintAll(Object& root, Color night) {
   for (Object* child : root.Children()) TintAll(*child, night);
 }
 
-void MakeHouse(Object& house) {
+/// The middle of the house as it is drawn: where a finger taps it, and what the camera glides to.
+void MakeHouse(World& world, Object& house) {
   house.Add<ChunjiePicture>().chunjie = "Land/house_festival";
-  auto& box = house.Add<BoxCollider>(kHouseBox);
-  box.SetOffset(kHouseBoxCentre);
+  glm::vec2 corners[4];
+  house.Get<SpriteRenderer>()->WorldCorners(corners);
+  const glm::vec2 low = corners[0], high = corners[2];
+  Object& middle = world.Create("houseMiddle", &house);
+  middle.SetPosition({(low + high) * 0.5f, 0});
+  // It draws nothing, but takes the house's place among the drawn things, so that a tap finds the house
+  // above the ground around it.
+  auto& place = middle.Add<SpriteRenderer>();
+  place.sortingLayer = house.Get<SpriteRenderer>()->sortingLayer;
+  place.sortingOrder = house.Get<SpriteRenderer>()->sortingOrder;
+  auto& box = middle.Add<BoxCollider>(glm::max(high - low, glm::vec2(1)) * kHouseBoxShare);
   box.SetTrigger(true);
-  house.Add<HouseMenu>();
-  house.Add<Target>("house");
+  middle.Add<HouseMenu>();
+  middle.Add<Target>("house");
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ Object& BuildScenery(World& world, Object& land) {
     parallax.backgrounds.push_back(&ridge);
   }
   TintAll(land, kLandNight);
-  if (Object* house = land.FindChild("Hill/house")) MakeHouse(*house);
+  if (Object* house = land.FindChild("Hill/house")) MakeHouse(world, *house);
   if (Object* sails = land.FindChild("Hill/windmill/sails"))
     sails->Add<Windmill_Rotate>().speed = kSailsStartSpeed;
   return far;

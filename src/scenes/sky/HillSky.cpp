@@ -5,8 +5,8 @@
 #include "engine/World.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/SpriteAutoFade.h"
 #include "sky/FireCloud.h"
-#include "sky/SkyFade.h"
 #include "sky/TimeOnHill.h"
 
 namespace knoll {
@@ -61,7 +61,7 @@ SpriteRenderer& Picture(World& world, Object& parent, const std::string& name, c
 Object& Faded(World& world, Object& parent, const std::string& name, const std::string& path, int order,
               float fadeSpeed, glm::vec3 position = {0, 0, 0}) {
   Object& object = Picture(world, parent, name, path, order, position).object();
-  object.Add<SkyFade>().fadeSpeed = fadeSpeed;
+  object.Add<SpriteAutoFade>().fadeSpeed = fadeSpeed;
   object.SetActive(false);
   return object;
 }
@@ -77,7 +77,9 @@ Object& BuildSky(World& world) {
   Object& stars = Faded(world, root, "stars", "Sky/stars", kStarsOrder, kStarsFadeSpeed, {0, 0, kStarsZ});
   Object& glow = Faded(world, root, "glow", "Sky/glow", kGlowOrder, kGlowFadeSpeed);
   glow.Get<SpriteRenderer>()->color = kSunsetGlow;
-  glow.Get<SkyFade>()->stayFor = kGlowStays;
+  auto* glowFade = glow.Get<SpriteAutoFade>();
+  glowFade->auto_ = true;
+  glowFade->waitForSeconds = kGlowStays;
 
   int n = 0;
   for (const CloudPlace& place : kClouds) {

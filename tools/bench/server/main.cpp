@@ -23,7 +23,7 @@ constexpr std::chrono::seconds kTimeLimit{30};
 constexpr int kRecords = 200;
 
 const char* const kTexts[] = {
-    "/v1/messages/announce/1",    "/v1/messages/en/announce/51",        "/v1/messages/ja/ads/3",
+    "/v1/messages/announce/1",         "/v1/messages/en/announce/51",        "/v1/messages/ja/ads/3",
     "/v1/messages/cnt/plot/920200320", "/v1/messages/en/announce/100003200", "/v1/messages/ads/1510"};
 
 std::string RecordId(unsigned n) {

@@ -1,0 +1,38 @@
+#include "scenes/panels/HillPanels.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "scenes/panels/AnnounceBubble.h"
+#include "scenes/panels/HouseMenu.h"
+#include "scenes/panels/NoticeBoard.h"
+#include "scenes/panels/PanelParts.h"
+#include "scenes/panels/QuitPanel.h"
+#include "scenes/panels/SettingsPanel.h"
+#include "shell/QuitGame.h"
+
+namespace knoll {
+namespace {
+
+// Above the hill's own controls and below the start-up's cover.
+constexpr int kPanelsOrder = 50;
+
+}  // namespace
+
+Object& BuildHillPanels(World& world) {
+  World::Batch batch(world);
+  Object& canvasObject = world.Create("Panels");
+  canvasObject.Add<Canvas>().sortOrder = kPanelsOrder;
+  BuildAnnounceBubble(world, canvasObject);
+  BuildNoticeBoard(world, canvasObject);
+  Object& house = BuildHouseMenu(world, canvasObject);
+  // The settings open over the house menu, so they come after it.
+  Object& settings = BuildSettingsPanel(world, canvasObject);
+  if (Object* open = house.FindChild("plank/settings"))
+    panel::OnClick(*open->Get<UiButton>(), [shown = Ref<Object>(&settings)] {
+      if (shown) shown->SetActive(true);
+    });
+  BuildQuitPanels(world, canvasObject, canvasObject.Add<QuitGame>());
+  return house;
+}
+
+}  // namespace knoll
