@@ -77,7 +77,10 @@ void HourButton::Started() {
       }
     }
   }
-  if (Holds(state.today_reserve_copy, myHour)) TurnBlue();
+  if (Holds(state.today_reserve_copy, myHour)) {
+    TurnBlue();
+    LogReserve(state.today_reserve_copy, my_reserveHour_index, myHour);
+  }
   ShowLastMark();
   ready = true;
 }
@@ -109,7 +112,6 @@ void HourButton::TurnBlue() {
   HourButtonState& state = State();
   Colour(true);
   my_reserveHour_index = std::clamp(state.blueCount, 0, CardRecord::kSlots - 1);
-  LogReserve(state.today_reserve_copy, my_reserveHour_index, myHour);
   ++state.blueCount;
 }
 
