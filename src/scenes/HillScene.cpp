@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
+#include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/panels/HillPanels.h"
 #include "scenes/sky/HillCamera.h"
@@ -32,6 +33,7 @@ void BuildHillScene(World& world) {
   if (Object* house = land.FindChild("Hill/house/houseMiddle"))
     BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
+  BuildCollection(world);
 }
 
 }  // namespace knoll

@@ -467,13 +467,14 @@ Json Driver::Enter(const std::string& language) {
   static const std::set<std::string> kLanguages{"cn", "cnt", "en", "ja"};
   if (!kLanguages.contains(language)) return Failure("enter takes cn, cnt, en or ja");
   if (!Running()) Launch();
-  // Get past whatever the start shows, by real taps, until the hill is placed and its house uncovered.
+  // Get past whatever the start shows, by real taps, until the hill is placed and its house uncovered: the
+  // new-cards panel of a new game is turned through too.
   constexpr double kLimitSeconds = 600;
   for (double passed = 0; Running() && passed < kLimitSeconds; passed += FrameSeconds()) {
     World& world = application_->world();
     if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
-    for (const std::string& step :
-         {"lang-" + language, std::string("guide-next"), std::string("play-offline")}) {
+    for (const std::string& step : {"lang-" + language, std::string("guide-next"),
+                                    std::string("play-offline"), std::string("new-card")}) {
       if (const auto place = Place(step)) {
         Tap(*place);
         break;

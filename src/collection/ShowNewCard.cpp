@@ -1,0 +1,98 @@
+#include "collection/ShowNewCard.h"
+
+#include "collection/CardMasterState.h"
+#include "collection/ShopBoxMoveState.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "garden/Tree.h"
+#include "shell/ReadTreeCsv.h"
+#include "shell/SoundMaster.h"
+
+namespace knoll {
+
+void ShowNewCard::Created() {
+  image = object().Get<UiImage>();
+  if (image) defaultSprite = image->sprite;
+  button = object().Get<UiButton>();
+  if (button) clicked_ = button->onClick.Subscribe([this] { NextCard(); });
+  haveNewCards_ = CardStatics().HaveNewCards.Subscribe([this] { On(); });
+  object().SetActive(false);
+  if (newCardPanel) rectP = newCardPanel->Get<UiRect>();
+}
+
+void ShowNewCard::On() {
+  if (closing_) StopRoutine(closing_);
+  closing_ = 0;
+  if (rectP) rectP->anchoredPosition = {0, 0};
+  SoundMaster::PlayAudio(1, {newCardsAudio});
+  index = -1;
+  Letter(nullptr);
+  if (newCardPanel) newCardPanel->SetActive(true);
+  if (beChoosedCard) beChoosedCard->SetActive(true);
+  object().SetActive(true);
+  if (button) button->SetInteractable(true);
+  if (amount) amount->SetText(std::to_string(CardStatics().newCards.size()));
+  Statics<ShopBoxMoveState>().lotteryTime = true;
+  holdsLottery_ = true;
+}
+
+void ShowNewCard::NextCard() {
+  const CardList& cards = CardStatics().newCards;
+  ++index;
+  if (index >= static_cast<int>(cards.size())) {
+    Finish();
+    return;
+  }
+  SoundMaster::PlayAudio(1, {frog});
+  const Card& card = *cards[static_cast<std::size_t>(index)];
+  if (image) image->sprite = card.GetMySprite();
+  Letter(&card);
+}
+
+void ShowNewCard::Letter(const Card* card) {
+  const std::string species = card ? std::string(TreeName(card->my_tree)) : "";
+  if (treeName) treeName->SetText(card ? ReadTreeCsv::TreeName(species) : "");
+  if (latinName) latinName->SetText(card ? ReadTreeCsv::TreeLatinName(species) : "");
+}
+
+void ShowNewCard::Finish() {
+  if (button) button->SetInteractable(false);
+  CardStatics().newCards.clear();
+  index = 0;
+  closing_ = StartRoutine(ClosePanel());
+}
+
+Routine ShowNewCard::ClosePanel() {
+  while (rectP && rectP->anchoredPosition.x > kSlidEnd) {
+    rectP->anchoredPosition.x -= kSlideStep;
+    co_await NextFrame();
+  }
+  closing_ = 0;
+  if (image) image->sprite = defaultSprite;
+  Letter(nullptr);
+  if (rectP) rectP->anchoredPosition = {0, 0};
+  ReleaseLottery();
+  if (newCardPanel) newCardPanel->SetActive(false);
+  object().SetActive(false);
+}
+
+void ShowNewCard::Deactivated() {
+  // The panel may go with its scene or the game while it is open: the boxes and the hour cards must not
+  // wait for it for ever.
+  ReleaseLottery();
+}
+
+void ShowNewCard::Destroyed() {
+  haveNewCards_.Reset();
+  clicked_.Reset();
+}
+
+void ShowNewCard::ReleaseLottery() {
+  if (!holdsLottery_) return;
+  holdsLottery_ = false;
+  Statics<ShopBoxMoveState>().lotteryTime = false;
+}
+
+}  // namespace knoll

@@ -1,0 +1,53 @@
+#include "scenes/collection/Collection.h"
+
+#include "collection/AddCard.h"
+#include "collection/CardMaster.h"
+#include "collection/GetCard.h"
+#include "collection/HourButton.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "scenes/ButtonAction.h"
+#include "scenes/Widgets.h"
+#include "scenes/collection/CollectionPanels.h"
+
+namespace knoll {
+namespace {
+
+// Above the hill's own panels, below the toast.
+constexpr int kCardsCanvasOrder = 40;
+// The hour panel's button sits at the left edge, a little below the middle of the screen.
+constexpr glm::vec2 kHoursButtonAt{110, 1100};
+constexpr glm::vec2 kHoursButtonSize{170, 170};
+constexpr glm::vec2 kSignAt{55, 55};
+constexpr glm::vec2 kSignSize{56, 56};
+
+}  // namespace
+
+void BuildCollection(World& world) {
+  Object& cards = world.Create("CardMaster");
+  CardMaster& master = cards.Add<CardMaster>();
+  cards.Add<AddCard>();
+  cards.Add<GetCard>();
+
+  Object& canvas = world.Create("CardsCanvas");
+  canvas.Add<Canvas>().sortOrder = kCardsCanvasOrder;
+  canvas.Add<UiRect>().Stretch();
+
+  Object& hourPanel = BuildHourPanel(world, canvas);
+  UiButton& open = widgets::Button(world, canvas, "hours", "Buttons/cards", kHoursButtonAt, kHoursButtonSize);
+  UiRect& openRect = *open.object().Get<UiRect>();
+  openRect.anchorMin = openRect.anchorMax = {0, 0};
+  OnClick(open, [panel = Ref<Object>(&hourPanel)] {
+    if (panel) panel->SetActive(true);
+  });
+  // A blossom on the button until an hour is reserved today.
+  widgets::Picture(world, open.object(), "NotYetReserved", "Flower/blossom3", kSignAt, kSignSize)
+      .Add<NotYetReserveSigh>();
+
+  master.showCardPanel = &BuildNewCardPanel(world, canvas);
+}
+
+}  // namespace knoll

@@ -1,0 +1,76 @@
+#include "collection/ShowNewCard.h"
+#include "engine/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "scenes/Widgets.h"
+#include "scenes/collection/CollectionPanels.h"
+
+namespace knoll {
+namespace {
+
+// A card fills most of the width, so that its drawing can be studied: 480 by 672 pictures, shown larger.
+constexpr glm::vec2 kCardSize{900, 1260};
+constexpr glm::vec2 kFrameSize{960, 1320};
+constexpr glm::vec2 kCardAt{0, -40};
+constexpr glm::vec2 kTitleAt{0, 800};
+constexpr glm::vec2 kTitleSize{1100, 200};
+constexpr glm::vec2 kAmountAt{0, -780};
+constexpr glm::vec2 kAmountSize{300, 120};
+constexpr float kShadeAlpha = 0.72f;
+// The lettering sits in the blank foot of the picture, as on a printed card.
+constexpr glm::vec2 kNameAt{0, -360};
+constexpr glm::vec2 kNameSize{760, 120};
+constexpr float kNameFont = 76;
+constexpr glm::vec2 kLatinAt{0, -470};
+constexpr glm::vec2 kLatinSize{760, 80};
+constexpr float kLatinFont = 44;
+
+UiText& Lettering(World& world, Object& card, const std::string& name, glm::vec2 at, glm::vec2 size,
+                  float font) {
+  Object& node = widgets::Node(world, card, name, at, size);
+  UiText& text = node.Add<UiText>();
+  text.fontSize = font;
+  text.color = widgets::kInk;
+  text.align = TextAlign::Center;
+  text.verticalAlign = VerticalAlign::Middle;
+  return text;
+}
+
+}  // namespace
+
+Object& BuildNewCardPanel(World& world, Object& canvas) {
+  Object& panel = widgets::Fill(world, canvas, "NewCardPanel");
+  // The shade takes every press, so the hill below stays still while the cards are turned over.
+  panel.Add<UiImage>(widgets::kInk.WithAlpha(kShadeAlpha));
+
+  UiText& title =
+      widgets::MenuText(world, panel, "title", "t-newcards", kTitleAt, kTitleSize, widgets::kTitleSize);
+  title.color = widgets::kPaper;
+
+  Object& frame = widgets::Node(world, panel, "Chosen", kCardAt, kFrameSize);
+  UiImage& glow = frame.Add<UiImage>();
+  glow.SetSprite("Panels/paper");
+  glow.raycastTarget = false;
+  frame.SetActive(false);
+
+  UiButton& card = widgets::Button(world, panel, "new-card", "Panels/cloth", kCardAt, kCardSize);
+  Object& amountNode = widgets::Node(world, panel, "amount", kAmountAt, kAmountSize);
+  UiText& amount = amountNode.Add<UiText>();
+  amount.fontSize = widgets::kTitleSize;
+  amount.color = widgets::kPaper;
+  amount.align = TextAlign::Center;
+
+  ShowNewCard& show = card.object().Add<ShowNewCard>();
+  show.newCardPanel = &panel;
+  show.beChoosedCard = &frame;
+  show.amount = &amount;
+  show.treeName = &Lettering(world, card.object(), "name", kNameAt, kNameSize, kNameFont);
+  show.latinName = &Lettering(world, card.object(), "latin", kLatinAt, kLatinSize, kLatinFont);
+
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace knoll
