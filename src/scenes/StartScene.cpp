@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/LateText.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Sound.h"
@@ -31,7 +32,6 @@ namespace {
 
 using namespace widgets;
 
-constexpr int kCoverOrder = 100;  // the start-up's cover lies over every scene's interface
 constexpr glm::vec2 kPanel{1000, 1200};
 constexpr glm::vec2 kWideButton{620, 170};
 constexpr Color kBlack{0.05f, 0.06f, 0.05f, 1};
@@ -131,7 +131,7 @@ Object& BuildOfflinePanel(World& world, Object& cover, EntreScene& entre) {
 /// decorations, the offline panel, the guide, the damaged-save notice and the waiting sign.
 Object& BuildController(World& world) {
   Object& cover = world.Create("EntreScene");
-  cover.Add<Canvas>().sortOrder = kCoverOrder;
+  cover.Add<Canvas>().sortOrder = canvas_order::kCover;
 
   Object& black = Fill(world, cover, "black");
   black.Add<UiImage>(kBlack);

@@ -5,6 +5,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
 #include "shell/ImageAutoFade.h"
 #include "shell/TextAutoFade.h"
@@ -16,14 +17,13 @@ namespace {
 // The toast floats a little below the middle of the screen, above the hill's buttons.
 constexpr glm::vec2 kToastAt{0, -520};
 constexpr float kToastTextSize = 40;
-constexpr int kToastOrder = 90;  // above every panel, below the start-up's black cover
 
 }  // namespace
 
 void BuildToast(World& world) {
   // The toast has a canvas of its own over the scene's panels, so a message shows above an open panel.
   Object& canvas = world.Create("ToastCanvas");
-  canvas.Add<Canvas>().sortOrder = kToastOrder;
+  canvas.Add<Canvas>().sortOrder = canvas_order::kToast;
   Object& toast = widgets::Node(world, canvas, "toast", kToastAt, {400, 90});
   UiImage& box = toast.Add<UiImage>();
   box.SetSprite("Panels/toast");

@@ -10,14 +10,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
 #include "scenes/collection/CollectionPanels.h"
 
 namespace knoll {
 namespace {
 
-// Above the hill's own panels, below the toast.
-constexpr int kCardsCanvasOrder = 40;
 // The hour panel's button sits at the left edge, a little below the middle of the screen.
 constexpr glm::vec2 kHoursButtonAt{110, 1100};
 constexpr glm::vec2 kHoursButtonSize{170, 170};
@@ -33,11 +32,16 @@ void BuildCollection(World& world) {
   cards.Add<GetCard>();
 
   Object& canvas = world.Create("CardsCanvas");
-  canvas.Add<Canvas>().sortOrder = kCardsCanvasOrder;
+  canvas.Add<Canvas>().sortOrder = canvas_order::kCards;
   canvas.Add<UiRect>().Stretch();
 
   Object& hourPanel = BuildHourPanel(world, canvas);
-  UiButton& open = widgets::Button(world, canvas, "hours", "Buttons/cards", kHoursButtonAt, kHoursButtonSize);
+  // The button lies with the hill's own controls, under every panel; the panels it opens lie over them.
+  Object& controls = world.Create("CardsControls");
+  controls.Add<Canvas>().sortOrder = canvas_order::kGarden;
+  controls.Add<UiRect>().Stretch();
+  UiButton& open =
+      widgets::Button(world, controls, "hours", "Buttons/cards", kHoursButtonAt, kHoursButtonSize);
   UiRect& openRect = *open.object().Get<UiRect>();
   openRect.anchorMin = openRect.anchorMax = {0, 0};
   OnClick(open, [panel = Ref<Object>(&hourPanel)] {

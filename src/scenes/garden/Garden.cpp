@@ -5,15 +5,11 @@
 #include "garden/ObjectsMaster.h"
 #include "garden/SeedMaster.h"
 #include "garden/TreeMaster.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/Toast.h"
 
 namespace knoll {
-namespace {
-
-// The garden's panels lie over the hill's other interface.
-constexpr int kGardenCanvasOrder = 10;
-
-}  // namespace
+namespace {}  // namespace
 
 void BuildGarden(World& world) {
   RegisterTreeTemplates(world);
@@ -26,7 +22,7 @@ void BuildGarden(World& world) {
   BuildGardenGround(world);
   Object& planter = BuildPlanter(world);
   Object& canvas = world.Create("GardenCanvas");
-  canvas.Add<Canvas>().sortOrder = kGardenCanvasOrder;
+  canvas.Add<Canvas>().sortOrder = canvas_order::kGarden;
   BuildSeedPanel(world, canvas, planter);
   // The garden's messages: lengthenings, full bird songs.
   BuildToast(world);

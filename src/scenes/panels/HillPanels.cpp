@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
+#include "scenes/CanvasOrder.h"
 #include "scenes/panels/AnnounceBubble.h"
 #include "scenes/panels/HouseMenu.h"
 #include "scenes/panels/NoticeBoard.h"
@@ -11,17 +12,12 @@
 #include "shell/QuitGame.h"
 
 namespace knoll {
-namespace {
-
-// Above the hill's own controls and below the start-up's cover.
-constexpr int kPanelsOrder = 50;
-
-}  // namespace
+namespace {}  // namespace
 
 Object& BuildHillPanels(World& world) {
   World::Batch batch(world);
   Object& canvasObject = world.Create("Panels");
-  canvasObject.Add<Canvas>().sortOrder = kPanelsOrder;
+  canvasObject.Add<Canvas>().sortOrder = canvas_order::kPanels;
   BuildAnnounceBubble(world, canvasObject);
   BuildNoticeBoard(world, canvasObject);
   Object& house = BuildHouseMenu(world, canvasObject);
