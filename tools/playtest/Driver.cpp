@@ -439,6 +439,8 @@ Json Driver::Run(const Command& command) {
       Put(args[0], args[1], *value);
     } else if (name == "expect") {
       if (!FindReachable(application_->world(), args[0])) result = Failure("no target " + args[0]);
+    } else if (name == "expect-no") {
+      if (FindReachable(application_->world(), args[0])) result = Failure(args[0] + " can be reached");
     } else if (name == "expect-text") {
       const auto texts = ShownTexts();
       if (std::none_of(texts.begin(), texts.end(),

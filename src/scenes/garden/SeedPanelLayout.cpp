@@ -15,6 +15,7 @@
 #include "garden/SeedPanel.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
+#include "shell/DisableHouse.h"
 #include "shell/EntreSceneState.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/Season.h"
@@ -117,6 +118,8 @@ void Tab(World& world, Object& tabs, ActiveSeedBag& bag, const std::string& name
 void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   Object& root = world.Create("Seeds", &canvas);
   root.Add<UiRect>().Stretch();
+  // While the seed panel is out, a press on the house moves the seed rather than opening the house.
+  root.Add<DisableHouse>();
   auto& panel = root.Add<SeedPanel>();
   auto& bag = root.Add<ActiveSeedBag>();
   panel.plantTree = &planter;
