@@ -16,8 +16,7 @@ class ButtonAction : public Component {
  public:
   explicit ButtonAction(std::function<void()> action) : action_(std::move(action)) {}
 
-  /// Listens from the start of the scene, after the components added before it on the same button.
-  void Started() override {
+  void Created() override {
     if (UiButton* button = object().Get<UiButton>())
       click_ = button->onClick.Subscribe([this] { action_(); });
   }

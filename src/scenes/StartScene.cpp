@@ -50,10 +50,10 @@ std::string AllLanguages(const std::string& key) {
   return all;
 }
 
-/// Letters the title once a language is known (the picker may have been open until now).
-void ShowTitle(Object& canvas) {
+/// Letters the title in the language just chosen (the picker may have been open until now).
+void ShowTitle(Object& canvas, Language language) {
   for (const char* key : {"s-title", "s-subtitle"})
-    if (Object* text = canvas.FindChild(key)) text->Get<UiText>()->SetText(ReadMenuCsv::GetContent(key));
+    if (Object* text = canvas.FindChild(key)) text->Get<UiText>()->SetText(InLanguage(key, language));
 }
 
 /// The title, the subtitle and the painting behind them.
@@ -85,9 +85,9 @@ Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
     button.object().FindChild("label")->Add<LateText>(
         [name] { return InLanguage("lang-" + name, Language::en); });
     button.object().Add<SetLanguage>().my_langue = kLanguages[i];
-    OnClick(button, [&picker, &canvas] {
+    OnClick(button, [&picker, &canvas, language = kLanguages[i]] {
       picker.SetActive(false);
-      ShowTitle(canvas);
+      ShowTitle(canvas, language);
     });
   }
   picker.SetActive(false);

@@ -1,5 +1,7 @@
 #include "scenes/garden/PanelParts.h"
 
+#include "scenes/ButtonAction.h"
+
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -7,10 +9,6 @@
 #include "engine/ui/UiText.h"
 
 namespace knoll {
-
-void ClickAction::Created() {
-  if (UiButton* button = object().Get<UiButton>()) subscription_ = button->onClick.Subscribe(action_);
-}
 
 void GridOfShown::LateStep() {
   int index = 0;
@@ -47,8 +45,9 @@ Object& Picture(World& world, Object& parent, const std::string& name, const std
 Object& PictureButton(World& world, Object& parent, const std::string& target, const std::string& path,
                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size, std::function<void()> action) {
   Object& box = Picture(world, parent, target, path, anchor, position, size);
-  box.Add<UiButton>().Name(target);
-  if (action) box.Add<ClickAction>(std::move(action));
+  UiButton& button = box.Add<UiButton>();
+  button.Name(target);
+  if (action) OnClick(button, std::move(action));
   return box;
 }
 

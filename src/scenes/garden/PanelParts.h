@@ -14,17 +14,6 @@ namespace knoll {
 class UiText;
 class World;
 
-/// Runs an action when the button of its object is clicked.
-class ClickAction : public Component {
- public:
-  explicit ClickAction(std::function<void()> action) : action_(std::move(action)) {}
-  void Created() override;
-
- private:
-  std::function<void()> action_;
-  Subscription subscription_;
-};
-
 /// Lays the shown children out in rows from the top left, so that hidden ones leave no gaps.
 class GridOfShown : public Component {
  public:

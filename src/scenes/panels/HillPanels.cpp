@@ -24,7 +24,7 @@ Object& BuildHillPanels(World& world) {
   // The settings open over the house menu, so they come after it.
   Object& settings = BuildSettingsPanel(world, canvasObject);
   if (Object* open = house.FindChild("plank/settings"))
-    panel::OnClick(*open->Get<UiButton>(), [shown = Ref<Object>(&settings)] {
+    OnClick(*open->Get<UiButton>(), [shown = Ref<Object>(&settings)] {
       if (shown) shown->SetActive(true);
     });
   BuildQuitPanels(world, canvasObject, canvasObject.Add<QuitGame>());

@@ -31,7 +31,7 @@ void BuildNoticeBoard(World& world, Object& canvas) {
   rect.anchorMin = rect.anchorMax = {0, 1};
   rect.anchoredPosition = kCorner;
   open.object().Add<BoardingBird>();
-  panel::OnClick(open, [shown = Ref<Object>(&board)] {
+  OnClick(open, [shown = Ref<Object>(&board)] {
     if (shown) shown->SetActive(true);
   });
 }

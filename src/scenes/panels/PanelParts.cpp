@@ -1,5 +1,7 @@
 #include "scenes/panels/PanelParts.h"
 
+#include "scenes/ButtonAction.h"
+
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -32,14 +34,6 @@ UiButton& TextButton(World& world, Object& parent, const std::string& target, co
   button.object().Get<UiImage>()->color = tint;
   Label(world, button.object(), key, {0, 0}, size, size.y * kLabelShare, kCream);
   return button;
-}
-
-void ClickCall::Created() {
-  if (UiButton* button = object().Get<UiButton>()) clicked_ = button->onClick.Subscribe([this] { call(); });
-}
-
-void OnClick(UiButton& button, std::function<void()> call) {
-  button.object().Add<ClickCall>(std::move(call));
 }
 
 void Hides(UiButton& button, Object& panel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/ButtonAction.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,17 +33,6 @@ UiText& Label(World& world, Object& parent, const std::string& key, glm::vec2 po
 UiButton& TextButton(World& world, Object& parent, const std::string& target, const std::string& key,
                      glm::vec2 position, glm::vec2 size, Color tint = Color{1, 1, 1, 1});
 
-/// What a button of the scene does when it is clicked.
-class ClickCall : public Component {
- public:
-  explicit ClickCall(std::function<void()> what) : call(std::move(what)) {}
-  std::function<void()> call;
-  void Created() override;
-
- private:
-  Subscription clicked_;
-};
-void OnClick(UiButton& button, std::function<void()> call);
 /// The button hides the panel.
 void Hides(UiButton& button, Object& panel);
 

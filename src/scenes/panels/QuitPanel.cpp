@@ -15,7 +15,7 @@ constexpr glm::vec2 kChoice{360, 120};
 constexpr Color kLeaveTint{0.95f, 0.82f, 0.74f, 1};
 
 void Leaves(UiButton& button, QuitGame& quit) {
-  panel::OnClick(button, [game = Ref<QuitGame>(&quit)] {
+  OnClick(button, [game = Ref<QuitGame>(&quit)] {
     if (game) game->Quit();
   });
 }

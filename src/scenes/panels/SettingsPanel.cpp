@@ -46,7 +46,7 @@ constexpr Switch kSwitches[] = {
 };
 
 void Bind(UiButton& button, SettingMaster& settings, void (SettingMaster::*handler)()) {
-  panel::OnClick(button, [master = Ref<SettingMaster>(&settings), handler] {
+  OnClick(button, [master = Ref<SettingMaster>(&settings), handler] {
     if (master) (master.get()->*handler)();
   });
 }
