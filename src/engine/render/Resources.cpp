@@ -1,12 +1,12 @@
 #include "engine/render/Resources.h"
 
-#include <csv.h>
-
 #include <fstream>
 #include <sstream>
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include "platform/store/Csv.h"
 
 namespace knoll {
 namespace {
@@ -17,26 +17,6 @@ constexpr std::size_t kSpriteColumns = 6;  // path,width,height,pivot_x,pivot_y,
 struct ResourcesSlot {
   Resources* resources = nullptr;
 };
-
-/// Collects the cells of a CSV text row by row.
-struct CsvRows {
-  std::vector<std::vector<std::string>> rows{1};
-  static void Cell(void* text, std::size_t length, void* self) {
-    static_cast<CsvRows*>(self)->rows.back().emplace_back(static_cast<const char*>(text), length);
-  }
-  static void End(int, void* self) { static_cast<CsvRows*>(self)->rows.emplace_back(); }
-};
-
-std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
-  CsvRows out;
-  csv_parser parser;
-  if (csv_init(&parser, CSV_APPEND_NULL) != 0) return {};
-  csv_parse(&parser, text.data(), text.size(), CsvRows::Cell, CsvRows::End, &out);
-  csv_fini(&parser, CsvRows::Cell, CsvRows::End, &out);
-  csv_free(&parser);
-  std::erase_if(out.rows, [](const auto& row) { return row.empty(); });
-  return out.rows;
-}
 
 bool ReadFile(const std::filesystem::path& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -102,7 +82,7 @@ void Resources::ReadSpriteTable() {
   tableRead_ = true;
   std::string text;
   if (!ReadFile(assetDir_ / kSpriteTable, text)) return;
-  const auto rows = ParseCsv(text);
+  const auto rows = platform::ParseCsv(text);
   for (std::size_t i = 1; i < rows.size(); ++i) {  // row 0 is the header
     const auto& row = rows[i];
     if (row.size() < kSpriteColumns || row[0].empty()) continue;
