@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -232,22 +233,25 @@ Json Driver::Look() {
   return look;
 }
 
-Json Driver::Get(const std::string& doc, const std::string& key) {
+void Driver::WithStore(const std::string& doc,
+                       const std::function<void(platform::SaveStore&, const std::string&)>& use) {
   const std::string file = doc == "prefs" ? std::string(platform::PreferenceStore::kFile) : doc;
-  if (Running()) return Json{{"ok", true}, {"value", devices_->store->Get(key, file)}};
+  if (Running()) return use(*devices_->store, file);
+  // While the game is not running, the files are read and written as it would.
   platform::RealFileSystem files;
   platform::Sealer sealer(platform::Settings::FromEnvironment().savePassword);
   platform::SaveStore store(files, options_.launch.dataDir, sealer);
-  return Json{{"ok", true}, {"value", store.Get(key, file)}};
+  use(store, file);
+}
+
+Json Driver::Get(const std::string& doc, const std::string& key) {
+  Json value;
+  WithStore(doc, [&](platform::SaveStore& store, const std::string& file) { value = store.Get(key, file); });
+  return Json{{"ok", true}, {"value", value}};
 }
 
 void Driver::Put(const std::string& doc, const std::string& key, const Json& value) {
-  const std::string file = doc == "prefs" ? std::string(platform::PreferenceStore::kFile) : doc;
-  if (Running()) return devices_->store->Put(key, value, file);
-  platform::RealFileSystem files;
-  platform::Sealer sealer(platform::Settings::FromEnvironment().savePassword);
-  platform::SaveStore store(files, options_.launch.dataDir, sealer);
-  store.Put(key, value, file);
+  WithStore(doc, [&](platform::SaveStore& store, const std::string& file) { store.Put(key, value, file); });
 }
 
 Json Driver::Measure(int frames) {

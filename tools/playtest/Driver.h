@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ namespace backend {
 class Server;
 }
 namespace platform {
+class SaveStore;
 class SimulatedClock;
 class Random;
 }  // namespace platform
@@ -65,6 +67,10 @@ class Driver {
 
   platform::Json Look();
   std::vector<std::string> ShownTexts();
+  /// Gives the store of the running game, or one on the data folder while the game is not running, and the
+  /// document's file name ("prefs" names the preference store's).
+  void WithStore(const std::string& doc,
+                 const std::function<void(platform::SaveStore&, const std::string&)>& use);
   platform::Json Get(const std::string& doc, const std::string& key);
   void Put(const std::string& doc, const std::string& key, const platform::Json& value);
   platform::Json Measure(int frames);
