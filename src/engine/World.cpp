@@ -236,30 +236,26 @@ bool World::IsRunning(const RoutineEntry& entry) const {
   return std::find(running_.begin(), running_.end(), &entry) != running_.end();
 }
 
+void World::EndRoutinesWhere(const std::function<bool(const RoutineEntry&)>& which) {
+  // By index: a routine's locals may start another routine as they unwind, which grows the list.
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& entry = *routines_[i];
+    if (entry.dead || !which(entry)) continue;
+    entry.dead = true;
+    if (!IsRunning(entry)) entry.routine = Routine{};
+  }
+}
+
 void World::StopRoutine(RoutineId id) {
-  for (auto& entry : routines_)
-    if (entry->id == id && !entry->dead) {
-      entry->dead = true;
-      if (!IsRunning(*entry)) entry->routine = Routine{};
-    }
+  EndRoutinesWhere([id](const RoutineEntry& entry) { return entry.id == id; });
 }
 
 void World::StopRoutinesOf(const Component& owner) {
-  for (std::size_t i = 0; i < routines_.size(); ++i) {
-    RoutineEntry& entry = *routines_[i];
-    if (entry.dead || entry.owner.get() != &owner) continue;
-    entry.dead = true;
-    if (!IsRunning(entry)) entry.routine = Routine{};
-  }
+  EndRoutinesWhere([&owner](const RoutineEntry& entry) { return entry.owner.get() == &owner; });
 }
 
 void World::EndRoutinesOf(const Object& object) {
-  for (std::size_t i = 0; i < routines_.size(); ++i) {
-    RoutineEntry& entry = *routines_[i];
-    if (entry.dead || entry.object != &object) continue;
-    entry.dead = true;
-    if (!IsRunning(entry)) entry.routine = Routine{};
-  }
+  EndRoutinesWhere([&object](const RoutineEntry& entry) { return entry.object == &object; });
 }
 
 void World::RunRoutines(bool fixedStep) {

@@ -137,6 +137,8 @@ class World {
   void Activate(Component& component);
   void Deactivate(Component& component);
   void EndRoutinesOf(const Object& object);
+  /// Ends the routines that `which` picks; one that is executing now ends after its step.
+  void EndRoutinesWhere(const std::function<bool(const RoutineEntry&)>& which);
   void RunStarts();
   void RunSteps(unsigned step);
   void RunRoutines(bool fixedStep);
