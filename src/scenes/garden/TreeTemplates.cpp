@@ -73,6 +73,8 @@ Object& BuildSeedling(World& world) {
   return tree;
 }
 
+}  // namespace
+
 Object& BuildGrownTree(World& world, Tree species) {
   const std::string name(TreeName(species));
   Object& tree = world.Create(name);
@@ -84,8 +86,6 @@ Object& BuildGrownTree(World& world, Tree species) {
   TreeParts(world, tree, look, size.y);
   return tree;
 }
-
-}  // namespace
 
 void RegisterTreeTemplates(World& world) {
   RegisterTemplate(world, kSeedlingTemplate, BuildSeedling);
