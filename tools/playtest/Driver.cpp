@@ -424,6 +424,10 @@ Json Driver::Run(const Command& command) {
     } else if (name == "tilt") {
       devices_->input->InjectTilt(platform::Tilt{float(Number(args[0])), float(Number(args[1]))});
       Frame();
+    } else if (name == "weather") {
+      // Today's weather as the sky publishes it: 0 sun, 1 cloud, 2 rain, 3 and 4 the rainbows.
+      application_->world().Statics<WeatherMasterState>().today_weather =
+          static_cast<Weather>(static_cast<int>(Number(args[0])));
     } else if (name == "look") {
       result = Look();
     } else if (name == "count") {
