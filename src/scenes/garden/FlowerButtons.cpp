@@ -12,9 +12,11 @@
 #include "garden/GrowMushroom.h"
 #include "garden/MushroomRules.h"
 #include "garden/PayChampignon.h"
+#include "garden/Seed.h"
 #include "garden/SunFlower_Seed.h"
 #include "garden/UnlockChampignon.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
 #include "shell/ReadMenuCsv.h"
@@ -40,10 +42,10 @@ constexpr float kPoolSize = 1.3f;
 constexpr Color kPoolColour{1, 1, 1, 0.7f};
 
 // The mushrooms' patch: below the house, on the grass above the river, as a strip of triangles.
-constexpr glm::vec3 kPatchCentre{-3.3f, -4.4f, 0};
-const std::vector<glm::vec2> kPatchStrip = {{-1.3f, -0.3f}, {-0.9f, 0.7f}, {-0.6f, -0.8f},
-                                            {0.2f, 0.8f},   {0.5f, -0.8f}, {1.3f, 0.4f}};
-constexpr glm::vec2 kPatchLeftDown{-1.3f, -0.8f}, kPatchRightUp{1.3f, 0.8f};
+constexpr glm::vec3 kPatchCentre{0.3f, -2.6f, 0};
+const std::vector<glm::vec2> kPatchStrip = {{-1.2f, -0.15f}, {-0.8f, 0.45f}, {-0.5f, -0.45f},
+                                            {0.2f, 0.45f},   {0.5f, -0.45f}, {1.2f, 0.3f}};
+constexpr glm::vec2 kPatchLeftDown{-1.2f, -0.45f}, kPatchRightUp{1.2f, 0.45f};
 
 /// A card of the objects page: its pictures, one over the other, above its name.
 Object& Card(World& world, Object& page, const std::string& target,
@@ -91,6 +93,7 @@ void BuildMushroomWindow(World& world, Object& seeds, Object& opener) {
   Object& panel = Picture(world, holder, "mushroomPanel", "Panels/paper", kCentre, {0, 120}, kWindow);
   // The tip's parent is the window that hides once a patch is sown.
   pay.tip = &Label(world, panel, "tip", kTipFont);
+  pay.tip->color = widgets::kInk;
   UiRect& tipRect = *pay.tip->object().Get<UiRect>();
   tipRect.anchorMin = {0.08f, 0.78f};
   tipRect.anchorMax = {0.92f, 0.96f};
@@ -134,6 +137,11 @@ void BuildFlowerButtons(World& world, Object& seeds) {
   auto& sower = flower.Add<SunFlower_Seed>();
   BuildPools(world, sower);
   Object& mushrooms = Card(world, *page, "mushrooms", {"Mushroom/mushroom0"}, kCardPicture, "b-mogu");
+  // The moon seed from the magic shop is sown from here; it shows while one is held.
+  Object& moon = Card(world, *page, "seed-moonTree", {"Moon/phase06"}, kCardPicture, "moonTree");
+  Object& badge = Box(world, moon, "count", {1, 1}, {-4, -4}, {64, 52});
+  badge.Add<UiImage>(Color{0.98f, 0.95f, 0.86f, 0.92f}).raycastTarget = false;
+  moon.Add<Seed>(Tree::moonTree).amount = &Label(world, badge, "amount", kLabelFont);
   BuildMushroomWindow(world, seeds, mushrooms);
   BuildPatch(world);
 }

@@ -10,6 +10,7 @@
 #include "garden/MagicShop.h"
 #include "garden/Mshop_Flower.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
 #include "shell/LongPressButton.h"
@@ -74,7 +75,7 @@ void FlowerRow(World& world, Object& panel) {
     Object& blossom =
         Picture(world, spot, "blossom", fmt::format("Flower/blossom{}", kind), kCentre, {0, 0}, kFlowerBox);
     blossom.Get<UiImage>()->raycastTarget = false;
-    Object& star = Picture(world, spot, "star", "Sky/star", kTop, {0, 8}, {14, 14});
+    Object& star = Picture(world, spot, "star", "Sky/star", kTop, {0, 14}, {24, 24});
     star.SetActive(false);
     auto& row = spot.Add<Mshop_Flower>(kind);
     row.flower = blossom.Get<UiImage>();
@@ -88,7 +89,9 @@ void BuildMagicShop(World& world, Object& canvas) {
   Object& panel = Picture(world, canvas, "magicShop", "Panels/paper", kCentre, {0, 60}, kPanel);
   auto& shop = panel.Add<MagicShop>();
   Object& title = Box(world, panel, "title", kTop, {0, -70}, {kPanel.x - 300, 110});
-  Label(world, title, "text", kNameFont).SetText(ReadMenuCsv::GetContent("b-magicshop"));
+  UiText& heading = Label(world, title, "text", kNameFont);
+  heading.SetText(ReadMenuCsv::GetContent("b-magicshop"));
+  heading.color = widgets::kInk;
 
   // Two places: the moon seed or, once there is one, lightning; the star seed or sun light. Star light is
   // always there.
@@ -101,9 +104,11 @@ void BuildMagicShop(World& world, Object& canvas) {
 
   Object& name = Box(world, panel, "itemName", kTop, {0, -680}, {kPanel.x - 140, 90});
   shop.itemName = &Label(world, name, "text", kNameFont);
+  shop.itemName->color = widgets::kInk;
   Object& info = Box(world, panel, "itemInfo", kTop, {0, -780}, {kPanel.x - 160, 260});
   shop.itemInfo = &Label(world, info, "text", kInfoFont);
   shop.itemInfo->verticalAlign = VerticalAlign::Top;
+  shop.itemInfo->color = widgets::kInk;
   FlowerRow(world, panel);
 
   PictureButton(world, panel, "shop-close", "Buttons/close", {1, 1}, {-30, -30}, {140, 140},
