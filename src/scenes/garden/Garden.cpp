@@ -23,6 +23,7 @@ void BuildGarden(World& world) {
   Object& planter = BuildPlanter(world);
   Object& canvas = world.Create("GardenCanvas");
   canvas.Add<Canvas>().sortOrder = canvas_order::kGarden;
+  BuildObjectCounts(world, canvas);
   BuildSeedPanel(world, canvas, planter);
   // The garden's messages: lengthenings, full bird songs.
   BuildToast(world);
