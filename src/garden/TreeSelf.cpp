@@ -81,8 +81,7 @@ void TreeSelf::Created() {
   subscriptions_.push_back(panel.SeedPanelOff.Subscribe([this] { ColliderOff(); }));
   subscriptions_.push_back(panel.CacheAllTrees.Subscribe([this] { TwoStepTransparent(); }));
   subscriptions_.push_back(panel.CacheNoLeavingTrees.Subscribe([this] { CacheIfNotLeaving(); }));
-  subscriptions_.push_back(
-      WeatherStatics().LongerAllTreesLife.Subscribe([this](double days) { LongerMyLifeNoSave(days); }));
+  longerAll_ = WeatherStatics().LongerAllTreesLife.Subscribe([this](int days) { LongerMyLifeNoSave(days); });
 }
 
 void TreeSelf::Destroyed() {
@@ -184,6 +183,7 @@ void TreeSelf::Grow() {
   const Object* root = object().FindChild("rootPosition");
   tree->MoveToPosition(root ? root->Position() : object().Position(), me->Scale.y);
   tree->BeSpecialTree(me);
+  longerAll_.Reset();
   if (spriteR_) spriteR_->SetEnabled(false);
   Later("swap", kGrownSwapDelay, [this] { world().Destroy(object()); });
 }
