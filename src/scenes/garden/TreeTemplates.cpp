@@ -77,6 +77,16 @@ Object& BuildSeedling(World& world) {
   return tree;
 }
 
+Object& BuildSeedLight(World& world) {
+  Object& light = world.Create("seedLight");
+  light.SetLocalScale({kSeedLightScale, kSeedLightScale, 1});
+  Drawn(world, light, "Garden/seedLight", kSeedLightOrder);
+  light.Add<SeedLight>();
+  return light;
+}
+
+}  // namespace
+
 Object& BuildGrownTree(World& world, Tree species) {
   const std::string name(TreeName(species));
   Object& tree = world.Create(name);
@@ -88,16 +98,6 @@ Object& BuildGrownTree(World& world, Tree species) {
   TreeParts(world, tree, look, size.y);
   return tree;
 }
-
-Object& BuildSeedLight(World& world) {
-  Object& light = world.Create("seedLight");
-  light.SetLocalScale({kSeedLightScale, kSeedLightScale, 1});
-  Drawn(world, light, "Garden/seedLight", kSeedLightOrder);
-  light.Add<SeedLight>();
-  return light;
-}
-
-}  // namespace
 
 void RegisterTreeTemplates(World& world) {
   RegisterTemplate(world, kSeedlingTemplate, BuildSeedling);
