@@ -13,10 +13,13 @@ namespace {}  // namespace
 
 void BuildGarden(World& world) {
   RegisterTreeTemplates(world);
+  RegisterBubbleTemplates(world);
+  RegisterStarTreeTemplates(world);
   Object& masters = world.Create("Garden");
   masters.Add<ObjectsMaster>();
   masters.Add<SeedMaster>();
   masters.Add<TreeMaster>();
+  BuildBubbleSaver(masters);
   // Fly trees of the hill stand here on cloudy days.
   world.Create("Skytree");
   BuildGardenGround(world);
@@ -24,6 +27,7 @@ void BuildGarden(World& world) {
   Object& canvas = world.Create("GardenCanvas");
   canvas.Add<Canvas>().sortOrder = canvas_order::kGarden;
   BuildSeedPanel(world, canvas, planter);
+  BuildStarTreeParts(world, canvas, masters);
   // The garden's messages: lengthenings, full bird songs.
   BuildToast(world);
 }
