@@ -19,7 +19,7 @@ constexpr int kGrassOrder = -1;
 // The far ridges in the air of each season: fresh in spring, deep in summer, hazy gold in autumn, cold in
 // winter.
 constexpr Color kRidgeSeasons[] = {
-    {0.93f, 1, 0.94f, 1}, {0.84f, 0.96f, 0.88f, 1}, {1, 0.9f, 0.76f, 1}, {0.93f, 0.95f, 1, 1}};
+    {0.93f, 1, 0.94f, 1}, {0.84f, 0.96f, 0.88f, 1}, {1, 0.94f, 0.84f, 1}, {0.93f, 0.95f, 1, 1}};
 
 Sprite Picture(World& world, const std::string& path) {
   Resources* resources = Resources::Of(world);
