@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
@@ -119,6 +120,7 @@ void BlackMode::BlackScreenModeOff() {
   if (!rest.blackMode) return;
   rest.blackMode = false;
   SetFrameRate(kFps);
+  WakeCamera();
   StartRoutine(Reward(rewards));
   ScreenNeverSleeps();
   time = world().Time().game;
@@ -148,8 +150,14 @@ Routine BlackMode::Rest() {
   awayphone_count = 0;
   rewards = 0;
   co_await GameSeconds(kBeforeSlowing);
-  if (Statics<BlackModeState>().blackMode)
+  if (Statics<BlackModeState>().blackMode) {
     SetFrameRate(TimeOnHillStatics().day ? kDayRestFps : kNightRestFps);
+    // The cover is opaque by now, so the hill behind it need not be drawn at all.
+    if (Camera* eye = Camera::Main(world())) {
+      eye->SetEnabled(false);
+      restingCamera_ = eye;
+    }
+  }
   for (int minutes = 0;; ++minutes, ++awayphone_count) {
     if (minutes > 0) co_await RealSeconds(kMinute);
     const BlackModeState& rest = Statics<BlackModeState>();
@@ -171,14 +179,15 @@ Routine BlackMode::Rest() {
 
 void BlackMode::WriteText(int minutes, int hour) {
   if (!text) return;
+  // The gap before the clock holds a blank, since the text layout draws nothing after a line that is empty.
   const platform::DateTime now = Platform().clock->LocalNow();
   const std::string clock = fmt::format("{:02}:{:02}", now.Hour(), now.Minute());
   if (Statics<BlackModeState>().earlyNight) {
-    text->SetText(fmt::format("{}\n{}\n\n{}", ReadMenuCsv::GetContent("tip-goodnight"),
-                              std::max(kEarlyNightMinutes - minutes, 0), clock));
+    text->SetPlainText(fmt::format("{}\n{}\n \n{}", ReadMenuCsv::GetContent("tip-goodnight"),
+                                   std::max(kEarlyNightMinutes - minutes, 0), clock));
   } else if (hour < kTextUntilHour) {
-    text->SetText(fmt::format("{}\n{}/{}min\n\n{}", ReadMenuCsv::GetContent("tip-dayblackmode"), minutes,
-                              kRestBlockMinutes, clock));
+    text->SetPlainText(fmt::format("{}\n{}/{}min\n \n{}", ReadMenuCsv::GetContent("tip-dayblackmode"),
+                                   minutes, kRestBlockMinutes, clock));
   }
 }
 
@@ -221,6 +230,11 @@ Routine BlackMode::Reward(int earned) {
   }
   awayphone_count = 0;
   rewards = 0;
+}
+
+void BlackMode::WakeCamera() {
+  if (restingCamera_) restingCamera_->SetEnabled(true);
+  restingCamera_ = nullptr;
 }
 
 void BlackMode::ScreenMaySleepSoon() {

@@ -11,6 +11,7 @@
 namespace knoll {
 
 class AutoFade;
+class Camera;
 class Object;
 class UiImage;
 class UiText;
@@ -69,6 +70,9 @@ class BlackMode : public Component {
   void WriteText(int minutes, int hour);
   void ScreenMaySleepSoon();
   void ScreenNeverSleeps();
+  void WakeCamera();
+
+  Ref<Camera> restingCamera_;
 };
 
 }  // namespace knoll

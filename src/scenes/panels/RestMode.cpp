@@ -16,7 +16,7 @@ namespace {
 
 // The cover darkens slowly, so that resting does not startle anyone looking.
 constexpr float kCoverFadeSpeed = 0.8f;
-constexpr glm::vec2 kPictureAt{0, 260};
+constexpr glm::vec2 kPictureAt{0, 340};
 constexpr glm::vec2 kPictureSize{260, 300};
 constexpr glm::vec2 kTextAt{0, -180};
 constexpr glm::vec2 kTextSize{980, 620};
