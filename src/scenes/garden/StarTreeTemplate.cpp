@@ -36,12 +36,14 @@ constexpr glm::vec3 kJoints[] = {{-0.55f, 0.05f, 0}, {0.05f, 0.3f, 0}, {0.6f, 0,
 constexpr float kCrownFadeSpeed = 0.6f;
 constexpr float kBellDamping = 1.5f;
 
-constexpr glm::vec2 kWishNoteAt{0, 620};
+// Low on the screen, clear of the panels at the top and of the crown above the middle.
+constexpr glm::vec2 kWishNoteAt{0, -520};
 constexpr glm::vec2 kWishNote{960, 420};
 constexpr glm::vec2 kWishLines{820, 300};
 constexpr float kWishFont = 58;
 constexpr double kWishShown = 6;
 constexpr glm::vec2 kInputPaper{1000, 900};
+constexpr glm::vec2 kInputTitle{880, 180};
 constexpr glm::vec2 kInputField{840, 360};
 constexpr glm::vec2 kInputLines{780, 320};
 constexpr glm::vec2 kHangButton{420, 130};
@@ -74,6 +76,8 @@ Object& BuildStarTree(World& world) {
   tree.Add<BoxCollider>(kTapSize).SetOffset({0, kTapSize.y / 2 - kPivotAboveRoot});
   TreeParts(world, tree, crown, kYoungCrownTop);
   if (Object* root = tree.FindChild("rootPosition")) root->SetLocalPosition({0, -kPivotAboveRoot, 0});
+  // Where a finger taps the grown tree for its wish.
+  tree.Add<Target>("star-tree");
   for (int k = 0; k < 3; ++k) {
     Object& joint = world.Create("joint" + std::to_string(k + 1), &tree);
     joint.SetLocalPosition(kJoints[k]);
@@ -106,7 +110,7 @@ Object& BuildWishInput(World& world) {
   Object& veil = panel::Modal(world, canvas, "wish-panel", false);
   veil.SetActive(true);
   Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kInputPaper);
-  panel::Label(world, paper, "t-makewish", {0, 320}, {860, 120}, 64);
+  panel::Label(world, paper, "t-makewish", {0, 300}, kInputTitle, 60);
 
   Object& field = widgets::Node(world, paper, "MakeWishText", {0, 20}, kInputField);
   field.Add<UiImage>(kFieldPaper).raycastTarget = true;
