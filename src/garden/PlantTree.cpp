@@ -13,6 +13,7 @@
 #include "garden/SeedMaster.h"
 #include "garden/SeedPanel.h"
 #include "garden/SunFlower_Consume.h"
+#include "garden/StarText.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr float kGhostBelowFinger = 0.75f;
 // A tree stands a little below the planter's point.
 constexpr float kTreeBelowPlanter = 0.35f;
+constexpr float kSeedLightBelowPlanter = 1.1f;
 constexpr double kCheckDelay = 0.1;
 constexpr int kRiverMinutesEnd = 10;
 constexpr int kRiverSecondHalfStart = 30, kRiverSecondHalfEnd = 40;
@@ -162,9 +164,17 @@ void PlantTree::PlantATree() {
     trees.all_my_trees.push_back(me);
     ++trees.sameTrees[species];
     SaveAllMyTrees();
-    if (species == Tree::starTree) trees.alreadyHave_starTree = true;
     if (species == Tree::moonTree) trees.alreadyHave_moonTree = true;
+    if (species == Tree::starTree) {
+      trees.alreadyHave_starTree = true;
+      if (StarText* wish = Statics<StarTextState>().instance.get()) wish->PlantANewStarTree();
+    }
     UseSeed();
+  }
+  // The light goes on by itself once the planter is put away.
+  if (Object* light = Instantiate(world(), seedLight)) {
+    light->SetPosition(object().Position() - glm::vec3(0, kSeedLightBelowPlanter, 0));
+    if (auto* glow = light->Get<SpriteRenderer>()) glow->sortingLayer = ground.layer;
   }
   object().SetActive(false);
   plant = false;
