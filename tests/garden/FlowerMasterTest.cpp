@@ -4,11 +4,14 @@
 
 #include "GardenFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiButton.h"
 #include "garden/Champignon.h"
 #include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "garden/GrowMushroom.h"
 #include "garden/MushroomState.h"
+#include "garden/ObjectsMaster.h"
+#include "garden/PayChampignon.h"
 #include "garden/SunFlower_Consume.h"
 #include "garden/Sunflower.h"
 #include "scenes/garden/Garden.h"
@@ -167,6 +170,27 @@ TEST_F(MushroomTest, MushroomsWaitForRainAreBornOnceAndLeaveTwoAndAHalfDaysLater
   EXPECT_TRUE(Mushrooms().empty());
   EXPECT_TRUE(FlowerStatics().all_champigons.empty());
   WeatherStatics().today_weather = Weather::sun;
+}
+
+TEST_F(MushroomTest, HeartsPayOnlyForAPatchThatWasSown) {
+  Object& garden = Masters();
+  garden.Add<ObjectsMaster>();
+  Object& window = world.Create("window");
+  Object& button = world.Create("sow-hearts", &window);
+  button.Add<UiButton>();
+  window.Add<PayChampignon>().b_sow_byHeaart = &button;
+  Seconds(3);
+  ObjectStatics().all_my_objects[Objects::FruitHeart] = 12;
+  // No sowing area on this hill: nothing is sown, and nothing is paid.
+  button.Get<UiButton>()->onClick.Raise();
+  Seconds(1);
+  EXPECT_EQ(ObjectsMaster::GetAmount(Objects::FruitHeart), 12);
+  Patch();
+  Frames(2);
+  button.Get<UiButton>()->onClick.Raise();
+  Seconds(1);
+  EXPECT_EQ(ObjectsMaster::GetAmount(Objects::FruitHeart), 7);
+  EXPECT_FALSE(FlowerStatics().all_champigons.empty());
 }
 
 }  // namespace

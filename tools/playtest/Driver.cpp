@@ -83,6 +83,25 @@ double ResidentMegabytes() {
 
 constexpr double kRepliesWaitSeconds = 10;  // of real time, for a request on loopback
 
+/// Whether a saved value holds what a script asks for: every member it names, with the same value, in a
+/// list of the same length. Members it does not name may be anything, such as a drawn size.
+bool Resembles(const Json& got, const Json& want) {
+  if (want.is_object()) {
+    if (!got.is_object()) return false;
+    for (const auto& [key, value] : want.items())
+      if (!got.contains(key) || !Resembles(got[key], value)) return false;
+    return true;
+  }
+  if (want.is_array()) {
+    if (!got.is_array() || got.size() != want.size()) return false;
+    for (std::size_t i = 0; i < want.size(); ++i)
+      if (!Resembles(got[i], want[i])) return false;
+    return true;
+  }
+  if (want.is_number() && got.is_number()) return want.get<double>() == got.get<double>();
+  return got == want;
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options)
@@ -380,7 +399,8 @@ Json Driver::Run(const Command& command) {
   try {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
-                           name != "monkey" && name != "expect-saved" && name != "spoil";
+                           name != "monkey" && name != "expect-saved" && name != "spoil" &&
+                           name != "expect-saved-like";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -494,6 +514,11 @@ Json Driver::Run(const Command& command) {
       if (!want) return Failure("the value is not JSON");
       const Json got = Get(args[0], args[1])["value"];
       if (got != *want) result = Failure("saved " + got.dump() + ", not " + want->dump());
+    } else if (name == "expect-saved-like") {
+      const auto want = platform::ParseJson(args[2]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Get(args[0], args[1])["value"];
+      if (!Resembles(got, *want)) result = Failure("saved " + got.dump() + ", not like " + want->dump());
     } else if (name == "server") {
       result = Server(command);
     } else if (name == "monkey") {

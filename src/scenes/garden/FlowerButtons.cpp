@@ -95,8 +95,9 @@ void BuildMushroomWindow(World& world, Object& seeds, Object& opener) {
   pay.tip = &Label(world, panel, "tip", kTipFont);
   pay.tip->color = widgets::kInk;
   UiRect& tipRect = *pay.tip->object().Get<UiRect>();
+  // Clear of the close button at the top right.
   tipRect.anchorMin = {0.08f, 0.78f};
-  tipRect.anchorMax = {0.92f, 0.96f};
+  tipRect.anchorMax = {0.84f, 0.96f};
 
   Object& kinds = Box(world, panel, "kinds", kTop, {0, -300}, {kToggle.x * kTogglesPerRow, kToggle.y * 2});
   for (int kind = 0; kind <= kMaxMushroomIndex; ++kind) {
