@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GardenFixture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiButton.h"
 #include "garden/Champignon.h"
@@ -111,6 +114,35 @@ TEST_F(FlowerMasterTest, AFlowerLeavesWhenItsDaysRunOutAndTheListIsSavedOnce) {
   EXPECT_TRUE(SunflowerStatics().saveDelete);
   EXPECT_GE(Saved("all_flowers").size(), 1u);
   EXPECT_LE(Saved("all_flowers").size(), 2u);
+}
+
+TEST_F(FlowerMasterTest, AmongFlowersWithinReachOfAPressTheNearestIsChosen) {
+  InputSystem input{world};
+  Object& eye = world.Create("Main Camera");
+  eye.SetLocalPosition({0, 0, -10});
+  Camera& camera = eye.Add<Camera>();
+  camera.size = 5;
+  store.Put("all_flowers",
+            Json::array({Flower(3, 20, 8), Flower(4, 20, 8), Flower(5, 20, 8), Flower(6, 20, 8)}),
+            SaveStore::kMainDocument);
+  Masters();
+  Seconds(3);
+  const std::vector<Sunflower*> flowers = Flowers();
+  ASSERT_EQ(flowers.size(), 4u);
+  // Three stand within reach of the press, at different distances; the fourth is out of reach.
+  const glm::vec3 press{0.5f, -2, 0};
+  const glm::vec3 offsets[] = {{0.2f, 0, 0}, {0.05f, 0, 0}, {-0.15f, 0, 0}, {1, 0, 0}};
+  for (std::size_t i = 0; i < flowers.size(); ++i) flowers[i]->object().SetPosition(press + offsets[i]);
+  SeedPanelStatics().longerLifeTime = true;
+  ObjectStatics().beUsedObject = Objects::StarLight;
+  const glm::vec2 at = ScreenOf(world).ToDevice(camera.WorldToScreen(press));
+  input.FingerDown(1, at);
+  Frames(1);
+  input.FingerUp(1, at);
+  Frames(1);
+  EXPECT_EQ(SunflowerStatics().currentClickFlower.get(), flowers[1]);
+  EXPECT_EQ(SunflowerStatics().clicked, 3);
+  for (std::size_t i = 0; i < flowers.size(); ++i) EXPECT_EQ(flowers[i]->big, i == 1) << i;
 }
 
 class MushroomTest : public FlowerMasterTest {
