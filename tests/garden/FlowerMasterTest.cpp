@@ -1,5 +1,7 @@
 #include "garden/FlowerMaster.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GardenFixture.h"
@@ -144,6 +146,26 @@ TEST_F(FlowerMasterTest, AmongFlowersWithinReachOfAPressTheNearestIsChosen) {
   EXPECT_EQ(SunflowerStatics().clicked, 3);
   for (std::size_t i = 0; i < flowers.size(); ++i) EXPECT_EQ(flowers[i]->big, i == 1) << i;
 }
+
+class CloudFlowerTest : public FlowerMasterTest, public ::testing::WithParamInterface<Weather> {};
+
+TEST_P(CloudFlowerTest, AFlowerHighOnTheHillShowsOnlyOnACloudyDayAndThenStandsInTheSky) {
+  Object& sky = world.Create("Skytree");
+  WeatherStatics().today_weather = GetParam();
+  Json high = Flower(3, 20, 8);
+  high["Pos"] = {0.5, 5.5, 0};
+  store.Put("all_flowers", Json::array({high, Flower(4, 20, 8)}), SaveStore::kMainDocument);
+  Masters();
+  Seconds(3);
+  const std::vector<Sunflower*> shown = Flowers();
+  const bool cloudy = GetParam() == Weather::cloud;
+  EXPECT_EQ(shown.size(), cloudy ? 2u : 1u);
+  const auto inSky = std::count_if(shown.begin(), shown.end(),
+                                   [&](Sunflower* flower) { return flower->object().Parent() == &sky; });
+  EXPECT_EQ(inSky, cloudy ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weathers, CloudFlowerTest, ::testing::Values(Weather::sun, Weather::cloud));
 
 class MushroomTest : public FlowerMasterTest {
  protected:
