@@ -26,6 +26,7 @@ namespace {
 constexpr float kGhostBelowFinger = 0.75f;
 // A tree stands a little below the planter's point.
 constexpr float kTreeBelowPlanter = 0.35f;
+constexpr float kSeedLightBelowPlanter = 1.1f;
 constexpr double kCheckDelay = 0.1;
 constexpr int kRiverMinutesEnd = 10;
 constexpr int kRiverSecondHalfStart = 30, kRiverSecondHalfEnd = 40;
@@ -148,6 +149,11 @@ void PlantTree::PlantATree() {
     if (species == Tree::starTree) trees.alreadyHave_starTree = true;
     if (species == Tree::moonTree) trees.alreadyHave_moonTree = true;
     UseSeed();
+  }
+  // The light goes on by itself once the planter is put away.
+  if (Object* light = Instantiate(world(), seedLight)) {
+    light->SetPosition(object().Position() - glm::vec3(0, kSeedLightBelowPlanter, 0));
+    if (auto* glow = light->Get<SpriteRenderer>()) glow->sortingLayer = ground.layer;
   }
   object().SetActive(false);
   plant = false;
