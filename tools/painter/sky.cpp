@@ -230,11 +230,11 @@ void BakeSky(Bake& bake) {
   // The grey of a rainy or cloudy day over the whole sky, heavier overhead; the game tints and fades it.
   {
     Canvas canvas(SkyFrame(16));
-    Gradient(canvas, {{21.6, "8a929e", 0.62},
-                      {14, "98a0aa", 0.5},
-                      {8, "aab0b6", 0.38},
-                      {4, "b8bcbe", 0.3},
-                      {-11.6, "b8bcbe", 0.3}});
+    Gradient(canvas, {{21.6, "7c8592", 0.94},
+                      {14, "8d96a2", 0.86},
+                      {8, "a4abb3", 0.7},
+                      {4, "b4b9bd", 0.52},
+                      {-11.6, "b4b9bd", 0.52}});
     bake.Write("Sky/overcast", canvas, 0, 0);
   }
   {

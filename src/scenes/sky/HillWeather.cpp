@@ -29,11 +29,12 @@
 namespace knoll {
 namespace {
 
-// Drawing orders on the backdrop: over the sky's own clouds (-5), behind the far ridges (1 to 3).
+// Drawing orders on the backdrop: over the sky's own clouds (-5), behind the far ridges (1 to 3). The
+// rainbow stands in front of the farther ridges, its feet behind the nearest.
 constexpr int kOvercastOrder = -4;
 constexpr int kFarRainOrder = -3;
-constexpr int kRainbowOrder = -2;
 constexpr int kRainCloudOrder = 4;
+constexpr int kRainbowOrder = 2;
 // The near rain falls over the trees of the hill, the front rain over everything on the land.
 constexpr int kNearRainOrder = 30000;
 constexpr int kFrontRainOrder = 0;
@@ -46,7 +47,9 @@ constexpr Color kOvercastNight{0.3f, 0.34f, 0.5f, 1};
 constexpr Color kDropNight{0.7f, 0.74f, 0.9f, 1};
 constexpr Color kSnowNight{0.62f, 0.68f, 0.86f, 1};
 constexpr Color kRainOvercast = Color::White();
-constexpr Color kCloudOvercast{1, 1, 1, 0.55f};
+constexpr Color kCloudOvercast{1, 1, 1, 0.75f};
+// Rain clouds are heavier than the same picture on a day of showers' sun.
+constexpr Color kRainCloudTint{0.8f, 0.82f, 0.88f, 1};
 
 // Drops fall from just above the view, which ends at 21.
 constexpr float kDropsFrom = 22.5f;
@@ -129,8 +132,9 @@ constexpr CloudPlace kCloudGround[] = {{{-5.2f, 5.0f, 0}, 1.6f},
                                        {{1.2f, 5.3f, 0}, 1.6f},
                                        {{3.1f, 5.05f, 0}, 1.5f}};
 
-constexpr glm::vec3 kRainbowAfternoon{1.2f, 5.0f, 0};
-constexpr glm::vec3 kRainbowMorning{-0.6f, 6.2f, 0};
+constexpr glm::vec3 kRainbowAfternoon{1.6f, 6.0f, 0};
+constexpr glm::vec3 kRainbowMorning{-0.8f, 6.6f, 0};
+constexpr float kRainbowScale = 1.25f;
 
 const std::vector<std::string> kRainCloudPictures = {"Sky/raincloud1", "Sky/raincloud2"};
 const std::vector<std::string> kCloudPictures = {"Sky/cloud1", "Sky/cloud2", "Sky/cloud3", "Sky/cloud4"};
@@ -158,9 +162,10 @@ void TintByNight(Object& object, Color night) {
 
 /// A cloud of the weather: one of its pictures, fading away when the sky clears.
 Object& WeatherCloud(World& world, Object& parent, const std::string& name, const CloudPlace& place,
-                     const std::vector<std::string>& pictures, SortingLayer layer, int order,
+                     const std::vector<std::string>& pictures, Color tint, SortingLayer layer, int order,
                      bool mayStayAway) {
   SpriteRenderer& sprite = Picture(world, parent, name, pictures.front(), layer, order, place.at);
+  sprite.color = tint;
   Object& cloud = sprite.object();
   cloud.SetLocalScale({place.scale, place.scale, 1});
   auto& look = cloud.Add<Cloud>();
@@ -180,7 +185,7 @@ Object& Overcast(World& world, Object& parent, const std::string& name, Color co
   sprite.color = colour;
   Object& veil = sprite.object();
   auto& fade = veil.Add<SpriteAutoFade>();
-  fade.fadeSpeed = 0.2f;
+  fade.fadeSpeed = 1;
   veil.Add<CloudDisappear>();
   TintByNight(veil, kOvercastNight);
   return veil;
@@ -263,7 +268,7 @@ std::vector<Ref<Object>> RainDay(World& world, Object& root) {
   // The last few may stay away, so that no two rainy days look alike.
   for (const CloudPlace& place : kRainClouds) {
     ++n;
-    WeatherCloud(world, rain, fmt::format("raincloud{}", n), place, kRainCloudPictures,
+    WeatherCloud(world, rain, fmt::format("raincloud{}", n), place, kRainCloudPictures, kRainCloudTint,
                  SortingLayer::Backdrop, kRainCloudOrder, n > 4);
   }
   for (const PoolPlace& place : kDayPools) Pool(world, rain, place);
@@ -277,12 +282,12 @@ std::vector<Ref<Object>> CloudDay(World& world, Object& root) {
   Overcast(world, clouds, "overcast", kCloudOvercast);
   int n = 0;
   for (const CloudPlace& place : kCloudyClouds)
-    WeatherCloud(world, clouds, fmt::format("cloud{}", ++n), place, kCloudPictures, SortingLayer::Backdrop,
-                 kRainCloudOrder, false);
+    WeatherCloud(world, clouds, fmt::format("cloud{}", ++n), place, kCloudPictures, Color::White(),
+                 SortingLayer::Backdrop, kRainCloudOrder, false);
   n = 0;
   for (const CloudPlace& place : kCloudGround)
-    WeatherCloud(world, clouds, fmt::format("ground{}", ++n), place, kGroundPictures, SortingLayer::Hill,
-                 kCloudGroundOrder, false);
+    WeatherCloud(world, clouds, fmt::format("ground{}", ++n), place, kGroundPictures, Color::White(),
+                 SortingLayer::Hill, kCloudGroundOrder, false);
   clouds.SetActive(false);
   return {&clouds};
 }
@@ -291,6 +296,7 @@ Object& Rainbow(World& world, Object& root) {
   SpriteRenderer& sprite = Picture(world, root, "rainbow", "Sky/rainbow", SortingLayer::Backdrop,
                                    kRainbowOrder, kRainbowAfternoon);
   Object& rainbow = sprite.object();
+  rainbow.SetLocalScale({kRainbowScale, kRainbowScale, 1});
   auto& fade = rainbow.Add<SpriteAutoFade>();
   fade.fadeSpeed = 0.05f;
   fade.appearAtOnce = true;
@@ -306,7 +312,8 @@ void BuildShower(World& world, Object& root) {
   int n = 0;
   for (const CloudPlace& place : kShowerClouds)
     clouds.emplace_back(&WeatherCloud(world, object, fmt::format("showercloud{}", ++n), place,
-                                      kRainCloudPictures, SortingLayer::Backdrop, kRainCloudOrder, false));
+                                      kRainCloudPictures, kRainCloudTint, SortingLayer::Backdrop,
+                                      kRainCloudOrder, false));
   Object& veil = Overcast(world, object, "overcast", kRainOvercast);
   auto& shower = object.Add<Shower>();
   shower.clouds = std::move(clouds);
