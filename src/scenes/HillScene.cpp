@@ -9,6 +9,7 @@
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
+#include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -34,6 +35,9 @@ void BuildHillScene(World& world) {
     BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
   BuildCollection(world);
+  BuildSkySign(world);
+  BuildWildlife(world);
+  BuildStarBook(world, houseMenu);
 }
 
 }  // namespace knoll
