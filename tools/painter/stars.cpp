@@ -18,6 +18,9 @@ constexpr double kPi = 3.141592653589793;
 // every corner of the view however it turns.
 constexpr double kUnitsPerDegree = 0.1;
 constexpr double kFieldRadius = 14;
+constexpr int kTiles = 7;
+constexpr double kTileSide = 2 * kFieldRadius / kTiles;
+constexpr double kFieldPixels = 48;
 
 struct SkyStar {
   int constellation;
@@ -85,7 +88,7 @@ void PaintStar(const Canvas& canvas, Point at, double magnitude, Colour c, doubl
 }
 
 void PaintField(Bake& bake, const std::vector<SkyStar>& stars) {
-  Canvas canvas({-kFieldRadius, -kFieldRadius, 2 * kFieldRadius, 2 * kFieldRadius, 48});
+  Canvas canvas({-kFieldRadius, -kFieldRadius, 2 * kFieldRadius, 2 * kFieldRadius, kFieldPixels});
   cairo_t* cr = canvas.cr();
   // A dust of stars too faint to name, spread evenly over the sphere and thicker within 15 degrees of the
   // Milky Way, whose north pole stands at 12h 51m, +27.1 degrees.
@@ -102,7 +105,17 @@ void PaintField(Bake& bake, const std::vector<SkyStar>& stars) {
     Disc(cr, p.x, p.y, rng.Uniform(0.006, 0.014), c, rng.Uniform(0.25, 0.6));
   }
   for (const SkyStar& s : stars) PaintStar(canvas, FieldPlace(s), s.magnitude, StarColour(s.name), 1);
-  bake.Write("Sky/stars", canvas, 0, 0);
+  // The field turns, and a picture this large drawn turned loses its shape on some renderers: it goes out
+  // in square tiles, "Sky/stars/0" to "Sky/stars/48" row by row from the top left, each with the pole as
+  // its pivot, so that they all turn about it together.
+  int index = 0;
+  for (int row = 0; row < kTiles; ++row)
+    for (int column = 0; column < kTiles; ++column) {
+      const double left = -kFieldRadius + column * kTileSide, bottom = kFieldRadius - (row + 1) * kTileSide;
+      Canvas tile({left, bottom, kTileSide, kTileSide, kFieldPixels});
+      Stamp(tile, canvas, 0, 0, 1);
+      bake.Write("Sky/stars/" + std::to_string(index++), tile, 0, 0);
+    }
 }
 
 /// One page of the notebook: the constellation as it stands above the pole, its stars joined by thin lines
@@ -125,9 +138,12 @@ void PaintNote(Bake& bake, int constellation, const std::vector<SkyStar>& all) {
     at[s->name] = p;
     lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
   }
-  const double half = 1.2, inner = 0.95;
-  const double scale = 2 * inner / std::max({hx - lx, hy - ly, 0.2});
+  // Every star, with its glow, stays inside the round page.
+  const double half = 1.2, inner = 0.8;
   const double cx = (lx + hx) / 2, cy = (ly + hy) / 2;
+  double reach = 0.1;
+  for (const auto& [name, p] : at) reach = std::max(reach, std::hypot(p.x - cx, p.y - cy));
+  const double scale = inner / reach;
   auto place = [&](Point p) { return Point{(p.x - cx) * scale, (p.y - cy) * scale}; };
 
   Canvas canvas({-half, -half, 2 * half, 2 * half, 128});
@@ -151,7 +167,7 @@ void PaintNote(Bake& bake, int constellation, const std::vector<SkyStar>& all) {
       cairo_line_to(cr, b.x, b.y);
     }
   cairo_stroke(cr);
-  for (const SkyStar* s : own) PaintStar(canvas, place(at[s->name]), s->magnitude, StarColour(s->name), 1.8);
+  for (const SkyStar* s : own) PaintStar(canvas, place(at[s->name]), s->magnitude, StarColour(s->name), 1.5);
   bake.Write("Constellations/" + std::to_string(constellation), canvas, 0, 0);
 }
 

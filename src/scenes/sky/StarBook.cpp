@@ -19,18 +19,19 @@ constexpr int kColumns = 4;
 constexpr glm::vec2 kSheetSize{1180, 2330};
 constexpr glm::vec2 kTitleAt{0, 1020};
 constexpr glm::vec2 kTitleSize{1000, 130};
-constexpr glm::vec2 kTipAt{0, 920};
-constexpr glm::vec2 kTipSize{1040, 90};
-constexpr float kTipFontSize = 40;
+constexpr glm::vec2 kTipAt{0, 900};
+constexpr glm::vec2 kTipSize{1040, 120};
+constexpr float kTipFontSize = 38;
 constexpr glm::vec2 kCellStep{280, 272};
-constexpr float kFirstRowY = 730;
+constexpr float kFirstRowY = 700;
 constexpr glm::vec2 kPictureAt{0, 22};
 constexpr glm::vec2 kPictureSize{210, 210};
 constexpr glm::vec2 kNameAt{0, -108};
-constexpr glm::vec2 kNameSize{270, 56};
-constexpr float kNameFontSize = 38;
-constexpr glm::vec2 kCloseAt{0, -1070};
-constexpr glm::vec2 kCloseSize{130, 130};
+constexpr glm::vec2 kNameSize{280, 56};
+constexpr float kNameFontSize = 33;
+// The close button takes the empty places at the end of the last row.
+constexpr glm::vec2 kCloseAt{420, -890};
+constexpr glm::vec2 kCloseSize{150, 150};
 // The button on the house menu's plank, beside the others, with its label below it.
 constexpr glm::vec2 kOpenAt{-170, 35};
 constexpr glm::vec2 kOpenSize{176, 176};

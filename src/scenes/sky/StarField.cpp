@@ -14,6 +14,7 @@
 #include "shell/Rotate.h"
 #include "shell/SpriteAutoFade.h"
 #include "sky/Constellation.h"
+#include "sky/ParentTint.h"
 #include "sky/StarChart.h"
 #include "sky/StarsRotate.h"
 
@@ -27,6 +28,9 @@ constexpr int kStarsOrder = -7;
 constexpr int kTracedOrder = -6;
 constexpr float kStarsFadeSpeed = 0.03f;
 constexpr float kTracedSpin = 30;
+
+constexpr int kFieldTiles = 49;
+constexpr int kPoleTile = 24;
 
 const std::vector<std::string> kStarNotes = {"Sound/star-note-1", "Sound/star-note-2", "Sound/star-note-3",
                                              "Sound/star-note-4", "Sound/star-note-5"};
@@ -66,6 +70,13 @@ void TemplateStar(World& world, Object& parent, const ChartStar& star) {
   object.Add<Target>(TargetName(star.name));
 }
 
+void FieldTile(Object& object, int index) {
+  auto& sprite = object.Add<SpriteRenderer>();
+  sprite.SetSprite(fmt::format("Sky/stars/{}", index));
+  sprite.SetSortingLayer(SortingLayer::Backdrop);
+  sprite.sortingOrder = kStarsOrder;
+}
+
 }  // namespace
 
 Object& BuildStarField(World& world, Object& sky) {
@@ -75,14 +86,21 @@ Object& BuildStarField(World& world, Object& sky) {
 
   // The picture stands as the sky stood at the epoch of the turn, at the hill's place.
   Object& stars = world.Create("stars", &field);
+  stars.SetLocalPosition({0, 0, 0});
   stars.SetLocalRotation(static_cast<float>(HillSiderealDegrees(rotate.start)));
-  auto& sprite = stars.Add<SpriteRenderer>();
-  sprite.SetSprite("Sky/stars");
-  sprite.SetSortingLayer(SortingLayer::Backdrop);
-  sprite.sortingOrder = kStarsOrder;
+  // The picture comes in tiles; the one about the pole fades with the night and the others follow it.
+  FieldTile(stars, kPoleTile);
   stars.Add<SpriteAutoFade>().fadeSpeed = kStarsFadeSpeed;
+  for (int i = 0; i < kFieldTiles; ++i) {
+    if (i == kPoleTile) continue;
+    Object& tile = world.Create(fmt::format("tile{}", i), &stars);
+    FieldTile(tile, i);
+    tile.Add<ParentTint>();
+  }
 
   Object& constellations = world.Create("constellations", &stars);
+  constellations.SetLocalPosition({0, 0, 0});
+  constellations.SetLocalRotation(0);
   for (const ChartStar& star : ReadChart())
     if (star.constellation != Stars::none) TemplateStar(world, constellations, star);
   constellations.SetActive(false);
