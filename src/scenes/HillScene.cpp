@@ -11,6 +11,7 @@
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
 #include "scenes/sky/HillWeather.h"
+#include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -38,6 +39,9 @@ void BuildHillScene(World& world) {
   BuildGarden(world);
   BuildCollection(world);
   BuildRestMode(world);
+  BuildSkySign(world);
+  BuildWildlife(world);
+  BuildStarBook(world, houseMenu);
 }
 
 }  // namespace knoll
