@@ -12,6 +12,8 @@ struct WeatherMasterState {
   Weather today_weather = Weather::sun;
   Event<> CloudyDay;
   Event<> CloudsGoAway;
+  /// The day's rain has stopped.
+  Event<> RainStop;
   Event<double> LongerAllTreesLife;
 };
 

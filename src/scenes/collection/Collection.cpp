@@ -13,6 +13,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
 #include "scenes/collection/CollectionPanels.h"
+#include "scenes/collection/MerchantPanels.h"
 
 namespace knoll {
 namespace {
@@ -52,6 +53,7 @@ void BuildCollection(World& world) {
       .Add<NotYetReserveSigh>();
 
   master.showCardPanel = &BuildNewCardPanel(world, canvas);
+  BuildMerchant(world);
 }
 
 }  // namespace knoll
