@@ -14,6 +14,8 @@ class World;
 Object& BuildNewCardPanel(World& world, Object& canvas);
 /// The hour panel, hidden until its button opens it. Returns the panel.
 Object& BuildHourPanel(World& world, Object& canvas);
+/// The deck viewer with its question panel, hidden until the house menu opens it. Returns the panel.
+Object& BuildDeckPanel(World& world, Object& canvas);
 /// A text in ink that the code letters, centred in its box.
 UiText& Lettering(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                   float font);
