@@ -29,7 +29,7 @@
 #include "shell/Tip_Disposable.h"
 #include "shell/TypewriterEffect.h"
 #include "sky/ChunjiePicture.h"
-#include "sky/ShowerState.h"
+#include "sky/Shower.h"
 #include "sky/WeatherMasterState.h"
 
 namespace knoll {
@@ -315,7 +315,9 @@ void MRFsay::Pressed() {
 }
 
 std::string MRFsay::ClosingLine() const {
-  if (ShowerStatics().rainning && EntreStatics().my_season == Season::summer) return GetDialog(rainingSay);
+  if (ShowerStatics().instance && ShowerStatics().instance->rainning &&
+      EntreStatics().my_season == Season::summer)
+    return GetDialog(rainingSay);
   if (!todayFisrtCome && !sayDialogFromServer) return GetDialog(secondSay);
   if (hbd) return GetDialog("happybirthday");
   if (todayFisrtCome && mrfguide < kGuideDays) return GetDialog("guide" + std::to_string(mrfguide));
