@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kTestLogs = 5;
 constexpr int kLanguages = 4;
+constexpr std::string_view kPrologueTable = "date_wedge";
 
 /// The letter's text in the language of the run: from the plot table, or else from the server.
 std::string PlotText(const std::string& id) {
@@ -65,31 +66,37 @@ Routine GetTestLetter::Fetch(std::string id) {
       co_await NextFrame();
     text = server.newLetter;
   }
-  if (text.empty()) DebugShow::Log("没有这封信：" + id);
+  if (text.empty()) {
+    DebugShow::Log("没有这封信：" + id);
+    ++TestLetterStatics().missing;
+  }
   if (TestLetterShow* show = TestLetterStatics().instance.get(); show && !text.empty()) show->Show(id, text);
   coro = false;
 }
 
 Routine GetTestLetter::CheckEvery() {
   TestLetterState& state = TestLetterStatics();
-  state.letters = state.overflows = 0;
+  state.letters = state.missing = state.overflows = 0;
   state.shown.clear();
   std::function<bool()> idle = [&state, this] { return !state.checking && !coro; };
-  for (std::size_t row = 1; row < RowCount(); ++row) {
-    const std::string id = RowReadName(row, "id");
-    const bool choice = RowReadName(row, "sort") == "choice";
-    for (const std::string& fetched :
-         choice ? std::vector<std::string>{id + "1", id + "2"} : std::vector{id}) {
-      co_await Until(idle);
-      StartRoutine(Fetch(fetched));
-      co_await NextFrame();
+  // Every letter of the story and of the prologue, both branches of each choice.
+  for (const TextRows* table : {Rows(), TextTables::Resource(kPrologueTable)}) {
+    for (std::size_t row = 1; table != nullptr && row < table->size(); ++row) {
+      const std::string id = CellByRowAndName(table, row, "id");
+      const bool choice = CellByRowAndName(table, row, "sort") == "choice";
+      for (const std::string& fetched :
+           choice ? std::vector<std::string>{id + "1", id + "2"} : std::vector{id}) {
+        co_await Until(idle);
+        StartRoutine(Fetch(fetched));
+        co_await NextFrame();
+      }
     }
   }
   co_await Until(idle);
   if (showCurrent)
     showCurrent->SetText(std::string(LanguageName(LocalizasionStatics().langue)) + ": " +
-                         std::to_string(state.letters) + " letters, " + std::to_string(state.overflows) +
-                         " pages over the paper");
+                         std::to_string(state.letters) + " letters, " + std::to_string(state.missing) +
+                         " missing, " + std::to_string(state.overflows) + " pages over the paper");
 }
 
 }  // namespace knoll

@@ -73,7 +73,8 @@ void ShowTreeName::Created() {
 }
 
 void ShowTreeName::Started() {
-  if (parent) parent->SetActive(false);
+  // A page may have named its species before this label first started.
+  if (parent && (!text || text->Text().empty())) parent->SetActive(false);
 }
 
 void ShowTreeName::ShowName(int tree) {

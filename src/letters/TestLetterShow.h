@@ -22,6 +22,7 @@ struct TestLetterState {
   /// The texts seen, to tell one sent twice.
   std::set<std::string> shown;
   int letters = 0;
+  int missing = 0;
   int overflows = 0;
 };
 

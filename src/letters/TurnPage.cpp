@@ -65,7 +65,9 @@ Routine TurnPage::SeperateToPage(std::string allText) {
         pageContents.push_back(page);
         PlaceBookmark(page);
         text->SetText(rest);
-        if (text->VisibleLineCount() < pagelines) break;
+        // The rest is the last page once it shows whole. Its count of lines says nothing alone: the dates
+        // are taller than the letters, so a page with more of them holds fewer lines.
+        if (text->VisibleLineCount() >= text->Layout().LineCount()) break;
       }
     }
   }
@@ -77,15 +79,17 @@ Routine TurnPage::SeperateToPage(std::string allText) {
 }
 
 void TurnPage::PlaceBookmark(const std::string& page) {
-  if (bookMarkIndex >= static_cast<int>(bookmarks.size())) return;
-  if (page.find(MonthMark(bookMarkNum)) == std::string::npos) return;
-  platform::Log("找到：" + MonthMark(bookMarkNum));
-  if (BookMark* mark = bookmarks[static_cast<std::size_t>(bookMarkIndex)].get()) {
-    mark->myPage = static_cast<int>(pageContents.size()) - 1;
-    mark->object().SetActive(true);
+  // Two months may begin on one page; each gets its tab there.
+  while (bookMarkIndex < static_cast<int>(bookmarks.size()) &&
+         page.find(MonthMark(bookMarkNum)) != std::string::npos) {
+    platform::Log("找到：" + MonthMark(bookMarkNum));
+    if (BookMark* mark = bookmarks[static_cast<std::size_t>(bookMarkIndex)].get()) {
+      mark->myPage = static_cast<int>(pageContents.size()) - 1;
+      mark->object().SetActive(true);
+    }
+    ++bookMarkIndex;
+    bookMarkNum = NextBookmarkMonth(bookMarkNum, nextYear_);
   }
-  ++bookMarkIndex;
-  bookMarkNum = NextBookmarkMonth(bookMarkNum, nextYear_);
 }
 
 void TurnPage::Next() {

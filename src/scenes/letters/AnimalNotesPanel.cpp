@@ -24,10 +24,11 @@ constexpr int kColumns = 4;
 constexpr glm::vec2 kSlot{240, 250};
 constexpr glm::vec2 kNoteSize{230, 192};
 constexpr float kFirstRow = 700;
-constexpr Color kSlotTint{0.93f, 0.89f, 0.8f, 1};
+constexpr Color kSlotTint{0.88f, 0.82f, 0.7f, 1};
 constexpr glm::vec2 kTipSize{900, 300};
 constexpr glm::vec2 kCloth{1000, 1500};
 constexpr glm::vec2 kInfoPictureAt{0, 380};
+constexpr float kInfoPictureScale = 2.5f;
 constexpr glm::vec2 kInfoTextAt{0, -260};
 constexpr glm::vec2 kInfoTextSize{840, 760};
 constexpr glm::vec2 kInfoCloseAt{430, 660};
@@ -53,6 +54,8 @@ void BuildAnimalInfo(World& world, Object& canvas) {
   AnimalInfo& info = veil.Add<AnimalInfo>();
   info.image = &picture;
   info.text = &text;
+  // The page hides itself once it has taken its place as the one page of the notes.
+  veil.SetActive(true);
 }
 
 }  // namespace

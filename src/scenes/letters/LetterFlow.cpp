@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 #include "engine/World.h"
+#include "engine/input/Target.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -21,14 +22,15 @@ namespace {
 constexpr glm::vec2 kButtonAt{-110, 1100};
 constexpr glm::vec2 kButtonSize{170, 170};
 constexpr glm::vec2 kPaperAt{0, 80};
-constexpr glm::vec2 kMoreAt{380, -470};
-constexpr glm::vec2 kMoreSize{64, 64};
+constexpr glm::vec2 kMoreAt{440, -330};
+constexpr glm::vec2 kMoreSize{100, 100};
 constexpr glm::vec2 kCloth{900, 900};
 constexpr glm::vec2 kGreetingAt{0, 300};
 constexpr glm::vec2 kNameAt{0, -170};
 constexpr glm::vec2 kNameSize{760, 110};
 constexpr glm::vec2 kCloseAt{360, 360};
 constexpr glm::vec2 kCloseSize{120, 120};
+constexpr float kPictureScale = 2.5f;
 constexpr float kLetterSecondsPerChar = 0.06f;
 constexpr int kEnglishLettersPerLine = 38;
 
@@ -61,8 +63,9 @@ void BuildLetterFlow(World& world, Object& canvas, Object& controls, Object& let
   paper.Add<UiButton>().Name("letter-paper");
   // The writer's panel is the parent of its text: the paper's veil.
   UiText& text = letter_paper::Words(world, veil, "letter-words", kPaperAt);
-  Object& more =
-      widgets::Picture(world, veil, "letter-more", "Flower/blossom3", kPaperAt + kMoreAt, kMoreSize);
+  Object& more = widgets::Picture(world, veil, "letter-more", "Buttons/ok", kPaperAt + kMoreAt, kMoreSize);
+  more.Get<UiImage>()->raycastTarget = true;
+  more.Add<Target>("letter-more");
   LettreWriter& writer = text.object().Add<LettreWriter>();
   writer.secondPerChars = kLetterSecondsPerChar;
   writer.lettersPerLine = kEnglishLettersPerLine;
@@ -75,7 +78,10 @@ void BuildLetterFlow(World& world, Object& canvas, Object& controls, Object& let
   Object& greeting = panel::Modal(world, canvas, "animal-new");
   Object& cloth = widgets::Panel(world, greeting, "cloth", "Panels/cloth", {0, 0}, kCloth);
   panel::Label(world, cloth, "t-newanimal", {0, kGreetingAt.y}, {760, 110}, 56, panel::kCream);
-  UiImage& picture = widgets::Node(world, cloth, "animal-picture", {0, 60}, {0, 0}).Add<UiImage>();
+  // The pictures are painted small; the greeting shows them twice their size.
+  Object& pictureNode = widgets::Node(world, cloth, "animal-picture", {0, 40}, {0, 0});
+  pictureNode.SetLocalScale(glm::vec3(kPictureScale, kPictureScale, 1));
+  UiImage& picture = pictureNode.Add<UiImage>();
   picture.raycastTarget = false;
   UiText& name = widgets::Node(world, cloth, "animal-name", kNameAt, kNameSize).Add<UiText>();
   name.fontSize = 54;

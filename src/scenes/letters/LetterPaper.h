@@ -11,10 +11,10 @@ class World;
 /// The letter paper, shared by the hill and the letter check, so that both lay a page out alike.
 namespace letter_paper {
 
-inline constexpr glm::vec2 kPaper{1000, 1200};
-inline constexpr glm::vec2 kWords{860, 600};
-inline constexpr glm::vec2 kWordsAt{0, 40};
-inline constexpr float kFontSize = 52;
+inline constexpr glm::vec2 kPaper{1100, 880};
+inline constexpr glm::vec2 kWords{960, 555};
+inline constexpr glm::vec2 kWordsAt{0, 30};
+inline constexpr float kFontSize = 48;
 /// A page of the paper shows at most this many lines.
 inline constexpr int kLines = 9;
 

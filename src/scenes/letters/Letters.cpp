@@ -24,11 +24,13 @@ constexpr glm::vec2 kBookLabel{220, 70};
 constexpr float kBookLabelSize = 38;
 constexpr float kBookXs[] = {-230, -40, 150};
 
-void BookEntry(World& world, Object& plank, const char* target, const char* picture, const char* label,
-               float x, Object& book) {
+/// A book of the house menu: the menu gives way to it.
+void BookEntry(World& world, Object& houseMenu, Object& plank, const char* target, const char* picture,
+               const char* label, float x, Object& book) {
   UiButton& open = widgets::Button(world, plank, target, picture, {x, kBookRow}, glm::vec2(kBookSide));
   panel::Label(world, plank, label, {x, kBookLabelRow}, kBookLabel, kBookLabelSize, panel::kCream);
-  OnClick(open, [shown = Ref<Object>(&book)] {
+  OnClick(open, [shown = Ref<Object>(&book), menu = Ref<Object>(&houseMenu)] {
+    if (menu) menu->SetActive(false);
     if (shown) shown->SetActive(true);
   });
 }
@@ -55,9 +57,9 @@ void BuildLetters(World& world, Object& houseMenu) {
   letters.Add<DemandLetter>();
 
   if (Object* plank = houseMenu.FindChild("plank")) {
-    BookEntry(world, *plank, "letter-book", "Buttons/letter", "b-letters", kBookXs[0], book);
-    BookEntry(world, *plank, "animal-notes", "Buttons/book", "b-animals", kBookXs[1], notes);
-    BookEntry(world, *plank, "plant-book", "Buttons/book", "b-plantbook", kBookXs[2], plants);
+    BookEntry(world, houseMenu, *plank, "letter-book", "Buttons/letter", "b-letters", kBookXs[0], book);
+    BookEntry(world, houseMenu, *plank, "animal-notes", "Buttons/book", "b-animals", kBookXs[1], notes);
+    BookEntry(world, houseMenu, *plank, "plant-book", "Buttons/book", "b-plantbook", kBookXs[2], plants);
   }
 }
 

@@ -29,7 +29,7 @@ constexpr float kEntryX = 250;
 constexpr float kFirstEntryRow = 600;
 constexpr float kEntryRowStep = 190;
 constexpr glm::vec2 kGuideTitleAt{0, 900};
-constexpr Color kLockedTint{0.72f, 0.7f, 0.68f, 1};
+constexpr Color kLockedTint{0.86f, 0.82f, 0.74f, 0.7f};
 constexpr Color kOpenTint{0.86f, 1, 0.88f, 1};
 // A species' page: its name, its plate, its text and its cards.
 constexpr glm::vec2 kNameAt{0, 960};
@@ -37,16 +37,16 @@ constexpr glm::vec2 kNameSize{900, 80};
 constexpr glm::vec2 kLatinAt{0, 890};
 constexpr glm::vec2 kPlateAt{0, 420};
 constexpr glm::vec2 kPlate{560, 784};
-constexpr glm::vec2 kPageTextAt{0, -350};
-constexpr glm::vec2 kPageText{960, 560};
-constexpr float kCardsRow = -720;
+constexpr glm::vec2 kPageTextAt{0, -290};
+constexpr glm::vec2 kPageText{960, 520};
+constexpr float kCardsRow = -640;
 constexpr glm::vec2 kCardSlot{96, 134};
 constexpr float kCardStep = 108;
 constexpr int kCardSlots = 9;
-constexpr float kTurnRow = -960;
+constexpr float kTurnRow = -810;
 constexpr glm::vec2 kTurnSize{280, 110};
 constexpr float kTurnX = 370;
-constexpr glm::vec2 kPageNumberAt{0, -860};
+constexpr glm::vec2 kPageNumberAt{-440, 1010};
 
 UiText& PageText(World& world, Object& parent, const char* name, glm::vec2 at, glm::vec2 size, float font) {
   UiText& text = widgets::Node(world, parent, name, at, size).Add<UiText>();
@@ -74,7 +74,10 @@ Object& GuidePage(World& world, Object& veil, int page) {
     // A species not yet met is a grey pill with its number.
     Object& locked = widgets::Picture(world, guide, "locked", "Panels/toast", at, kEntry);
     locked.Get<UiImage>()->color = kLockedTint;
-    PageText(world, locked, "number", {0, 0}, kEntry, 44).SetText(std::to_string(species));
+    UiText& number = PageText(world, locked, "number", {0, 0}, kEntry, 44);
+    number.SetText(std::to_string(species));
+    number.align = TextAlign::Center;
+    number.verticalAlign = VerticalAlign::Middle;
     UiButton& open = panel::TextButton(world, guide, "plant-" + name, name, at, kEntry, kOpenTint);
     open.object().Add<UnlockTreeButton>().spiecies = static_cast<Tree>(species);
   }
