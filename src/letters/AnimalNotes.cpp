@@ -43,7 +43,8 @@ void AnimalInfo::SetUp() {
   fileName = std::string(kTable);
   ReadCsv::SetUp();
   if (!BecomeInstance(*this, Statics<AnimalInfoState>().instance)) return;
-  object().SetActive(false);
+  if (!page) page = &object();
+  page->SetActive(false);
 }
 
 void AnimalInfo::ShowInfo(Animal animal) {
@@ -52,7 +53,7 @@ void AnimalInfo::ShowInfo(Animal animal) {
   if (!image || picture.Empty()) return;
   image->sprite = picture;
   image->SetNativeSize();
-  object().SetActive(true);
+  if (page) page->SetActive(true);
 }
 
 void AnimalNote::Created() {

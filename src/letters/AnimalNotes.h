@@ -4,6 +4,7 @@
 
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Object.h"
 #include "engine/World.h"
 #include "letters/Animal.h"
 #include "shell/ReadCsv.h"
@@ -22,6 +23,8 @@ struct AnimalInfoState {
 /// The page of one animal: its picture and its note from the "animal" table, in the player's language.
 class AnimalInfo : public ReadCsv {
  public:
+  /// The page it shows; its own object when not set.
+  Ref<Object> page;
   Ref<UiImage> image;
   Ref<UiText> text;
 

@@ -40,7 +40,7 @@ Sprite AnimalPicture(World& world, int animal) {
 }
 
 /// The page of one animal, over the notes.
-void BuildAnimalInfo(World& world, Object& canvas) {
+void BuildAnimalInfo(World& world, Object& canvas, Object& letters) {
   Object& veil = panel::Modal(world, canvas, "animal-info");
   Object& cloth = widgets::Panel(world, veil, "cloth", "Panels/cloth", {0, 0}, kCloth);
   UiImage& picture =
@@ -51,11 +51,11 @@ void BuildAnimalInfo(World& world, Object& canvas) {
   text.color = panel::kCream;
   panel::Hides(widgets::Button(world, cloth, "animal-info-close", "Buttons/close", kInfoCloseAt, kCloseSize),
                veil);
-  AnimalInfo& info = veil.Add<AnimalInfo>();
+  // The page is shown by a reader that lives with the letters, since a hidden page has not started yet.
+  AnimalInfo& info = letters.Add<AnimalInfo>();
+  info.page = &veil;
   info.image = &picture;
   info.text = &text;
-  // The page hides itself once it has taken its place as the one page of the notes.
-  veil.SetActive(true);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ Object& BuildAnimalNotes(World& world, Object& canvas, Object& letters) {
     note.object().Add<AnimalNote>().animal = static_cast<Animal>(animal);
   }
   panel::Hides(widgets::Button(world, veil, "notes-close", "Buttons/close", kCloseAt, kCloseSize), veil);
-  BuildAnimalInfo(world, canvas);
+  BuildAnimalInfo(world, canvas, letters);
   return veil;
 }
 

@@ -14,6 +14,7 @@
 #include "letters/DebugShow.h"
 #include "letters/GetTestLetter.h"
 #include "letters/TestLetterShow.h"
+#include "letters/TestMoveCamera.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/Widgets.h"
 #include "scenes/letters/LetterPaper.h"
@@ -58,6 +59,7 @@ void BuildLetterTestScene(World& world) {
   World::Batch batch(world);
   Object& cameraObject = world.Create("Main Camera");
   cameraObject.Add<Camera>().background = Color::Hex(0xbcd7e6);
+  cameraObject.Add<TestMoveCamera>();
   cameraObject.SetLocalPosition({0, 0, -10});
   world.Create("Server").Add<GetDataFromServer>();
 
