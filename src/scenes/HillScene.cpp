@@ -11,6 +11,7 @@
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
 #include "shell/EntreSceneState.h"
+#include "shell/MobileNotification.h"
 
 namespace knoll {
 namespace {
@@ -36,6 +37,7 @@ void BuildHillScene(World& world) {
   BuildGarden(world);
   BuildCollection(world);
   BuildRestMode(world);
+  world.Create("MobileNotification").Add<MobileNotification>();
 }
 
 }  // namespace knoll
