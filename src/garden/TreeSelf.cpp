@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
+#include "garden/PlantPlacing.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/PlantTree.h"
 #include "garden/PopState.h"
@@ -48,17 +49,10 @@ constexpr double kHeartRest = 200;
 constexpr int kHeartWaitLow = 10, kHeartWaitEnd = 200;
 constexpr double kHeartLeastDays = 10;
 constexpr int kHeartDraw = 2;
-// Lower trees stand in front of higher ones on the same layer.
-constexpr float kOrderPerUnit = 100;
-constexpr int kOrderBase = 10000;
 
 bool SameColour(const Color& a, const Color& b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
   return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-platform::DateTime AgeingNow() {
-  return EntreScene::WrongTime() ? EntreStatics().lastRealTime : Platform().clock->LocalNow();
 }
 
 }  // namespace
@@ -94,8 +88,7 @@ void TreeSelf::Created() {
   subscriptions_.push_back(panel.SeedPanelOff.Subscribe([this] { ColliderOff(); }));
   subscriptions_.push_back(panel.CacheAllTrees.Subscribe([this] { TwoStepTransparent(); }));
   subscriptions_.push_back(panel.CacheNoLeavingTrees.Subscribe([this] { CacheIfNotLeaving(); }));
-  subscriptions_.push_back(
-      WeatherStatics().LongerAllTreesLife.Subscribe([this](double days) { LongerMyLifeNoSave(days); }));
+  longerAll_ = WeatherStatics().LongerAllTreesLife.Subscribe([this](int days) { LongerMyLifeNoSave(days); });
 }
 
 void TreeSelf::Destroyed() {
@@ -110,18 +103,7 @@ Object* TreeSelf::RootChild(std::string_view name) const {
 }
 
 void TreeSelf::PlaceOnLayer() {
-  const std::string_view layer = SortingLayerName(me->LayerValue);
-  if (Object* parent = world().Find(layer)) object().SetParent(parent);
-  if (spriteR_) {
-    spriteR_->sortingLayer = me->LayerValue;
-    spriteR_->sortingOrder = kOrderBase - static_cast<int>(object().Position().y * kOrderPerUnit);
-    for (SpriteRenderer* part : object().GetAllInChildren<SpriteRenderer>(true)) {
-      if (part == spriteR_) continue;
-      const int offset = part->sortingOrder;
-      part->sortingLayer = me->LayerValue;
-      part->sortingOrder = spriteR_->sortingOrder + offset;
-    }
-  }
+  PutOnLayer(object(), spriteR_, me->LayerValue);
 }
 
 void TreeSelf::BeTree(std::shared_ptr<TreeInfo> record) {
@@ -197,6 +179,7 @@ void TreeSelf::Grow() {
   const Object* root = object().FindChild("rootPosition");
   tree->MoveToPosition(root ? root->Position() : object().Position(), me->Scale.y);
   tree->BeSpecialTree(me);
+  longerAll_.Reset();
   if (spriteR_) spriteR_->SetEnabled(false);
   Later("swap", kGrownSwapDelay, [this] { world().Destroy(object()); });
 }

@@ -99,6 +99,9 @@ class TreeSelf : public Component {
   std::vector<bool> couldBeCached_originActive_;
   bool leaving_ = false;
   std::vector<Subscription> subscriptions_;
+  /// Ends when a seedling hands its record to its grown tree, so that a lengthening of all trees reaches
+  /// the record once.
+  Subscription longerAll_;
 };
 
 /// Saves the whole list of trees, but only once it was loaded, so that a list that failed to load is never

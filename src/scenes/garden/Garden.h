@@ -26,6 +26,15 @@ void RegisterStarTreeTemplates(World& world);
 /// The label of the wish, on the garden's canvas; the bells hang from the garden's masters.
 void BuildStarTreeParts(World& world, Object& canvas, Object& masters);
 void RegisterTreeTemplates(World& world);
+/// A grown tree of a species: its picture, its tap area, root point, shadow, marker and outline.
+Object& BuildGrownTree(World& world, Tree species);
+void RegisterFlowerTemplates(World& world);
+void RegisterMoonTreeTemplate(World& world);
+/// The flower sow button and the mushroom window, on the objects page of the seed bag, and the mushrooms'
+/// sowing area.
+void BuildFlowerButtons(World& world, Object& seeds);
+/// The magic shop's button on the hill and its panel.
+void BuildMagicShop(World& world, Object& canvas);
 /// The song and heart bubbles that grown trees offer.
 void RegisterBubbleTemplates(World& world);
 /// A grown tree's picture of the season and its summer grass.
@@ -41,5 +50,7 @@ void BuildGardenGround(World& world);
 Object& BuildPlanter(World& world);
 /// The seed-bag button and the seed panel on the hill's canvas.
 void BuildSeedPanel(World& world, Object& canvas, Object& planter);
+/// The column of what the player holds: the light bottle of the hour, songs, hearts and water.
+void BuildObjectCounts(World& world, Object& canvas);
 
 }  // namespace knoll

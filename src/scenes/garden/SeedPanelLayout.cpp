@@ -19,6 +19,7 @@
 #include "shell/EntreSceneState.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/Season.h"
+#include "shell/StopMoveCamera.h"
 
 namespace knoll {
 namespace {
@@ -152,13 +153,16 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
     bag.seasonSeedPanelsFromSpring.push_back(&SeedPage(world, pages, page));
   bag.objectsPanel = &ObjectsPage(world, pages);
 
-  // Sowing: the sow button shows where planting is allowed; the other button gives up.
+  // Sowing: the sow button shows where planting is allowed; the other button gives up. They stand apart, so
+  // that the lengthen button of a tree chosen while sowing fits between them.
   Object& sowing = Box(world, root, "sowPanel", kBottom, {0, 160}, {700, 200});
+  // The whole hill shows while sowing, so the finger only carries the seedling and never pans the camera.
+  sowing.Add<StopMoveCamera>();
   panel.sowPanel = &sowing;
-  panel.sow = &PictureButton(world, sowing, "sow", "Buttons/sow", {0.3f, 0.5f}, {0, 0}, kButton, [] {
+  panel.sow = &PictureButton(world, sowing, "sow", "Buttons/sow", {0.15f, 0.5f}, {0, 0}, kButton, [] {
     if (SeedPanel* p = Panel()) p->StartPlantTree();
   });
-  PictureButton(world, sowing, "sow-cancel", "Buttons/close", {0.7f, 0.5f}, {0, 0}, kButton, [] {
+  PictureButton(world, sowing, "sow-cancel", "Buttons/close", {0.85f, 0.5f}, {0, 0}, kButton, [] {
     if (SeedPanel* p = Panel()) p->CacheSowPanel();
   });
   sowing.SetActive(false);
@@ -184,7 +188,7 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   panel.longerPanel->SetActive(false);
 
   // What a tapped tree tells: its name, age and days left.
-  Object& info = Picture(world, root, "treeInfos", "Panels/toast", kTop, {0, -260}, {1150, 240});
+  Object& info = Picture(world, root, "treeInfos", "Panels/toast", kTop, {0, -420}, {1150, 240});
   panel.treeInfos = &info;
   panel.treeInfoText = &Label(world, info, "text", kInfoFont);
   info.SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenTemplates.h"
+#include "garden/SeedLight.h"
 #include "garden/Shadow.h"
 #include "garden/Tree.h"
 #include "garden/TreeSelf.h"
@@ -22,6 +23,9 @@ constexpr float kMarkerAboveCrown = 0.25f;
 // The crown takes taps across most of the picture's width.
 constexpr float kTapWidthShare = 0.7f;
 constexpr glm::vec2 kSeedlingTapSize{0.9f, 1.1f};
+// The light over a seed just sown is drawn over everything near it, large enough to see from the whole hill.
+constexpr int kSeedLightOrder = 29000;
+constexpr float kSeedLightScale = 1.5f;
 
 Sprite Picture(World& world, const std::string& path) {
   Resources* resources = Resources::Of(world);
@@ -47,6 +51,16 @@ Object& BuildSeedling(World& world) {
   return tree;
 }
 
+Object& BuildSeedLight(World& world) {
+  Object& light = world.Create("seedLight");
+  light.SetLocalScale({kSeedLightScale, kSeedLightScale, 1});
+  Drawn(world, light, "Garden/seedLight", kSeedLightOrder);
+  light.Add<SeedLight>();
+  return light;
+}
+
+}  // namespace
+
 Object& BuildGrownTree(World& world, Tree species) {
   const std::string name(TreeName(species));
   Object& tree = world.Create(name);
@@ -62,7 +76,6 @@ Object& BuildGrownTree(World& world, Tree species) {
   return tree;
 }
 
-}  // namespace
 
 void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   Object& root = world.Create("rootPosition", &tree);
@@ -90,6 +103,7 @@ void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
 
 void RegisterTreeTemplates(World& world) {
   RegisterTemplate(world, kSeedlingTemplate, BuildSeedling);
+  RegisterTemplate(world, "Garden/seedLight", BuildSeedLight);
   for (int value = kFirstSpecies; value <= kLastSpecies; ++value) {
     const Tree species = static_cast<Tree>(value);
     RegisterTemplate(world, "Trees/" + std::string(TreeName(species)),
