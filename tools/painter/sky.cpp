@@ -233,6 +233,20 @@ void BakeSky(Bake& bake) {
     Dab(leaf.cr(), Leaf::Needle, bx * 1.1, by * 1.1, 0.45, angle, Hex("b8a890"), 0.7);
     bake.Write("Sky/leaf" + std::to_string(i + 1), leaf, 0, 0);
   }
+  {
+    // One step of the rain setting: a drop of ink blue with a highlight.
+    Canvas canvas({-0.25, -0.25, 0.5, 0.5, 256});
+    cairo_t* cr = canvas.cr();
+    cairo_move_to(cr, 0, 0.22);
+    cairo_curve_to(cr, 0.05, 0.1, 0.16, 0.02, 0.16, -0.07);
+    cairo_arc_negative(cr, 0, -0.07, 0.16, 0, kPi);
+    cairo_curve_to(cr, -0.16, 0.02, -0.05, 0.1, 0, 0.22);
+    cairo_close_path(cr);
+    SetColour(cr, Hex("4f7fa8"));
+    cairo_fill(cr);
+    Disc(cr, -0.07, -0.01, 0.04, Hex("ffffff"), 0.6);
+    bake.Write("Sky/dropsign", canvas, 0, 0);
+  }
   // The grey of a rainy or cloudy day over the whole sky, heavier overhead; the game tints and fades it.
   {
     Canvas canvas(SkyFrame(16));
