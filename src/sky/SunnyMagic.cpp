@@ -22,7 +22,9 @@
 #include "sky/ConstellationState.h"
 #include "sky/HillTrees.h"
 #include "sky/StarsRotate.h"
+#include "sky/Shower.h"
 #include "sky/TimeOnHillState.h"
+#include "sky/WeatherMaster.h"
 #include "sky/WeatherMasterState.h"
 
 namespace knoll {
@@ -74,7 +76,7 @@ void SunnyMagic::DoubleTap() {
   } else if ((chosen == Objects::SunLight && day) || (chosen == Objects::StarLight && !day)) {
     ClearTheSky(chosen == Objects::StarLight);
   } else if (chosen == Objects::EclairLight &&
-             (weather == Weather::sun || (weather == Weather::rain && Statics<ShowerState>().rainning))) {
+             (weather == Weather::sun || (weather == Weather::rain && ShowerStatics().instance && ShowerStatics().instance->rainning))) {
     Lightning();
   }
 }
@@ -97,8 +99,8 @@ void SunnyMagic::ClearTheSky(bool starLight) {
       weather.snowCover) {
     magic.FangQing.Raise();
     platform::PreferenceStore& prefs = *Platform().prefs;
-    prefs.SetString("snowdate", "");
-    prefs.SetString("snowcoverdate", "");
+    prefs.SetString(kSnowDateKey, "");
+    prefs.SetString(kSnowCoverDateKey, "");
     weather.snowCover = false;
   }
   platform::Log(fmt::format("天气：{}", static_cast<int>(weather.today_weather)));
@@ -106,10 +108,10 @@ void SunnyMagic::ClearTheSky(bool starLight) {
 
 void SunnyMagic::Lightning() {
   WeatherMasterState& weather = WeatherStatics();
-  if (OldestTreeStands() && weather.LongerAllTreesLifeThenSave) weather.LongerAllTreesLifeThenSave(1);
+  if (OldestTreeStands() && weather.instance) weather.instance->LongerAllTreesLifeThenSave(1);
   ShowSign(eclair);
   if (SeedPanel* panel = SeedPanelStatics().instance.get()) panel->UseEclair();
-  if (const auto& rain = Statics<ShowerState>().ManualRain) rain();
+  if (Shower* shower = ShowerStatics().instance.get()) shower->ManualRain();
   SoundMaster::PlayAudio(1, thunder);
   RedBluePetal();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "sky/SunnyMagicState.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 
@@ -48,11 +49,6 @@ class SunnyMagic : public Component {
 
   SpriteRenderer* signSprite_ = nullptr;
   std::vector<Subscription> subscriptions_;
-};
-
-/// The sky cleared in winter over snow cover: the snow melts.
-struct SunnyMagicState {
-  Event<> FangQing;
 };
 
 }  // namespace knoll

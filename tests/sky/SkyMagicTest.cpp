@@ -8,7 +8,8 @@
 #include "sky/ConstellationState.h"
 #include "sky/SunnyMagic.h"
 #include "sky/TimeOnHillState.h"
-#include "sky/WeatherMasterState.h"
+#include "sky/Shower.h"
+#include "sky/WeatherMaster.h"
 
 namespace knoll {
 namespace {
@@ -24,9 +25,10 @@ class SkyMagic : public test::HillFixture {
     world.Create("objects").Add<ObjectsMaster>();
     world.Create("panel").Add<SeedPanel>();
     magic = &world.Create("sky").Add<SunnyMagic>();
-    weather.GoToSunny = [this] { ++sunny; };
-    weather.LongerAllTreesLifeThenSave = [this](double) { ++lengthened; };
-    Statics<ShowerState>().ManualRain = [this] { ++showers; };
+    world.Create("weather").Add<WeatherMaster>();
+    shower = &world.Create("shower").Add<Shower>();
+    cleared = weather.CloudsGoAway.Subscribe([this] { ++sunny; });
+    longer = weather.LongerAllTreesLife.Subscribe([this](int) { ++lengthened; });
     Run(kFrame);
   }
 
@@ -40,9 +42,14 @@ class SkyMagic : public test::HillFixture {
   }
   int Held(Objects kind) { return ObjectsMaster::GetAmount(kind); }
 
+  /// A shower began, or one under way was lengthened.
+  int Showers() const { return shower->rainning ? 1 + (shower->rainPeriod - Shower::kRainPeriod) / Shower::kRainPeriod : 0; }
+
   WeatherMasterState& weather = WeatherStatics();
   SunnyMagic* magic = nullptr;
-  int sunny = 0, lengthened = 0, showers = 0;
+  Shower* shower = nullptr;
+  Subscription cleared, longer;
+  int sunny = 0, lengthened = 0;
 };
 
 TEST_F(SkyMagic, ASunLightTakesATripleTapAndClearsOnlyACloudyOrRainyDay) {
@@ -84,25 +91,23 @@ TEST_F(SkyMagic, LightningNeedsASunnyDayOrAShowerAndLengthensOnlyWhileTheOldestT
   weather.today_weather = Weather::cloud;
   Choose(Objects::EclairLight);
   Taps(2);
-  EXPECT_EQ(showers, 0);
+  EXPECT_EQ(Showers(), 0);
   EXPECT_EQ(Held(Objects::EclairLight), 3);
 
   weather.today_weather = Weather::sun;
   Run(0.5);
   Choose(Objects::EclairLight);
   Taps(2);
-  EXPECT_EQ(showers, 1);
+  EXPECT_EQ(Showers(), 1);
   EXPECT_EQ(Held(Objects::EclairLight), 2);
   EXPECT_EQ(lengthened, 0) << "no oldest tree";
 
   // The oldest tree has left the hill: its record is no longer planted.
   TreeStatics().oldestTree = std::make_shared<TreeInfo>();
-  weather.today_weather = Weather::rain;
-  Statics<ShowerState>().rainning = true;
   Run(0.5);
   Choose(Objects::EclairLight);
   Taps(2);
-  EXPECT_EQ(showers, 2);
+  EXPECT_EQ(Showers(), 2);
   EXPECT_EQ(lengthened, 0);
   TreeStatics().all_my_trees.push_back(TreeStatics().oldestTree);
   Run(0.5);
