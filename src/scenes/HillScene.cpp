@@ -10,6 +10,7 @@
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
+#include "scenes/sky/HillWeather.h"
 #include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
 
@@ -31,6 +32,7 @@ void BuildHillScene(World& world) {
   Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
   BuildSky(world);
   BuildScenery(world, land);
+  BuildWeather(world, land);
   Object& houseMenu = BuildHillPanels(world);
   if (Object* house = land.FindChild("Hill/house/houseMiddle"))
     BuildCamera(world, cameraObject, *house, &houseMenu);

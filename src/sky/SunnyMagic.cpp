@@ -21,8 +21,8 @@
 #include "sky/Constellation.h"
 #include "sky/ConstellationState.h"
 #include "sky/HillTrees.h"
-#include "sky/StarsRotate.h"
 #include "sky/Shower.h"
+#include "sky/StarsRotate.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMaster.h"
 #include "sky/WeatherMasterState.h"
@@ -76,7 +76,8 @@ void SunnyMagic::DoubleTap() {
   } else if ((chosen == Objects::SunLight && day) || (chosen == Objects::StarLight && !day)) {
     ClearTheSky(chosen == Objects::StarLight);
   } else if (chosen == Objects::EclairLight &&
-             (weather == Weather::sun || (weather == Weather::rain && ShowerStatics().instance && ShowerStatics().instance->rainning))) {
+             (weather == Weather::sun ||
+              (weather == Weather::rain && ShowerStatics().instance && ShowerStatics().instance->rainning))) {
     Lightning();
   }
 }

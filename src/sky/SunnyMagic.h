@@ -5,9 +5,9 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "sky/SunnyMagicState.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "sky/SunnyMagicState.h"
 
 namespace knoll {
 

@@ -6,9 +6,9 @@
 #include "garden/SeedPanel.h"
 #include "shell/EntreSceneState.h"
 #include "sky/ConstellationState.h"
+#include "sky/Shower.h"
 #include "sky/SunnyMagic.h"
 #include "sky/TimeOnHillState.h"
-#include "sky/Shower.h"
 #include "sky/WeatherMaster.h"
 
 namespace knoll {
@@ -43,7 +43,9 @@ class SkyMagic : public test::HillFixture {
   int Held(Objects kind) { return ObjectsMaster::GetAmount(kind); }
 
   /// A shower began, or one under way was lengthened.
-  int Showers() const { return shower->rainning ? 1 + (shower->rainPeriod - Shower::kRainPeriod) / Shower::kRainPeriod : 0; }
+  int Showers() const {
+    return shower->rainning ? 1 + (shower->rainPeriod - Shower::kRainPeriod) / Shower::kRainPeriod : 0;
+  }
 
   WeatherMasterState& weather = WeatherStatics();
   SunnyMagic* magic = nullptr;
