@@ -130,6 +130,16 @@ Driver::~Driver() {
   if (server_) server_->Stop();
 }
 
+Json Driver::Player(const std::string& name) {
+  // Every player's hill lies beside the first one's, on the same server.
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+    return Failure("a player's name is lower-case letters, digits and '-'");
+  if (firstDataDir_.empty()) firstDataDir_ = options_.launch.dataDir;
+  options_.launch.dataDir = name == "first" ? firstDataDir_ : firstDataDir_ / "players" / name;
+  std::filesystem::create_directories(options_.launch.dataDir);
+  return Ok();
+}
+
 Json Driver::Launch() {
   if (Running()) return Failure("the game is running already");
   const platform::Settings settings = platform::Settings::FromEnvironment();
@@ -411,7 +421,7 @@ Json Driver::Run(const Command& command) {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
                            name != "monkey" && name != "expect-saved" && name != "spoil" &&
-                           name != "expect-holds";
+                           name != "expect-holds" && name != "player";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -548,6 +558,9 @@ Json Driver::Run(const Command& command) {
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
+    } else if (name == "player") {
+      if (Running()) return Failure("another player takes over a game that is not running");
+      result = Player(args[0]);
     }
   } catch (const std::exception& e) {
     return Failure(e.what());
