@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -169,7 +170,11 @@ void Driver::AwaitReplies() {
 }
 
 void Driver::RunFor(double seconds) {
-  for (double passed = 0; Running() && passed < seconds; passed += FrameSeconds()) Frame();
+  // The step is read before the frame, since the game may quit during it.
+  for (double passed = 0; Running() && passed < seconds;) {
+    passed += FrameSeconds();
+    Frame();
+  }
 }
 
 void Driver::MoveClock(double seconds, bool alsoServer) {
@@ -216,6 +221,14 @@ std::vector<std::string> Driver::ShownTexts() {
   return knoll::ShownTexts(application_->world());
 }
 
+int Driver::Count(const std::string& className) {
+  int count = 0;
+  for (Object* root : application_->world().Roots())
+    for (Component* c : root->GetAllInChildren<Component>(false))
+      if (c->IsEnabled() && ClassName(*c) == className) ++count;
+  return count;
+}
+
 Json Driver::Look() {
   Json look = Ok();
   look["running"] = Running();
@@ -255,6 +268,35 @@ Json Driver::Get(const std::string& doc, const std::string& key) {
 
 void Driver::Put(const std::string& doc, const std::string& key, const Json& value) {
   WithStore(doc, [&](platform::SaveStore& store, const std::string& file) { store.Put(key, value, file); });
+}
+
+Json Driver::Spoil(const std::string& file, const std::string& how) {
+  const std::filesystem::path name(file);
+  if (name.empty() || name.is_absolute() ||
+      std::any_of(name.begin(), name.end(), [](const std::filesystem::path& part) { return part == ".."; }))
+    return Failure("a file of the data folder is named by its place in it");
+  const std::filesystem::path path = options_.launch.dataDir / name;
+  std::error_code error;
+  if (how == "remove") {
+    if (!std::filesystem::remove(path, error)) return Failure("there is no " + file);
+    return Ok();
+  }
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Failure("there is no " + file);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (how == "cut") {
+    bytes.resize(bytes.size() / 2);
+  } else if (how == "scramble") {
+    for (std::size_t i = bytes.size() / 3; i < 2 * bytes.size() / 3; ++i)
+      bytes[i] = static_cast<char>(~bytes[i]);
+  } else {
+    return Failure("spoil takes cut, scramble or remove");
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return Ok();
 }
 
 Json Driver::Measure(int frames) {
@@ -349,7 +391,7 @@ Json Driver::Run(const Command& command) {
   try {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
-                           name != "monkey" && name != "expect-saved";
+                           name != "monkey" && name != "expect-saved" && name != "spoil";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -365,11 +407,12 @@ Json Driver::Run(const Command& command) {
       const double limit = args.size() > 1 ? Number(args[1]) : 60;
       double passed = 0;
       while (Running() && !FindReachable(application_->world(), args[0]) && passed < limit) {
-        Frame();
         passed += FrameSeconds();
+        Frame();
       }
       if (!Running() || !FindReachable(application_->world(), args[0]))
-        result = Failure(args[0] + " did not show within " + args[1 % args.size()] + " s");
+        result = Failure(args[0] + " did not show within " + (args.size() > 1 ? args[1] : std::string("60")) +
+                         " s");
     } else if (name == "skip" || name == "skew") {
       MoveClock(Number(args[0]), name == "skip");
       if (Running()) Frame();
@@ -430,11 +473,16 @@ Json Driver::Run(const Command& command) {
     } else if (name == "look") {
       result = Look();
     } else if (name == "count") {
-      int count = 0;
-      for (Object* root : application_->world().Roots())
-        for (Component* c : root->GetAllInChildren<Component>(false))
-          if (c->IsEnabled() && ClassName(*c) == args[0]) ++count;
-      result["count"] = count;
+      result["count"] = Count(args[0]);
+    } else if (name == "expect-count") {
+      const int count = Count(args[0]);
+      if (count != static_cast<int>(Number(args[1])))
+        result = Failure(std::to_string(count) + " " + args[0] + ", not " + args[1]);
+    } else if (name == "expect-look") {
+      const auto want = platform::ParseJson(args[1]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Look().value(args[0], Json());
+      if (got != *want) result = Failure(args[0] + " is " + got.dump() + ", not " + want->dump());
     } else if (name == "shot") {
       application_->Draw();
       platform::SavePng(devices_->display->ReadPixels(), args[0]);
@@ -468,6 +516,9 @@ Json Driver::Run(const Command& command) {
       RunFor(1);
     } else if (name == "measure") {
       result = Measure(static_cast<int>(Number(args[0])));
+    } else if (name == "spoil") {
+      if (Running()) return Failure("spoil works on the files of a game that is not running");
+      result = Spoil(args[0], args[1]);
     }
   } catch (const std::exception& e) {
     return Failure(e.what());
@@ -483,7 +534,8 @@ Json Driver::Enter(const std::string& language) {
   // Get past whatever the start shows, by real taps, until the hill is placed and its house uncovered: the
   // new-cards panel of a new game is turned through too.
   constexpr double kLimitSeconds = 600;
-  for (double passed = 0; Running() && passed < kLimitSeconds; passed += FrameSeconds()) {
+  for (double passed = 0; Running() && passed < kLimitSeconds;) {
+    passed += FrameSeconds();
     World& world = application_->world();
     if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
     for (const std::string& step : {"lang-" + language, std::string("guide-next"),

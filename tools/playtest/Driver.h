@@ -66,6 +66,8 @@ class Driver {
   void Tap(glm::vec2 device);
 
   platform::Json Look();
+  /// The active, enabled components of that class.
+  int Count(const std::string& className);
   std::vector<std::string> ShownTexts();
   /// Gives the store of the running game, or one on the data folder while the game is not running, and the
   /// document's file name ("prefs" names the preference store's).
@@ -74,6 +76,9 @@ class Driver {
   platform::Json Get(const std::string& doc, const std::string& key);
   void Put(const std::string& doc, const std::string& key, const platform::Json& value);
   platform::Json Measure(int frames);
+  /// Damages a file of the data folder while the game is not running: "cut" keeps its first half,
+  /// "scramble" overturns the bytes of its middle third, "remove" deletes it.
+  platform::Json Spoil(const std::string& file, const std::string& how);
   platform::Json Monkey(int steps);
   platform::Json Server(const Command& command);
   platform::Json Enter(const std::string& language);
