@@ -1,0 +1,37 @@
+#include "server/CloudController.h"
+
+#include "engine/Object.h"
+#include "platform/device/Log.h"
+#include "server/CloudState.h"
+#include "server/DownLoad.h"
+#include "server/PlayerAccount.h"
+#include "server/Upload.h"
+
+namespace knoll {
+
+void CloudController::Started() {
+  CloudState& state = CloudStatics();
+  if (state.instance && state.instance.get() != this) {
+    world().Destroy(*this);
+    return;
+  }
+  state.instance = this;
+}
+
+void CloudController::UploadFiles(bool mustupload, bool logout) {
+  CloudController* gate = CloudStatics().instance.get();
+  if (!gate || !gate->upload || !PlayerAccount::Stored()) return;
+  gate->upload->object().SetActive(true);
+  gate->upload->UploadFiles(mustupload, logout);
+  platform::Log("UL");
+}
+
+void CloudController::DownloadFiles(bool mustdownload) {
+  CloudController* gate = CloudStatics().instance.get();
+  if (!gate || !gate->downLoad || !PlayerAccount::Stored()) return;
+  gate->downLoad->object().SetActive(true);
+  gate->downLoad->DownFiles(mustdownload);
+  platform::Log("DL");
+}
+
+}  // namespace knoll
