@@ -10,6 +10,7 @@ inline constexpr int kPanels = 50;  // the house menu, settings, quit question, 
 inline constexpr int kCards = 55;   // the new cards and the hour panel, over the announcement bubble
 inline constexpr int kToast = 90;   // a short message over any open panel
 inline constexpr int kCover = 100;  // the start-up's black cover, picker, guide and offline panel
+inline constexpr int kIdentity = 110;  // the identity check and the minors' notices, over everything
 }  // namespace canvas_order
 
 }  // namespace knoll

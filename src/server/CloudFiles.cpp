@@ -14,7 +14,7 @@
 #include "server/PlayerAccount.h"
 #include "server/ServerReply.h"
 #include "server/wire/Records.h"
-#include "shell/EntreScene.h"
+#include "engine/World.h"
 
 namespace knoll {
 namespace {
@@ -22,15 +22,16 @@ namespace {
 constexpr std::array<std::string_view, 4> kMainStoryLetters{"20011", "20012", "20013", "20022"};
 
 /// The file exchange lives with the start-up controller for the whole run.
-ExchangeFile_Server* FileClient() {
-  EntreScene* entre = EntreStatics().instance.get();
-  return entre ? entre->object().Get<ExchangeFile_Server>() : nullptr;
+ExchangeFile_Server* FileClient(World& world) {
+  for (ExchangeFile_Server* client : world.FindAll<ExchangeFile_Server>())
+    if (client->IsEnabled()) return client;
+  return nullptr;
 }
 
 /// Posts through the file exchange and waits within its budget; what came back is handed to `read`.
-Routine Exchange(std::string path, std::string body, std::shared_ptr<CloudReply> reply,
+Routine Exchange(World& world, std::string path, std::string body, std::shared_ptr<CloudReply> reply,
                  std::function<void(ExchangeFile_Server::State, const std::string&)> read) {
-  ExchangeFile_Server* client = FileClient();
+  ExchangeFile_Server* client = FileClient(world);
   if (!client) {
     reply->outcome = CloudReply::Outcome::failed;
     co_return;
@@ -65,15 +66,13 @@ Routine Exchange(std::string path, std::string body, std::shared_ptr<CloudReply>
 }  // namespace
 
 Routine SendCloudFile(Component& owner, std::string fileName, std::string data, std::shared_ptr<CloudReply> reply) {
-  (void)owner;
   const Cloud_Upload body{std::move(data), fileName, PlayerAccount::Id(), PlayerAccount::Code()};
   const std::function<void(ExchangeFile_Server::State, const std::string&)> read =
       [reply](ExchangeFile_Server::State, const std::string&) { reply->outcome = CloudReply::Outcome::done; };
-  co_await Exchange("cloud/upload", WriteRecord(body), reply, read);
+  co_await Exchange(owner.world(), "cloud/upload", WriteRecord(body), reply, read);
 }
 
 Routine FetchCloudFile(Component& owner, std::string fileName, std::shared_ptr<CloudReply> reply) {
-  (void)owner;
   const Cloud_Download body{fileName, PlayerAccount::Id(), PlayerAccount::Code()};
   const std::function<void(ExchangeFile_Server::State, const std::string&)> read =
       [reply](ExchangeFile_Server::State, const std::string& text) {
@@ -85,7 +84,7 @@ Routine FetchCloudFile(Component& owner, std::string fileName, std::shared_ptr<C
         reply->data = file->Data.value_or("");
         reply->outcome = CloudReply::Outcome::done;
       };
-  co_await Exchange("cloud/download", WriteRecord(body), reply, read);
+  co_await Exchange(owner.world(), "cloud/download", WriteRecord(body), reply, read);
   if (reply->outcome == CloudReply::Outcome::refused) {
     platform::Log("云存档信息有误");
     PlayerAccount::Set(PlayerAccount::playerHCode, "");

@@ -157,7 +157,11 @@ Routine Upload::SendFiles(std::vector<std::string> files) {
 void Upload::FinishUpload() {
   CloudState& state = CloudStatics();
   state.uploading = false;
-  if (!state.logoutifuploaded) return;
+  if (!state.logoutifuploaded) {
+    // The panel shows the day of the upload just made.
+    RedrawPanel();
+    return;
+  }
   state.logoutifuploaded = false;
   PlayerAccount::Forget();
   if (UserInfoMaster* panel = UserInfoStatics().instance.get()) panel->FreshUserId();

@@ -77,8 +77,13 @@ class Driver {
   platform::Json Monkey(int steps);
   platform::Json Server(const Command& command);
   platform::Json Enter(const std::string& language);
+  /// The data folder of the next launch, `get` and `put`; a relative one lies inside the first.
+  platform::Json DataDir(const std::string& folder);
+  /// Types the last password code that the bundled server mailed to the address.
+  platform::Json TypeMailed(const std::string& address);
 
   DriverOptions options_;
+  std::filesystem::path firstDataDir_;
   std::unique_ptr<platform::SimulatedClock> clock_;
   std::unique_ptr<platform::Random> monkeyRandom_;
   double skew_ = 0;        // seconds the device clock runs ahead of the server's

@@ -83,7 +83,8 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
   versionText.align = TextAlign::Center;
   version.Add<VersionNum>();
 
-  UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {0, -490}, {420, 100});
+  panel::TextButton(world, paper, "account", "b-account", {-230, -490}, {420, 100});
+  UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {230, -490}, {420, 100});
   privacy.object().Add<JumpToUri>().id = "privacy";
   privacy.object().Add<PrivacyPolicyButton>();
 
