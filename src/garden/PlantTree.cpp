@@ -7,10 +7,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
 #include "garden/SeedMaster.h"
 #include "garden/SeedPanel.h"
+#include "garden/SunFlower_Consume.h"
+#include "garden/StarText.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr float kGhostBelowFinger = 0.75f;
 // A tree stands a little below the planter's point.
 constexpr float kTreeBelowPlanter = 0.35f;
+constexpr float kSeedLightBelowPlanter = 1.1f;
 constexpr double kCheckDelay = 0.1;
 constexpr int kRiverMinutesEnd = 10;
 constexpr int kRiverSecondHalfStart = 30, kRiverSecondHalfEnd = 40;
@@ -132,8 +136,8 @@ void PlantTree::PlantATree() {
   plant = true;
   const glm::vec3 p = object().Position() - glm::vec3(0, kTreeBelowPlanter, 0);
   if (species == Tree::sunFlower) {
-    // Sunflowers are sown by the flower sower, which this hill does not have yet.
-    platform::Log("这里还不能种向日葵");
+    if (SunFlower_Consume* sower = SunflowerStatics().sower.get()) sower->PlantS(p.x, p.y, p.z, ground.layer);
+    PlanterStatics().waterFlower = ground.inWater;
   } else {
     me = std::make_shared<TreeInfo>(species, Platform().clock->LocalNow(), p, ground.layer,
                                     *Platform().random);
@@ -145,9 +149,17 @@ void PlantTree::PlantATree() {
     trees.all_my_trees.push_back(me);
     ++trees.sameTrees[species];
     SaveAllMyTrees();
-    if (species == Tree::starTree) trees.alreadyHave_starTree = true;
     if (species == Tree::moonTree) trees.alreadyHave_moonTree = true;
+    if (species == Tree::starTree) {
+      trees.alreadyHave_starTree = true;
+      if (StarText* wish = Statics<StarTextState>().instance.get()) wish->PlantANewStarTree();
+    }
     UseSeed();
+  }
+  // The light goes on by itself once the planter is put away.
+  if (Object* light = Instantiate(world(), seedLight)) {
+    light->SetPosition(object().Position() - glm::vec3(0, kSeedLightBelowPlanter, 0));
+    if (auto* glow = light->Get<SpriteRenderer>()) glow->sortingLayer = ground.layer;
   }
   object().SetActive(false);
   plant = false;

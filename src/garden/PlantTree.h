@@ -31,6 +31,8 @@ class PlantTree : public Component {
  public:
   Tree species = Tree::none;
   std::string sampleTree = "Garden/seedling";
+  /// The light that rises where a seed was sown.
+  std::string seedLight = "Garden/seedLight";
   /// The ghost that follows the finger.
   Ref<Object> sampleTree_alongTouch;
   std::shared_ptr<TreeInfo> me;

@@ -7,9 +7,12 @@
 #include "engine/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/FlowerMasterState.h"
+#include "garden/FlowerRules.h"
 #include "garden/GardenState.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/PlantTree.h"
+#include "garden/Sunflower.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -152,7 +155,7 @@ void SeedPanel::TreeInfoText(const std::string& text) {
 }
 
 void SeedPanel::ClearTreeInfo() {
-  if (TreeSelfStatics().currentClickTree) return;
+  if (TreeSelfStatics().currentClickTree || SunflowerStatics().currentClickFlower) return;
   Show(treeInfos, false);
   if (treeInfoText) treeInfoText->SetText("");
 }
@@ -161,6 +164,7 @@ void SeedPanel::AllowLongerLife() {
   Show(longerPanel, true);
 }
 void SeedPanel::CloseLongerLife() {
+  if (SunflowerStatics().currentClickFlower) return;
   Show(longerPanel, false);
 }
 
@@ -175,7 +179,8 @@ void SeedPanel::LongerHowManyDays(int days, const std::string& shown) {
 void SeedPanel::LongerLifeByDays() {
   SeedPanelState& state = SeedPanelStatics();
   TreeSelf* tree = TreeSelfStatics().currentClickTree.get();
-  if (state.prolongDays == 0 || !tree) return;
+  Sunflower* flower = SunflowerStatics().currentClickFlower.get();
+  if (state.prolongDays == 0 || (!tree && !flower)) return;
   platform::Random& random = *Platform().random;
   if (keepBirdsong) state.prolongDays = kSongDays;
   TreeMasterState& trees = TreeStatics();
@@ -201,7 +206,9 @@ void SeedPanel::LongerLifeByDays() {
                                        state.prolongDays, ReadMenuCsv::GetContent("t-day")));
     } else {
       if (master) master->RemoveObject(used);
-      Tip_Disposable::Show(fmt::format("+{}", state.prolongDays));
+      // A flower's days count six-fold.
+      const double shown = tree ? state.prolongDays : kFlowerDaysPerDay * state.prolongDays;
+      Tip_Disposable::Show(fmt::format("+{}", shown));
     }
     if (keepBirdsong) return;
     objects.beUsedObject = Objects::none;
@@ -216,7 +223,8 @@ void SeedPanel::LongerLifeByDays() {
 void SeedPanel::Longerlife(int days) {
   SeedPanelState& state = SeedPanelStatics();
   TreeSelf* tree = TreeSelfStatics().currentClickTree.get();
-  if (!tree) return;
+  Sunflower* flower = SunflowerStatics().currentClickFlower.get();
+  if (!tree && !flower) return;
   platform::Log(fmt::format("续缘天数：{}", days));
   if (!keepBirdsong) {
     state.longerLifeTime = false;
@@ -225,8 +233,12 @@ void SeedPanel::Longerlife(int days) {
     Show(longerPanel, false);
     Show(b_Cancel_LongerLife, false);
   }
-  tree->LongerMyLife(days);
-  Show(SuccessLongerTipPanel, true);
+  if (tree) {
+    tree->LongerMyLife(days);
+    Show(SuccessLongerTipPanel, true);
+  } else {
+    flower->LongerMyLife(days);
+  }
   platform::PreferenceStore& prefs = *Platform().prefs;
   prefs.SetString("haveplantorlongertree", BasicMethod::DateToString(EntreStatics().lastRealTime));
   prefs.SetString("longertree", "knew");
@@ -254,9 +266,15 @@ void SeedPanel::EmptyHideStack() {
 
 void SeedPanel::CacheSelectedTreeColliders() {
   TreeSelf* tree = TreeSelfStatics().latestClickTree.get();
-  if (TooSoon(kHideOneWindow) || !tree) return;
-  tree->TransParentMe();
-  cachedTrees_.push_back(tree);
+  Sunflower* flower = SunflowerStatics().currentClickFlower.get();
+  if (TooSoon(kHideOneWindow) || (!tree && !flower)) return;
+  if (flower) {
+    flower->TransParentMe();
+    cachedTrees_.push_back({nullptr, flower});
+  } else {
+    tree->TransParentMe();
+    cachedTrees_.push_back({tree, nullptr});
+  }
   NoteCacheTime();
 }
 
@@ -279,12 +297,16 @@ void SeedPanel::Cache2DaysLeaving() {
 }
 
 void SeedPanel::ReshowCachedTree() {
-  // Trees that left meanwhile are skipped.
+  // Plants that left meanwhile are skipped.
   while (!cachedTrees_.empty()) {
-    Ref<TreeSelf> last = cachedTrees_.back();
+    const Hidden last = cachedTrees_.back();
     cachedTrees_.pop_back();
-    if (last) {
-      last->ReshowMe();
+    if (last.tree) {
+      last.tree->ReshowMe();
+      return;
+    }
+    if (last.flower) {
+      last.flower->ReshowMe();
       return;
     }
   }

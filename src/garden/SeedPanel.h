@@ -14,6 +14,7 @@
 namespace knoll {
 
 class PlantTree;
+class Sunflower;
 class TreeSelf;
 class UiText;
 
@@ -92,7 +93,12 @@ class SeedPanel : public Component {
   glm::vec2 seedPanel_originPos_{0, 0};
   std::optional<double> sheshenage_;
   double lastcachetime_ = -1e9;
-  std::vector<Ref<TreeSelf>> cachedTrees_;
+  /// The hide stack: each entry a tree or a flower.
+  struct Hidden {
+    Ref<TreeSelf> tree;
+    Ref<Sunflower> flower;
+  };
+  std::vector<Hidden> cachedTrees_;
 };
 
 }  // namespace knoll

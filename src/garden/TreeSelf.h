@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -46,6 +47,9 @@ class TreeSelf : public Component {
   bool flying_trans = false;
   bool sheshen = false;
   bool fruit = false;
+  /// The song bubble and the heart bubble this tree offers, as template paths; empty for none.
+  std::string musicPop;
+  std::string fruitHeartPop;
   /// Extra pictures hidden together with the tree.
   std::vector<SpriteRenderer*> couldBeCached;
 
@@ -75,6 +79,8 @@ class TreeSelf : public Component {
   void CheckAge();
   void Grow();
   void TreeFly();
+  void MaybeReleaseSong();
+  Routine OfferHearts();
   void Leave();
   void SaveLeave();
   void TwoStepTransparent();
@@ -93,6 +99,9 @@ class TreeSelf : public Component {
   std::vector<bool> couldBeCached_originActive_;
   bool leaving_ = false;
   std::vector<Subscription> subscriptions_;
+  /// Ends when a seedling hands its record to its grown tree, so that a lengthening of all trees reaches
+  /// the record once.
+  Subscription longerAll_;
 };
 
 /// Saves the whole list of trees, but only once it was loaded, so that a list that failed to load is never

@@ -6,6 +6,7 @@
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/panels/HillPanels.h"
+#include "scenes/panels/RestMode.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
@@ -34,6 +35,7 @@ void BuildHillScene(World& world) {
     BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
   BuildCollection(world);
+  BuildRestMode(world);
 }
 
 }  // namespace knoll

@@ -20,6 +20,7 @@
 #include "server/ExchangeFile_Server.h"
 #include "server/GetDataFromServer.h"
 #include "server/SyncHill.h"
+#include "shell/CannotBoardingTip.h"
 #include "shell/EntreScene.h"
 #include "shell/FirstRunGuide.h"
 #include "shell/ImageAutoFade.h"
@@ -115,14 +116,18 @@ Object& BuildGuide(World& world, Object& cover) {
 
 /// The offline panel: why the hill opens offline, and the way to go up anyway.
 Object& BuildOfflinePanel(World& world, Object& cover, EntreScene& entre) {
-  Object& panel = Panel(world, cover, "noInternet", "Panels/offline", {0, -100}, {1000, 760});
-  MenuText(world, panel, "Text", "s-offline", {0, 110}, {860, 420});
-  UiButton& play = TextButton(world, panel, "play-offline", "b-play-offline", {0, -250}, kWideButton);
+  // Paper of the guide's size: the picture of the hill without its clock on top, the words beneath it and
+  // the two buttons at the foot.
+  Object& panel = Panel(world, cover, "noInternet", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
+  Picture(world, panel, "picture", "Panels/offline", {0, 400}, {740, 562});
+  // The start-up controller tells this text when the client is too old.
+  MenuText(world, panel, "Text", "s-offline", {0, -130}, {900, 440}).object().Add<CannotBoardingTip>();
+  UiButton& play = TextButton(world, panel, "play-offline", "b-play-offline", {0, -450}, kWideButton);
   OnClick(play, [entre = Ref<EntreScene>(&entre), &panel] {
     if (entre) entre->LoadOffLineScene();
     panel.SetActive(false);
   });
-  Object& update = TextButton(world, panel, "update", "b-update", {0, -420}, kWideButton).object();
+  Object& update = TextButton(world, panel, "update", "b-update", {0, -630}, kWideButton).object();
   update.SetActive(false);
   entre.b_update = &update;
   panel.SetActive(false);

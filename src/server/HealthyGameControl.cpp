@@ -86,6 +86,8 @@ void HealthyGameControl::Started() {
 
 Routine HealthyGameControl::Begin() {
   Statics<HealthyGameControlState>().youth = false;
+  // The international edition knows from the start that it is not the China edition.
+  if (!LocalizasionStatics().china) Show(isbn, false);
   while (LocalizasionStatics().langue == Language::none) co_await NextFrame();
   if (!LocalizasionStatics().china) {
     Show(isbn, false);

@@ -7,6 +7,7 @@
 #include "platform/store/Random.h"
 #include "shell/Ambience.h"
 #include "shell/SoundMaster.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
@@ -27,6 +28,7 @@ void WeatherSound::Created() {
     return;
   }
   state.instance = this;
+  rainStopped_ = WeatherStatics().RainStop.Subscribe([this] { RainStop(); });
 }
 
 AudioSource* WeatherSound::Prepare(const std::vector<Ref<AudioSource>>& sources,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 
 namespace knoll {
@@ -38,6 +39,8 @@ class WeatherSound : public Component {
   AudioSource* Prepare(const std::vector<Ref<AudioSource>>& sources, const std::vector<std::string>& clip);
   Routine AmbienceCycle(Ref<AudioSource> source);
   Routine RainCycle(Ref<AudioSource> source);
+
+  Subscription rainStopped_;
 };
 
 }  // namespace knoll

@@ -6,6 +6,7 @@
 #include "garden/GardenState.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
@@ -127,6 +128,16 @@ TEST_F(TreeMasterTest, UntrustedTimeAgesNoTree) {
   tree->LongerMyLifeNoSave(0);
   EXPECT_FALSE(tree->growUp);
   EXPECT_NEAR(tree->ageDays * 24, -2, 1e-6);
+}
+
+TEST_F(TreeMasterTest, ALengtheningOfAllTreesReachesARecordOnceWhileASeedlingTurnsIntoItsTree) {
+  SaveTrees({Record(25, 30 * 24, 40)});
+  Master();
+  // The grown tree takes the seedling's record and the seedling goes a moment later.
+  for (int frame = 0; frame < 600 && Count() < 2; ++frame) Frames(1);
+  ASSERT_EQ(Count(), 2);
+  WeatherStatics().LongerAllTreesLife.Raise(1);
+  EXPECT_DOUBLE_EQ(TreeStatics().all_my_trees.front()->LeftDay, 41);
 }
 
 }  // namespace

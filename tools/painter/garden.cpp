@@ -1,6 +1,7 @@
 // The small pictures of planting: the seed, the bud and the little tree of the seedling, the shadow under
 // every tree and flower, and the marker of the revered tree.
 #include <cmath>
+#include <numbers>
 
 #include "brush.h"
 #include "groups.h"
@@ -114,6 +115,41 @@ void BakeGarden(Bake& bake) {
     }
     Disc(cr, 0, 0.005, 0.045, Hex("e8b440"));
     bake.Write("Garden/sheshen", canvas, 0, 0);
+  }
+  {
+    // The light that rises from a seed just sown: a soft warm halo over the ground, a faint column of
+    // light and a few motes drifting up in it. Its foot is a little below the seed.
+    Canvas canvas({-1.1, -0.1, 2.2, 2.6, 128});
+    cairo_t* cr = canvas.cr();
+    const Colour warm = Hex("fff0b8"), gold = Hex("f8c860");
+    cairo_pattern_t* halo = cairo_pattern_create_radial(0, 1.0, 0, 0, 1.0, 1.05);
+    cairo_pattern_add_color_stop_rgba(halo, 0, warm.r, warm.g, warm.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(halo, 0.35, gold.r, gold.g, gold.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, gold.r, gold.g, gold.b, 0);
+    cairo_set_source(cr, halo);
+    cairo_arc(cr, 0, 1.0, 1.05, 0, 2 * std::numbers::pi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    cairo_pattern_t* column = cairo_pattern_create_linear(-0.22, 0, 0.22, 0);
+    cairo_pattern_add_color_stop_rgba(column, 0, warm.r, warm.g, warm.b, 0);
+    cairo_pattern_add_color_stop_rgba(column, 0.5, warm.r, warm.g, warm.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(column, 1, warm.r, warm.g, warm.b, 0);
+    cairo_set_source(cr, column);
+    cairo_move_to(cr, -0.12, 0.6);
+    cairo_line_to(cr, 0.12, 0.6);
+    cairo_line_to(cr, 0.22, 2.4);
+    cairo_line_to(cr, -0.22, 2.4);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(column);
+    Rng rng(17);
+    for (int k = 0; k < 14; ++k) {
+      const double y = rng.Uniform(0.8, 2.3), x = rng.Gauss(0, 0.12 + (y - 0.8) * 0.12);
+      const double r = rng.Uniform(0.018, 0.04) * (2.5 - y);
+      Disc(cr, x, y, r * 2.2, warm, 0.25);
+      Disc(cr, x, y, r, Hex("fffaf0"), 0.95);
+    }
+    bake.Write("Garden/seedLight", canvas, 0, 0);
   }
 }
 

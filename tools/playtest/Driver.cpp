@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -177,7 +178,11 @@ void Driver::AwaitReplies() {
 }
 
 void Driver::RunFor(double seconds) {
-  for (double passed = 0; Running() && passed < seconds; passed += FrameSeconds()) Frame();
+  // The step is read before the frame, since the game may quit during it.
+  for (double passed = 0; Running() && passed < seconds;) {
+    passed += FrameSeconds();
+    Frame();
+  }
 }
 
 void Driver::MoveClock(double seconds, bool alsoServer) {
@@ -263,6 +268,35 @@ Json Driver::Get(const std::string& doc, const std::string& key) {
 
 void Driver::Put(const std::string& doc, const std::string& key, const Json& value) {
   WithStore(doc, [&](platform::SaveStore& store, const std::string& file) { store.Put(key, value, file); });
+}
+
+Json Driver::Spoil(const std::string& file, const std::string& how) {
+  const std::filesystem::path name(file);
+  if (name.empty() || name.is_absolute() ||
+      std::any_of(name.begin(), name.end(), [](const std::filesystem::path& part) { return part == ".."; }))
+    return Failure("a file of the data folder is named by its place in it");
+  const std::filesystem::path path = options_.launch.dataDir / name;
+  std::error_code error;
+  if (how == "remove") {
+    if (!std::filesystem::remove(path, error)) return Failure("there is no " + file);
+    return Ok();
+  }
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Failure("there is no " + file);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (how == "cut") {
+    bytes.resize(bytes.size() / 2);
+  } else if (how == "scramble") {
+    for (std::size_t i = bytes.size() / 3; i < 2 * bytes.size() / 3; ++i)
+      bytes[i] = static_cast<char>(~bytes[i]);
+  } else {
+    return Failure("spoil takes cut, scramble or remove");
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return Ok();
 }
 
 Json Driver::Measure(int frames) {
@@ -357,8 +391,8 @@ Json Driver::Run(const Command& command) {
   try {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
-                           name != "monkey" && name != "expect-saved" && name != "data-dir" &&
-                           name != "file" && name != "expect-file";
+                           name != "monkey" && name != "expect-saved" && name != "spoil" &&
+                           name != "data-dir" && name != "file" && name != "expect-file";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -374,11 +408,12 @@ Json Driver::Run(const Command& command) {
       const double limit = args.size() > 1 ? Number(args[1]) : 60;
       double passed = 0;
       while (Running() && !FindReachable(application_->world(), args[0]) && passed < limit) {
-        Frame();
         passed += FrameSeconds();
+        Frame();
       }
       if (!Running() || !FindReachable(application_->world(), args[0]))
-        result = Failure(args[0] + " did not show within " + args[1 % args.size()] + " s");
+        result = Failure(args[0] + " did not show within " + (args.size() > 1 ? args[1] : std::string("60")) +
+                         " s");
     } else if (name == "skip" || name == "skew") {
       MoveClock(Number(args[0]), name == "skip");
       if (Running()) Frame();
@@ -473,6 +508,9 @@ Json Driver::Run(const Command& command) {
       result = Monkey(static_cast<int>(Number(args[0])));
     } else if (name == "measure") {
       result = Measure(static_cast<int>(Number(args[0])));
+    } else if (name == "spoil") {
+      if (Running()) return Failure("spoil works on the files of a game that is not running");
+      result = Spoil(args[0], args[1]);
     } else if (name == "data-dir") {
       result = DataDir(args[0]);
     } else if (name == "type-mailed") {
@@ -523,7 +561,8 @@ Json Driver::Enter(const std::string& language) {
   // Get past whatever the start shows, by real taps, until the hill is placed and its house uncovered: the
   // new-cards panel of a new game is turned through too.
   constexpr double kLimitSeconds = 600;
-  for (double passed = 0; Running() && passed < kLimitSeconds; passed += FrameSeconds()) {
+  for (double passed = 0; Running() && passed < kLimitSeconds;) {
+    passed += FrameSeconds();
     World& world = application_->world();
     if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
     // A new player of the China edition is checked first, as an adult of the specimen in the README.

@@ -74,6 +74,9 @@ class Driver {
   platform::Json Get(const std::string& doc, const std::string& key);
   void Put(const std::string& doc, const std::string& key, const platform::Json& value);
   platform::Json Measure(int frames);
+  /// Damages a file of the data folder while the game is not running: "cut" keeps its first half,
+  /// "scramble" overturns the bytes of its middle third, "remove" deletes it.
+  platform::Json Spoil(const std::string& file, const std::string& how);
   platform::Json Monkey(int steps);
   platform::Json Server(const Command& command);
   platform::Json Enter(const std::string& language);

@@ -24,8 +24,8 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
       {"shot", {1, 1, false}},        {"get", {2, 2, false}},       {"put", {3, 3, true}},
       {"expect", {1, 1, false}},      {"expect-no", {1, 1, false}}, {"expect-text", {1, 1, true}},
       {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},     {"monkey", {1, 1, false}},
-      {"measure", {1, 1, false}},     {"data-dir", {1, 1, false}},  {"type-mailed", {1, 1, false}},
-      {"file", {2, 2, true}},         {"expect-file", {2, 2, true}},
+      {"measure", {1, 1, false}},     {"spoil", {2, 2, false}},     {"data-dir", {1, 1, false}},
+      {"type-mailed", {1, 1, false}}, {"file", {2, 2, true}},       {"expect-file", {2, 2, true}},
   };
   return shapes;
 }

@@ -36,6 +36,8 @@ Application::Application(Services services, platform::Display& display)
   Statics<ApplicationState>();
   Services& platform = Platform();
   world.onError = [](const std::string& error) { platform::Log(error); };
+  // A component that ends the game asks for the same quit as the window's close button.
+  if (!platform.quit) platform.quit = [&world] { world.Statics<ApplicationState>().quitRequested = true; };
 
   resources_ = std::make_unique<Resources>(world, display.Renderer(), platform.assetDir);
   input_ = std::make_unique<InputSystem>(world);
@@ -103,6 +105,10 @@ void Application::Frame(double realDelta, bool draw) {
   }
   if (platform.http) platform.http->Pump();
   world.Frame(realDelta);
+  if (const bool maySleep = world.Statics<ApplicationState>().screenMaySleep; maySleep != screenMaySleep_) {
+    screenMaySleep_ = maySleep;
+    display_.SetScreenSleep(maySleep);
+  }
   if (draw && display_.Visible()) {
     Draw();
     display_.Present();

@@ -17,8 +17,9 @@
 namespace knoll {
 namespace {
 
-// The hour panel's button sits at the left edge, a little below the middle of the screen.
-constexpr glm::vec2 kHoursButtonAt{110, 1100};
+// The hour panel's button sits at the left edge, about the middle of the screen: above the top of the
+// seed panel, so the open bag never slides under it.
+constexpr glm::vec2 kHoursButtonAt{110, 1350};
 constexpr glm::vec2 kHoursButtonSize{170, 170};
 constexpr glm::vec2 kSignAt{55, 55};
 constexpr glm::vec2 kSignSize{56, 56};

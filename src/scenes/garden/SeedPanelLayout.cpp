@@ -19,6 +19,7 @@
 #include "shell/EntreSceneState.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/Season.h"
+#include "shell/StopMoveCamera.h"
 
 namespace knoll {
 namespace {
@@ -71,20 +72,22 @@ SeedPanel* Panel() {
   return SeedPanelStatics().instance.get();
 }
 
+/// A seed packet with the count held; it shows only while one is held.
+void SeedButton(World& world, Object& grid, Tree species) {
+  const std::string name(TreeName(species));
+  Object& button =
+      PictureButton(world, grid, "seed-" + name, "Seeds/" + name, kTop, {0, 0}, kSeedPicture, nullptr);
+  Object& badge = Box(world, button, "count", {1, 0}, {-4, 4}, {76, 56});
+  badge.Add<UiImage>(Color{0.98f, 0.95f, 0.86f, 0.92f}).raycastTarget = false;
+  auto& seed = button.Add<Seed>(species);
+  seed.amount = &Label(world, badge, "amount", kCountFont);
+}
+
 Object& SeedPage(World& world, Object& pages, const SeasonPage& page) {
   Object& grid = world.Create(std::string("page-") + page.name, &pages);
   grid.Add<UiRect>().Stretch();
   grid.Add<GridOfShown>(kPerRow, kSeedCell);
-  for (int value = page.first; value <= page.last; ++value) {
-    const Tree species = static_cast<Tree>(value);
-    const std::string name(TreeName(species));
-    Object& button =
-        PictureButton(world, grid, "seed-" + name, "Seeds/" + name, kTop, {0, 0}, kSeedPicture, nullptr);
-    Object& badge = Box(world, button, "count", {1, 0}, {-4, 4}, {76, 56});
-    badge.Add<UiImage>(Color{0.98f, 0.95f, 0.86f, 0.92f}).raycastTarget = false;
-    auto& seed = button.Add<Seed>(species);
-    seed.amount = &Label(world, badge, "amount", kCountFont);
-  }
+  for (int value = page.first; value <= page.last; ++value) SeedButton(world, grid, static_cast<Tree>(value));
   return grid;
 }
 
@@ -92,6 +95,8 @@ Object& ObjectsPage(World& world, Object& pages) {
   Object& grid = world.Create("page-objects", &pages);
   grid.Add<UiRect>().Stretch();
   grid.Add<GridOfShown>(kPerRow, kObjectCell);
+  // The star seed from the magic shop waits here, among the magic things, until it is planted.
+  SeedButton(world, grid, Tree::starTree);
   for (const ObjectChoice& choice : kObjectChoices) {
     const std::string name = std::string("object-") + choice.name;
     Object& card = PictureButton(world, grid, name, "Panels/cloth", kTop, {0, 0}, kObjectCard, nullptr);
@@ -148,13 +153,16 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
     bag.seasonSeedPanelsFromSpring.push_back(&SeedPage(world, pages, page));
   bag.objectsPanel = &ObjectsPage(world, pages);
 
-  // Sowing: the sow button shows where planting is allowed; the other button gives up.
+  // Sowing: the sow button shows where planting is allowed; the other button gives up. They stand apart, so
+  // that the lengthen button of a tree chosen while sowing fits between them.
   Object& sowing = Box(world, root, "sowPanel", kBottom, {0, 160}, {700, 200});
+  // The whole hill shows while sowing, so the finger only carries the seedling and never pans the camera.
+  sowing.Add<StopMoveCamera>();
   panel.sowPanel = &sowing;
-  panel.sow = &PictureButton(world, sowing, "sow", "Buttons/sow", {0.3f, 0.5f}, {0, 0}, kButton, [] {
+  panel.sow = &PictureButton(world, sowing, "sow", "Buttons/sow", {0.15f, 0.5f}, {0, 0}, kButton, [] {
     if (SeedPanel* p = Panel()) p->StartPlantTree();
   });
-  PictureButton(world, sowing, "sow-cancel", "Buttons/close", {0.7f, 0.5f}, {0, 0}, kButton, [] {
+  PictureButton(world, sowing, "sow-cancel", "Buttons/close", {0.85f, 0.5f}, {0, 0}, kButton, [] {
     if (SeedPanel* p = Panel()) p->CacheSowPanel();
   });
   sowing.SetActive(false);
@@ -180,7 +188,7 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   panel.longerPanel->SetActive(false);
 
   // What a tapped tree tells: its name, age and days left.
-  Object& info = Picture(world, root, "treeInfos", "Panels/toast", kTop, {0, -260}, {1150, 240});
+  Object& info = Picture(world, root, "treeInfos", "Panels/toast", kTop, {0, -420}, {1150, 240});
   panel.treeInfos = &info;
   panel.treeInfoText = &Label(world, info, "text", kInfoFont);
   info.SetActive(false);

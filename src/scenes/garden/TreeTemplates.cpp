@@ -5,6 +5,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenTemplates.h"
+#include "garden/SeedLight.h"
 #include "garden/Shadow.h"
 #include "garden/Tree.h"
 #include "garden/TreeSelf.h"
@@ -22,6 +23,9 @@ constexpr float kMarkerAboveCrown = 0.25f;
 // The crown takes taps across most of the picture's width.
 constexpr float kTapWidthShare = 0.7f;
 constexpr glm::vec2 kSeedlingTapSize{0.9f, 1.1f};
+// The light over a seed just sown is drawn over everything near it, large enough to see from the whole hill.
+constexpr int kSeedLightOrder = 29000;
+constexpr float kSeedLightScale = 1.5f;
 
 Sprite Picture(World& world, const std::string& path) {
   Resources* resources = Resources::Of(world);
@@ -34,8 +38,45 @@ SpriteRenderer& Drawn(World& world, Object& object, const std::string& path, int
   return sprite;
 }
 
-/// The children every tree expects: its root point with the shadow and the revered-tree marker, and its
-/// outline.
+Object& BuildSeedling(World& world) {
+  Object& tree = world.Create("seedling");
+  const Sprite seed = Picture(world, "Garden/seed");
+  tree.Add<SpriteRenderer>(seed);
+  auto& self = tree.Add<TreeSelf>();
+  self.seed = seed;
+  self.bud = Picture(world, "Garden/bud");
+  self.littleTree = Picture(world, "Garden/littletree");
+  tree.Add<BoxCollider>(kSeedlingTapSize).SetOffset({0, kSeedlingTapSize.y / 2});
+  TreeParts(world, tree, self.littleTree, self.littleTree.SizeInUnits().y);
+  return tree;
+}
+
+Object& BuildSeedLight(World& world) {
+  Object& light = world.Create("seedLight");
+  light.SetLocalScale({kSeedLightScale, kSeedLightScale, 1});
+  Drawn(world, light, "Garden/seedLight", kSeedLightOrder);
+  light.Add<SeedLight>();
+  return light;
+}
+
+}  // namespace
+
+Object& BuildGrownTree(World& world, Tree species) {
+  const std::string name(TreeName(species));
+  Object& tree = world.Create(name);
+  const Sprite look = Picture(world, "Trees/" + name);
+  tree.Add<SpriteRenderer>(look);
+  auto& self = tree.Add<TreeSelf>();
+  self.musicPop = kSongPopTemplate;
+  self.fruitHeartPop = kHeartPopTemplate;
+  const glm::vec2 size = look.SizeInUnits();
+  tree.Add<BoxCollider>(glm::vec2(size.x * kTapWidthShare, size.y)).SetOffset({0, size.y / 2});
+  TreeParts(world, tree, look, size.y);
+  DressTreeForSeason(world, tree, species);
+  return tree;
+}
+
+
 void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   Object& root = world.Create("rootPosition", &tree);
   Object& shadow = world.Create("Shadow", &root);
@@ -60,35 +101,9 @@ void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   outline.SetActive(false);
 }
 
-Object& BuildSeedling(World& world) {
-  Object& tree = world.Create("seedling");
-  const Sprite seed = Picture(world, "Garden/seed");
-  tree.Add<SpriteRenderer>(seed);
-  auto& self = tree.Add<TreeSelf>();
-  self.seed = seed;
-  self.bud = Picture(world, "Garden/bud");
-  self.littleTree = Picture(world, "Garden/littletree");
-  tree.Add<BoxCollider>(kSeedlingTapSize).SetOffset({0, kSeedlingTapSize.y / 2});
-  TreeParts(world, tree, self.littleTree, self.littleTree.SizeInUnits().y);
-  return tree;
-}
-
-Object& BuildGrownTree(World& world, Tree species) {
-  const std::string name(TreeName(species));
-  Object& tree = world.Create(name);
-  const Sprite look = Picture(world, "Trees/" + name);
-  tree.Add<SpriteRenderer>(look);
-  tree.Add<TreeSelf>();
-  const glm::vec2 size = look.SizeInUnits();
-  tree.Add<BoxCollider>(glm::vec2(size.x * kTapWidthShare, size.y)).SetOffset({0, size.y / 2});
-  TreeParts(world, tree, look, size.y);
-  return tree;
-}
-
-}  // namespace
-
 void RegisterTreeTemplates(World& world) {
   RegisterTemplate(world, kSeedlingTemplate, BuildSeedling);
+  RegisterTemplate(world, "Garden/seedLight", BuildSeedLight);
   for (int value = kFirstSpecies; value <= kLastSpecies; ++value) {
     const Tree species = static_cast<Tree>(value);
     RegisterTemplate(world, "Trees/" + std::string(TreeName(species)),

@@ -7,6 +7,7 @@
 #include "scenes/panels/AnnounceBubble.h"
 #include "scenes/panels/HouseMenu.h"
 #include "scenes/panels/NoticeBoard.h"
+#include "scenes/panels/OfflineSign.h"
 #include "scenes/panels/PanelParts.h"
 #include "scenes/panels/QuitPanel.h"
 #include "scenes/panels/SettingsPanel.h"
@@ -21,6 +22,7 @@ Object& BuildHillPanels(World& world) {
   canvasObject.Add<Canvas>().sortOrder = canvas_order::kPanels;
   BuildAnnounceBubble(world, canvasObject);
   BuildNoticeBoard(world, canvasObject);
+  BuildOfflineSign(world, canvasObject);
   Object& house = BuildHouseMenu(world, canvasObject);
   // The settings open over the house menu, so they come after it.
   Object& settings = BuildSettingsPanel(world, canvasObject);
