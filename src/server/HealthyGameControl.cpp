@@ -60,6 +60,7 @@ void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+
 /// A mismatch is errcode 2005, or errcode 0 with status 2; anything else, readable or not, passes.
 bool IsMismatch(const std::string& text) {
   const platform::Json reply = platform::Json::parse(text, nullptr, false);
@@ -95,7 +96,7 @@ Routine HealthyGameControl::Begin() {
     co_return;
   }
   if (HaveInfo()) co_return;
-  if (tip) tip->object().SetActive(true);
+  ShowLine(true);
   trialMode = true;
   world().KeepAcrossLoads(object());
   PleaseCheckIn();
@@ -176,7 +177,7 @@ Routine HealthyGameControl::ServerCheck(std::string name, std::string number) {
 void HealthyGameControl::CheckPassed() {
   trialMode = false;
   EntreStatics().entre_nextScene = true;
-  if (tip) tip->object().SetActive(false);
+  ShowLine(false);
   Show(checkWindow, false);
   Show(youthWarning, true);
   HaveInfo();
@@ -204,9 +205,16 @@ void HealthyGameControl::QuitGame() {
   if (Platform().quit) Platform().quit();
 }
 
+void HealthyGameControl::ShowLine(bool shown) {
+  if (!tip) return;
+  tip->object().SetActive(shown);
+  // The line lies on a plate of its own, unless it hangs from this object directly.
+  if (Object* plate = tip->object().Parent(); plate && plate != &object()) plate->SetActive(shown);
+}
+
 void HealthyGameControl::ShowTip(const std::string& text) {
   if (!tip) return;
-  tip->object().SetActive(true);
+  ShowLine(true);
   tip->SetText(text);
 }
 

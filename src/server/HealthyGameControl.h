@@ -61,6 +61,7 @@ class HealthyGameControl : public Component {
   Routine MinorLimit();
   Routine GuestCountdown();
   void ShowTip(const std::string& text);
+  void ShowLine(bool shown);
   Subscription checkClick_, trialClick_, quitClick_;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr glm::vec2 kPaper{1100, 2100};
 constexpr glm::vec2 kWide{720, 140};
-constexpr glm::vec2 kHalf{380, 130};
+constexpr glm::vec2 kHalf{440, 130};
 constexpr glm::vec2 kFieldSize{840, 130};
 constexpr glm::vec2 kClose{130, 130};
 constexpr Color kQuietTint{0.86f, 0.9f, 0.84f, 1};
@@ -65,18 +65,18 @@ Object& BuildSyncedView(World& world, Object& paper, UserInfoMaster& panel) {
 
 /// The board: two fields and a submit button whose meaning follows the mode.
 Object& BuildBoard(World& world, Object& paper, UserInfoMaster& panel) {
-  Object& board = widgets::Panel(world, paper, "board_wiindow", "Panels/paper", {0, 330}, {1040, 1180});
-  panel.tip = &Line(world, board, "tip", {0, 420}, {900, 220}, 46);
+  Object& board = widgets::Panel(world, paper, "board_wiindow", "Panels/paper", {0, 250}, {1040, 1100});
+  panel.tip = &Line(world, board, "tip", {0, 380}, {880, 200}, 46);
   panel.userName = &account::Field(world, board, "account-field1", "c-input-email", {0, 200}, kFieldSize);
   panel.pwd_captcha = &account::Field(world, board, "account-field2", "c-input-pwd", {0, 40}, kFieldSize);
   panel.pwd_captcha->content = UiInputField::Content::Password;
   UiButton& submit = panel::TextButton(world, board, "account-submit", "b-submit", {0, -140}, kWide);
   panel.b_submit = &submit;
-  Calls(panel::TextButton(world, board, "account-forget", "b-forget-pwd", {-210, -320}, kHalf, kQuietTint),
+  Calls(panel::TextButton(world, board, "account-forget", "b-forget-pwd", {-230, -320}, kHalf, kQuietTint),
         panel, &UserInfoMaster::ForgetPwd);
-  Calls(panel::TextButton(world, board, "account-cancel", "b-cancel", {210, -320}, kHalf, kQuietTint), panel,
+  Calls(panel::TextButton(world, board, "account-cancel", "b-cancel", {230, -320}, kHalf, kQuietTint), panel,
         &UserInfoMaster::Cancel);
-  Calls(widgets::Button(world, board, "account-board-close", "Buttons/close", {440, 510}, kClose), panel,
+  Calls(widgets::Button(world, board, "account-board-close", "Buttons/close", {440, 470}, kClose), panel,
         &UserInfoMaster::CloseBoard);
   board.SetActive(false);
   return board;
@@ -84,7 +84,7 @@ Object& BuildBoard(World& world, Object& paper, UserInfoMaster& panel) {
 
 /// The card of the anonymous account: its id and key, and a field to copy them from.
 Object& BuildIdCard(World& world, Object& paper) {
-  Object& card = widgets::Panel(world, paper, "account-id-panel", "Panels/paper", {0, 330}, {1040, 900});
+  Object& card = widgets::Panel(world, paper, "account-id-panel", "Panels/paper", {0, 300}, {1040, 900});
   panel::Label(world, card, "c-id-title", {0, 330}, {900, 120}, 56);
   ShowUserId& show = card.Add<ShowUserId>();
   UiText& text = Line(world, card, "id-text", {0, 110}, {940, 260}, 40);
@@ -95,7 +95,7 @@ Object& BuildIdCard(World& world, Object& paper) {
   copy.text->fontSize = 36;
   show.i_copy = &copy;
   panel::Label(world, card, "c-id-copy", {0, -330}, {900, 100}, 40);
-  panel::Hides(widgets::Button(world, card, "account-id-close", "Buttons/close", {440, 380}, kClose), card);
+  panel::Hides(widgets::Button(world, card, "account-id-close", "Buttons/close", {440, 370}, kClose), card);
   card.SetActive(false);
   return card;
 }

@@ -36,10 +36,10 @@ void BuildCheckWindow(World& world, Object& root, HealthyGameControl& control) {
   panel::Label(world, window, "s-id-title", {0, 600}, {900, 130}, 72);
   UiText& explain = panel::Label(world, window, "s-id-explain", {0, 380}, {920, 300}, 44);
   explain.overflow = true;
-  panel::Label(world, window, "s-id-name", {-300, 175}, {300, 80}, 42).align = TextAlign::Left;
+  panel::Label(world, window, "s-id-name", {-260, 175}, {300, 80}, 42).align = TextAlign::Left;
   control.realName = &account::Field(world, window, "id-name", "s-id-name-hint", {0, 90}, kFieldSize);
   control.realName->characterLimit = kNameLength;
-  panel::Label(world, window, "s-id-number", {-300, -55}, {300, 80}, 42).align = TextAlign::Left;
+  panel::Label(world, window, "s-id-number", {-260, -55}, {300, 80}, 42).align = TextAlign::Left;
   control.cardID = &account::Field(world, window, "id-number", "s-id-number-hint", {0, -140}, kFieldSize);
   control.cardID->characterLimit = kNumberLength;
   control.window_tip = &Line(world, window, "window_tip", {0, -290}, {900, 110}, 44);
