@@ -1,8 +1,8 @@
 #include "server/CloudController.h"
 
 #include "engine/Object.h"
+#include "engine/World.h"
 #include "platform/device/Log.h"
-#include "server/CloudState.h"
 #include "server/DownLoad.h"
 #include "server/PlayerAccount.h"
 #include "server/Upload.h"
@@ -10,7 +10,7 @@
 namespace knoll {
 
 void CloudController::Started() {
-  CloudState& state = CloudStatics();
+  CloudControllerState& state = Statics<CloudControllerState>();
   if (state.instance && state.instance.get() != this) {
     world().Destroy(*this);
     return;
@@ -19,7 +19,7 @@ void CloudController::Started() {
 }
 
 void CloudController::UploadFiles(bool mustupload, bool logout) {
-  CloudController* gate = CloudStatics().instance.get();
+  CloudController* gate = Statics<CloudControllerState>().instance.get();
   if (!gate || !gate->upload || !PlayerAccount::Stored()) return;
   gate->upload->object().SetActive(true);
   gate->upload->UploadFiles(mustupload, logout);
@@ -27,7 +27,7 @@ void CloudController::UploadFiles(bool mustupload, bool logout) {
 }
 
 void CloudController::DownloadFiles(bool mustdownload) {
-  CloudController* gate = CloudStatics().instance.get();
+  CloudController* gate = Statics<CloudControllerState>().instance.get();
   if (!gate || !gate->downLoad || !PlayerAccount::Stored()) return;
   gate->downLoad->object().SetActive(true);
   gate->downLoad->DownFiles(mustdownload);

@@ -7,6 +7,12 @@ namespace knoll {
 
 class Upload;
 class DownLoad;
+class CloudController;
+
+/// The gate of the run.
+struct CloudControllerState {
+  Ref<CloudController> instance;
+};
 
 /// The gate of the cloud save: uploads and downloads start here, and only with a stored account.
 class CloudController : public Component {

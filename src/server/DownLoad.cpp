@@ -3,7 +3,6 @@
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "platform/device/Log.h"
-#include "platform/store/Base64.h"
 #include "platform/store/Csv.h"
 #include "platform/store/FileSystem.h"
 #include "platform/store/Json.h"
@@ -12,7 +11,8 @@
 #include "platform/store/SaveStore.h"
 #include "platform/store/StoreError.h"
 #include "server/CloudFiles.h"
-#include "server/CloudState.h"
+#include "server/DownLoadState.h"
+#include "server/ExchangeFile_Server.h"
 #include "server/GetDataFromServer.h"
 #include "server/MD5.h"
 #include "server/PlayerAccount.h"
@@ -42,7 +42,7 @@ void Waiting(bool on) {
 }
 
 platform::Path InCloud(std::string_view name) {
-  return Platform().dataDir / kCloudFolder / name;
+  return Platform().dataDir / ExchangeFile_Server::kCloudFolder / name;
 }
 
 /// The values of a downloaded sealed document, or null when it does not open.
@@ -81,7 +81,7 @@ bool FromAnotherDevice(const platform::Json& info) {
 
 void EmptyCloudFolder() {
   platform::FileSystem& files = *Platform().files;
-  const platform::Path folder = Platform().dataDir / kCloudFolder;
+  const platform::Path folder = Platform().dataDir / ExchangeFile_Server::kCloudFolder;
   for (const std::string& name : files.ListFolder(folder)) files.RemoveFile(folder / name);
 }
 
@@ -92,19 +92,18 @@ void DownLoad::DownFiles(bool mustdownload) {
 }
 
 Routine DownLoad::DownloadCoro(bool mustdownload) {
-  CloudState& state = CloudStatics();
+  DownLoadState& state = Statics<DownLoadState>();
+  ExchangeFile_Server* client = FileExchange();
+  if (!client) co_return;
   EmptyCloudFolder();
   TempSave::SetString(kDownloading, "ing");
   state.info = "";
-  auto infoReply = std::make_shared<CloudReply>();
-  StartRoutine(FetchCloudFile(*this, std::string(kSyncInfoName), infoReply));
-  for (int look = 0; look < kInfoLooks && infoReply->outcome == CloudReply::Outcome::waiting; ++look)
+  const ExchangeFile_Server::Ticket infoReply = client->Download_SaveFile(std::string(kSyncInfoName));
+  for (int look = 0; look < kInfoLooks && infoReply->state == ExchangeFile_Server::State::wait; ++look)
     co_await GameSeconds(1);
-  state.info = infoReply->data;
-  const platform::Json info = platform::Json::parse(state.info, nullptr, false);
-  if (infoReply->outcome != CloudReply::Outcome::done || !info.is_object()) {
+  const platform::Json info = platform::Json::parse(infoReply->record, nullptr, false);
+  if (infoReply->state != ExchangeFile_Server::State::done || !info.is_object()) {
     TempSave::SetString(kDownloading, "finish");
-    if (infoReply->outcome != CloudReply::Outcome::done) Tip_Disposable::ShowMenucsv("c-server-busy");
     co_return;
   }
   if (info.contains("Date") && info["Date"].is_string())
@@ -125,38 +124,27 @@ Routine DownLoad::DownloadCoro(bool mustdownload) {
   const std::string accountId = PlayerAccount::Id();
   Waiting(true);
   state.save1_downloaded = false;
-  std::vector<std::shared_ptr<CloudReply>> replies;
+  std::vector<ExchangeFile_Server::Ticket> replies;
   for (std::size_t i = 0; i < std::size(kCloudFiles); ++i) {
     if (i > 0) co_await GameSeconds(kFileSpacing);
-    replies.push_back(std::make_shared<CloudReply>());
-    StartRoutine(FetchCloudFile(*this, std::string(kCloudFiles[i]), replies.back()));
+    if (ExchangeFile_Server* fetcher = FileExchange()) replies.push_back(fetcher->Download_SaveFile(std::string(kCloudFiles[i])));
   }
   co_await GameSeconds(kFileSpacing);
   // No upload starts while the files come down.
   PlayerAccount::Set(PlayerAccount::playerCloudId, "");
   const auto pending = [&replies] {
     return std::any_of(replies.begin(), replies.end(),
-                       [](const auto& r) { return r->outcome == CloudReply::Outcome::waiting; });
+                       [](const auto& r) { return r->state == ExchangeFile_Server::State::wait; });
   };
   for (int look = 0; look < kFileLooks && pending(); ++look) co_await GameSeconds(1);
 
   // Every file must have been answered and written, and the documents must open, before anything moves.
-  bool whole = true;
-  platform::FileSystem& files = *Platform().files;
-  files.MakeFolders(Platform().dataDir / kCloudFolder);
-  for (std::size_t i = 0; i < replies.size(); ++i) {
-    const CloudReply& reply = *replies[i];
-    if (reply.outcome != CloudReply::Outcome::done) {
-      whole = false;
-      continue;
-    }
-    if (reply.data.empty()) continue;  // the server holds no such file
-    const auto bytes = platform::Base64Decode(reply.data);
-    if (!bytes || !platform::WriteFileBytes(files, *bytes, InCloud(kCloudFiles[i]))) whole = false;
-  }
+  const bool whole = replies.size() == std::size(kCloudFiles) &&
+                     std::all_of(replies.begin(), replies.end(),
+                                 [](const auto& r) { return r->state == ExchangeFile_Server::State::done; });
   const platform::Json main = OpenDownloaded(SaveFiles::kMain);
-  state.save1_downloaded = !main.is_null();
-  const bool friendsOpen = !files.Exists(InCloud(SaveFiles::kFriends)) || !OpenDownloaded(SaveFiles::kFriends).is_null();
+  const bool friendsOpen =
+      !Platform().files->Exists(InCloud(SaveFiles::kFriends)) || !OpenDownloaded(SaveFiles::kFriends).is_null();
   if (!whole || main.is_null() || !friendsOpen) {
     platform::Log("云存档下载不完整");
     TempSave::SetString(kDownloading, "finish");
@@ -182,7 +170,10 @@ Routine DownLoad::DownloadCoro(bool mustdownload) {
   TempSave::SetString(kDownloading, "finish");
   Waiting(false);
   PlayerAccount::Set(PlayerAccount::playerCloudId, accountId);
-  DeviceId();
+  if (Platform().prefs->GetString("cloudLocalId", "").empty()) {
+    Platform().prefs->SetString("cloudLocalId", Platform().random->Guid());
+    platform::Log("增加本地识别id");
+  }
   if (!finishDownloadLettre) {
     if (UserInfoMaster* panel = UserInfoStatics().instance.get()) panel->ChangeTip("c-server-busy");
     co_return;

@@ -10,6 +10,8 @@
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Json.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/Digest.h"
+#include "platform/store/Hex.h"
 #include "platform/store/Random.h"
 #include "platform/store/RsaEncrypt.h"
 #include "server/IdCard.h"
@@ -35,6 +37,7 @@ constexpr int kMismatchStatus = 2;
 constexpr int kPassingMismatches = 5;
 constexpr int kNoticeRepeats = 10;
 constexpr int kCountdown = 10;
+constexpr std::size_t kGuidBytes = 16;
 
 constexpr const char* kFull = "今日游戏时间已满，放下手机，活动一下吧~";
 constexpr const char* kNotice =
@@ -141,7 +144,8 @@ Routine HealthyGameControl::ServerCheck(std::string name, std::string number) {
     CheckPassed();
     co_return;
   }
-  std::string guid = Platform().random->Guid();
+  // The request's id is drawn apart from the game's seeded chance, which the check must not shift.
+  std::string guid = platform::HexDigits(platform::SecureRandomBytes(kGuidBytes), platform::LetterCase::lower);
   const IdentityCheckRequest request{std::move(guid), platform::Base64Encode(*sealed), name};
   const std::string uri = ServerUrl("identify/check");
   bool finished = false;
@@ -153,9 +157,8 @@ Routine HealthyGameControl::ServerCheck(std::string name, std::string number) {
     outcome = got;
     text = body;
   };
+  // The call logs the reply, which names no one; the request is never logged.
   co_await AwaitCall(StartPost(uri, WriteRecord(request)), uri, true, report);
-  // The reply names no one, so it may be logged; the request is never.
-  platform::Log("从网络收到: " + text);
   if (outcome == ReplyOutcome::error) {
     platform::Log("实名认证报错！！！！！！！！");
   } else if (outcome == ReplyOutcome::failed || !finished) {

@@ -7,6 +7,7 @@
 #include "platform/device/Log.h"
 #include "platform/store/FileSystem.h"
 #include "server/CloudFiles.h"
+#include "server/ExchangeFile_Server.h"
 #include "server/UserInfoMaster.h"
 #include "shell/BasicMethod.h"
 #include "shell/ReadMenuCsv.h"
@@ -102,7 +103,7 @@ bool SyncHill::CloudToLocal() {
       return false;
     }
   }
-  return SwapIn(kCloudFolder, kDownloadedFiles);
+  return SwapIn(ExchangeFile_Server::kCloudFolder, kDownloadedFiles);
 }
 
 bool SyncHill::Restore() {

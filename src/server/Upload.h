@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace knoll {
 
@@ -15,6 +16,8 @@ class Upload : public Component {
   std::vector<std::string> lettre_index;
   std::vector<std::string> lettre_test_index;
 
+  void Created() override;
+
   /// Starts an upload unless one runs.
   void UploadFiles(bool mustUpload, bool logout);
   static void FinishUpload();
@@ -23,10 +26,9 @@ class Upload : public Component {
 
  private:
   Routine UploadFilesCoro(bool mustUpload, bool logout);
-  /// Sends every counted file, then the sync info; finishes the upload only when the server took them all.
-  Routine SendFiles(std::vector<std::string> files);
   void ErrorProtect();
   void SaveLetterIndex();
+  Subscription finished_;
 };
 
 }  // namespace knoll

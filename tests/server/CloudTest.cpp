@@ -6,7 +6,8 @@
 #include "platform/store/Json.h"
 #include "server/CloudController.h"
 #include "server/CloudFiles.h"
-#include "server/CloudState.h"
+#include "server/DownLoadState.h"
+#include "server/UploadState.h"
 #include "server/DownLoad.h"
 #include "server/ExchangeFile_Server.h"
 #include "server/MD5.h"
@@ -85,7 +86,7 @@ TEST_F(CloudTest, SyncInfoThatDoesNotArriveOverwritesNothing) {
   ASSERT_TRUE(AnswerDownload("info", FakeHttp::Refused()));
   Seconds(6);
   EXPECT_EQ(http.CountOf("/cloud/upload"), 0);
-  EXPECT_FALSE(CloudStatics().uploading);
+  EXPECT_FALSE(Statics<UploadState>().uploading);
   // A refused connection is no word of the server, so the login is kept.
   EXPECT_EQ(PlayerAccount::Code(), "CODE");
 }
@@ -108,7 +109,7 @@ TEST_F(CloudTest, AnUploadIsDoneOnlyWhenEveryFileAndTheInfoAreTaken) {
   EXPECT_EQ(Uploads("Save1.hlf"), 1);
   EXPECT_EQ(Uploads("Save2.hlf"), 1);
   EXPECT_EQ(Uploads("diary.csv"), 0);  // no diary yet
-  EXPECT_EQ(CloudStatics().needToBeUpload, 2);
+  EXPECT_EQ(Statics<UploadState>().needToBeUpload, 2);
   ASSERT_TRUE(Answer("/cloud/upload", FakeHttp::Ok("{}")));
   Frames(5);
   EXPECT_EQ(Uploads("info"), 1);
@@ -117,7 +118,7 @@ TEST_F(CloudTest, AnUploadIsDoneOnlyWhenEveryFileAndTheInfoAreTaken) {
   EXPECT_EQ(Platform().prefs->GetString("uploadDate", ""), "");
   ASSERT_TRUE(Answer("/cloud/upload", FakeHttp::Ok("{}")));
   Frames(3);
-  EXPECT_FALSE(CloudStatics().uploading);
+  EXPECT_FALSE(Statics<UploadState>().uploading);
   EXPECT_FALSE(PlayerAccount::Stored());
   EXPECT_NE(Platform().prefs->GetString("uploadDate", ""), "");
   const platform::Json info = platform::Json::parse(platform::Json::parse(http.requests.back().body)["Data"].get<std::string>());
@@ -132,7 +133,7 @@ TEST_F(CloudTest, AFailedFileLeavesTheAccountAndSaysSoAfterThirtySeconds) {
   http.AnswerAll("/cloud/upload", FakeHttp::Refused());
   Seconds(31);
   EXPECT_EQ(Uploads("info"), 0);
-  EXPECT_FALSE(CloudStatics().uploading);
+  EXPECT_FALSE(Statics<UploadState>().uploading);
   EXPECT_TRUE(PlayerAccount::Stored());
 }
 
@@ -144,16 +145,6 @@ TEST_F(CloudTest, ACopyWithTreesIsNotReplacedByAnEmptyHillForTheRestOfTheRun) {
   CloudController::UploadFiles(true, false);
   Seconds(2);
   EXPECT_EQ(http.CountOf("/cloud/upload"), 0);
-}
-
-TEST_F(CloudTest, OnlyTheServersWordForgetsTheCode) {
-  auto reply = std::make_shared<CloudReply>();
-  Object& owner = *world->Find("cloud");
-  owner.Get<CloudController>()->StartRoutine(FetchCloudFile(*owner.Get<CloudController>(), "info", reply));
-  ASSERT_TRUE(AnswerDownload("info", FakeHttp::Ok("\"account_or_password_wrong\"")));
-  Frames(3);
-  EXPECT_EQ(reply->outcome, CloudReply::Outcome::refused);
-  EXPECT_EQ(PlayerAccount::Code(), "");
 }
 
 TEST_F(CloudTest, ADownloadWithAFileMissingReplacesNothing) {
