@@ -12,7 +12,7 @@ struct Settings {
   std::string accessKey = "softrainonthemossyknolls(ﾉ◕ヮ◕ﾉ *:･ﾟ✧ ☆彡)";  // KNOLL_ACCESS_KEY
   /// The public key of the server's identity check, in the XML key-value form. The bundled server brings
   /// its own; a build for another server sets that server's.
-  std::string identityPublicKey;                 // KNOLL_IDENTITY_KEY
+  std::string identityPublicKey;                   // KNOLL_IDENTITY_KEY
   std::string customerServiceGroup = "826415307";  // KNOLL_SERVICE_GROUP
 
   // Keys of the text scrambler. Each unit lies in U+0100..U+03FF, so scrambled text stays valid Unicode

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "platform/store/Csv.h"
 #include "server/ExchangeFile_Server.h"
+#include "shell/EntreScene.h"
 
 namespace knoll {
 namespace {
@@ -13,6 +14,16 @@ namespace {
 constexpr std::array<std::string_view, 4> kMainStoryLetters{"20011", "20012", "20013", "20022"};
 
 }  // namespace
+
+void WaitingSign(bool on) {
+  EntreScene* entre = EntreStatics().instance.get();
+  if (!entre) return;
+  if (on) {
+    entre->WaitingOn();
+  } else {
+    entre->WaitingOff();
+  }
+}
 
 ExchangeFile_Server* FileExchange() {
   return Statics<ExchangeFile_ServerState>().instance.get();
@@ -36,7 +47,8 @@ std::optional<std::vector<std::string>> LetterIndex(std::string_view csvText, bo
 
 bool IsBranchLetter(std::string_view id, bool prologue) {
   if (!id.starts_with('2')) return false;
-  return prologue || std::find(kMainStoryLetters.begin(), kMainStoryLetters.end(), id) == kMainStoryLetters.end();
+  return prologue ||
+         std::find(kMainStoryLetters.begin(), kMainStoryLetters.end(), id) == kMainStoryLetters.end();
 }
 
 std::string CsvCell(std::string_view text) {

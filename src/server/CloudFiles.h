@@ -15,6 +15,9 @@ inline constexpr std::string_view kSyncInfoName = "info";
 /// Where the sync keeps the files it replaced.
 inline constexpr std::string_view kOldLocalFolder = "oldLocal";
 
+/// Shows or hides the start-up's waiting sign while a request of the account or the cloud save runs.
+void WaitingSign(bool on);
+
 /// The client of the file exchanges, or null when the run has none.
 ExchangeFile_Server* FileExchange();
 

@@ -19,7 +19,8 @@ void SaveDiary_ForMoveHill() {
   if (page.empty()) return;
   platform::FileSystem& files = *Platform().files;
   const platform::Path path = Platform().dataDir / kDiaryFile;
-  const platform::CsvRow row{TempSave::GetString("diary_date", ""), TempSave::GetString("diary_time", ""), page};
+  const platform::CsvRow row{TempSave::GetString("diary_date", ""), TempSave::GetString("diary_time", ""),
+                             page};
   const std::string bytes =
       files.Exists(path) ? platform::CsvLine(row) : platform::CsvFile({{"date", "time", "diary"}, row});
   if (files.AppendFile(path, bytes)) {

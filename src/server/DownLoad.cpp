@@ -31,16 +31,6 @@ constexpr double kFileSpacing = 1;
 constexpr int kFileLooks = 21;
 constexpr const char* kDownloading = "downloading";
 
-void Waiting(bool on) {
-  if (EntreScene* entre = EntreStatics().instance.get()) {
-    if (on) {
-      entre->WaitingOn();
-    } else {
-      entre->WaitingOff();
-    }
-  }
-}
-
 platform::Path InCloud(std::string_view name) {
   return Platform().dataDir / ExchangeFile_Server::kCloudFolder / name;
 }
@@ -122,12 +112,13 @@ Routine DownLoad::DownloadCoro(bool mustdownload) {
   }
 
   const std::string accountId = PlayerAccount::Id();
-  Waiting(true);
+  WaitingSign(true);
   state.save1_downloaded = false;
   std::vector<ExchangeFile_Server::Ticket> replies;
   for (std::size_t i = 0; i < std::size(kCloudFiles); ++i) {
     if (i > 0) co_await GameSeconds(kFileSpacing);
-    if (ExchangeFile_Server* fetcher = FileExchange()) replies.push_back(fetcher->Download_SaveFile(std::string(kCloudFiles[i])));
+    if (ExchangeFile_Server* fetcher = FileExchange())
+      replies.push_back(fetcher->Download_SaveFile(std::string(kCloudFiles[i])));
   }
   co_await GameSeconds(kFileSpacing);
   // No upload starts while the files come down.
@@ -143,13 +134,13 @@ Routine DownLoad::DownloadCoro(bool mustdownload) {
                      std::all_of(replies.begin(), replies.end(),
                                  [](const auto& r) { return r->state == ExchangeFile_Server::State::done; });
   const platform::Json main = OpenDownloaded(SaveFiles::kMain);
-  const bool friendsOpen =
-      !Platform().files->Exists(InCloud(SaveFiles::kFriends)) || !OpenDownloaded(SaveFiles::kFriends).is_null();
+  const bool friendsOpen = !Platform().files->Exists(InCloud(SaveFiles::kFriends)) ||
+                           !OpenDownloaded(SaveFiles::kFriends).is_null();
   if (!whole || main.is_null() || !friendsOpen) {
     platform::Log("云存档下载不完整");
     TempSave::SetString(kDownloading, "finish");
     PlayerAccount::Set(PlayerAccount::playerCloudId, accountId);
-    Waiting(false);
+    WaitingSign(false);
     Tip_Disposable::ShowMenucsv("c-server-busy");
     co_return;
   }
@@ -168,7 +159,7 @@ Routine DownLoad::DownloadCoro(bool mustdownload) {
   finishDownloadLettre = WriteLetter(false) && WriteLetter(true);
 
   TempSave::SetString(kDownloading, "finish");
-  Waiting(false);
+  WaitingSign(false);
   PlayerAccount::Set(PlayerAccount::playerCloudId, accountId);
   if (Platform().prefs->GetString("cloudLocalId", "").empty()) {
     Platform().prefs->SetString("cloudLocalId", Platform().random->Guid());

@@ -58,7 +58,8 @@ std::string AccountBody(const std::string& email, const std::string& id, const s
 }  // namespace
 
 /// One POST of an account request, polled within the budget; the try's holder keeps what came back.
-static Routine SendTry(GetDataFromServer& client, std::string path, std::string body, std::shared_ptr<Try> got) {
+static Routine SendTry(GetDataFromServer& client, std::string path, std::string body,
+                       std::shared_ptr<Try> got) {
   client.StartRoutine(client.HttpPost(
       ServerUrl(path), std::move(body), [got](GetDataFromServer::State state) { got->state = state; },
       [got](const std::string& text) { got->text = text; }));
@@ -154,7 +155,8 @@ void GetDataFromServer::Login(const std::string& email, const std::string& id, c
   StartRoutine(LogInCoro(email, id, hpassword, login_check));
 }
 
-Routine GetDataFromServer::LogInCoro(std::string email, std::string id, std::string hpassword, bool login_check) {
+Routine GetDataFromServer::LogInCoro(std::string email, std::string id, std::string hpassword,
+                                     bool login_check) {
   FlagHold running(*this, regCoro);
   GetDataFromServerState& published = ServerStatics();
   const std::string body = AccountBody(email, id, hpassword);
@@ -224,8 +226,10 @@ Routine GetDataFromServer::ChangePwdCoro(std::string js, bool sendEmailCode, std
         Tip_Disposable::ShowMenucsv("c-tip-emailnoexist");
         PanelTip("c-tip-emailnoexist");
       } else {
-        Tip_Disposable::Show(fmt::format("服务器连接失败，请在客服群（{}）联系客服。\nServer connection failed, please contact customer service",
-                                         Platform().settings.customerServiceGroup));
+        Tip_Disposable::Show(
+            fmt::format("服务器连接失败，请在客服群（{}）联系客服。\nServer connection failed, please "
+                        "contact customer service",
+                        Platform().settings.customerServiceGroup));
       }
       co_return;
     }

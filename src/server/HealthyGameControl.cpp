@@ -8,10 +8,10 @@
 #include "platform/device/Log.h"
 #include "platform/store/Base64.h"
 #include "platform/store/DeviceClock.h"
-#include "platform/store/Json.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/store/Digest.h"
 #include "platform/store/Hex.h"
+#include "platform/store/Json.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/store/Random.h"
 #include "platform/store/RsaEncrypt.h"
 #include "server/IdCard.h"
@@ -41,9 +41,11 @@ constexpr std::size_t kGuidBytes = 16;
 
 constexpr const char* kFull = "今日游戏时间已满，放下手机，活动一下吧~";
 constexpr const char* kNotice =
-    "欢迎体验植物科普游戏！\n相约周五周末晚20点~21点，一起观察树木♥\n<b>当前时段请主动关闭游戏，否则游戏将强制退出~</b>";
+    "欢迎体验植物科普游戏！\n相约周五周末晚20点~21点，一起观察树木♥\n<b>"
+    "当前时段请主动关闭游戏，否则游戏将强制退出~</b>";
 constexpr const char* kCountdownText =
-    "欢迎体验植物科普游戏！\n相约周五周末晚20点~21点，一起观察树木♥\n<b>当前时段请退出游戏~</b>\n自动退出倒计时：";
+    "欢迎体验植物科普游戏！\n相约周五周末晚20点~21点，一起观察树木♥\n<b>当前时段请退出游戏~</"
+    "b>\n自动退出倒计时：";
 
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -62,7 +64,6 @@ std::size_t Characters(std::string_view text) {
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
-
 
 /// A mismatch is errcode 2005, or errcode 0 with status 2; anything else, readable or not, passes.
 bool IsMismatch(const std::string& text) {
@@ -145,7 +146,8 @@ Routine HealthyGameControl::ServerCheck(std::string name, std::string number) {
     co_return;
   }
   // The request's id is drawn apart from the game's seeded chance, which the check must not shift.
-  std::string guid = platform::HexDigits(platform::SecureRandomBytes(kGuidBytes), platform::LetterCase::lower);
+  std::string guid =
+      platform::HexDigits(platform::SecureRandomBytes(kGuidBytes), platform::LetterCase::lower);
   const IdentityCheckRequest request{std::move(guid), platform::Base64Encode(*sealed), name};
   const std::string uri = ServerUrl("identify/check");
   bool finished = false;

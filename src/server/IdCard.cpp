@@ -37,7 +37,8 @@ bool HasValidForm(std::string_view number) {
 
 std::string GetDate(std::string_view number) {
   const std::string text(number);
-  if (number.size() == kLength) return text.substr(6, 4) + "-" + text.substr(10, 2) + "-" + text.substr(12, 2);
+  if (number.size() == kLength)
+    return text.substr(6, 4) + "-" + text.substr(10, 2) + "-" + text.substr(12, 2);
   if (number.size() == kOldLength)
     return "19" + text.substr(6, 2) + "-" + text.substr(8, 2) + "-" + text.substr(10, 2);
   return " ";

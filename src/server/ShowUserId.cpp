@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiText.h"
+#include "server/CloudFiles.h"
 #include "server/GetDataFromServer.h"
 #include "server/PlayerAccount.h"
 #include "shell/EntreScene.h"
@@ -14,16 +15,6 @@ namespace {
 constexpr int kIdLooks = 10;
 constexpr int kCheckLooks = 20;
 constexpr double kCheckSpacing = 0.5;
-
-void Waiting(bool on) {
-  EntreScene* entre = EntreStatics().instance.get();
-  if (!entre) return;
-  if (on) {
-    entre->WaitingOn();
-  } else {
-    entre->WaitingOff();
-  }
-}
 
 }  // namespace
 
@@ -48,10 +39,10 @@ void ShowUserId::Activated() {
 
 Routine ShowUserId::WaitId() {
   showed = false;
-  Waiting(true);
+  WaitingSign(true);
   if (GetDataFromServer* client = ServerStatics().instance.get()) client->BuyerAutoRegister();
   for (int look = 0; look < kIdLooks && PlayerAccount::Id().empty(); ++look) co_await GameSeconds(1);
-  Waiting(false);
+  WaitingSign(false);
   if (PlayerAccount::Id().empty()) {
     Tip_Disposable::ShowMenucsv("c-server-busy");
     Hide();
@@ -62,11 +53,11 @@ Routine ShowUserId::WaitId() {
 }
 
 Routine ShowUserId::WaitChecking() {
-  Waiting(true);
+  WaitingSign(true);
   const GetDataFromServerState& published = ServerStatics();
   for (int look = 0; look < kCheckLooks && !published.storedAccountValid; ++look)
     co_await GameSeconds(kCheckSpacing);
-  Waiting(false);
+  WaitingSign(false);
   if (published.storedAccountValid) {
     Show();
   } else {

@@ -62,7 +62,8 @@ Word Match(std::string_view text) {
   for (const auto& [name, value] : kExact)
     if (word == name) return value;
   if (word.find("DELETELETTER") != std::string_view::npos) return Word::DELETELETTER;
-  if (word.find("BIRTHDAY") != std::string_view::npos && text.size() < kBirthdayTextLimit) return Word::BIRTHDAY;
+  if (word.find("BIRTHDAY") != std::string_view::npos && text.size() < kBirthdayTextLimit)
+    return Word::BIRTHDAY;
   if (word.find("TREEREMAIN") != std::string_view::npos) return Word::TREEREMAIN;
   return Word::none;
 }
@@ -79,7 +80,8 @@ int DeleteLetterNumber(std::string_view word) {
 
 std::optional<MonthDay> Birthday(std::string_view text) {
   if (text.size() < kBirthdayMonthAt + 4) return std::nullopt;
-  MonthDay birthday{std::string(text.substr(kBirthdayMonthAt, 2)), std::string(text.substr(kBirthdayMonthAt + 2, 2))};
+  MonthDay birthday{std::string(text.substr(kBirthdayMonthAt, 2)),
+                    std::string(text.substr(kBirthdayMonthAt + 2, 2))};
   if (!AllDigits(birthday.month) || !AllDigits(birthday.day)) return std::nullopt;
   if (!platform::DateTime::Make(kBirthdayYear, LeadingNumber(birthday.month), LeadingNumber(birthday.day)))
     return std::nullopt;

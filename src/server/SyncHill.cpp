@@ -16,7 +16,7 @@ namespace knoll {
 namespace {
 
 /// The files of a hill that a sync moves.
-constexpr std::array<std::string_view, 6> kHillFiles{"Save1.hlf", "Save2.hlf", "diary.csv",
+constexpr std::array<std::string_view, 6> kHillFiles{"Save1.hlf",  "Save2.hlf", "diary.csv",
                                                      "letter.csv", "wedge.csv", "temp.hlf"};
 constexpr std::size_t kDownloadedFiles = 5;  // all but the temp document
 /// The list of moves of a swap under way: once it is written the swap is finished, even after a kill.

@@ -28,10 +28,6 @@ constexpr double kFileSpacing = 0.5;
 constexpr int kInfoLooks = 5;
 constexpr const char* kFailed = "上传失败，请重试。\nUpload failed, please try again.";
 
-void WaitingOn() {
-  if (EntreScene* entre = EntreStatics().instance.get()) entre->WaitingOn();
-}
-
 void RedrawPanel() {
   if (UserInfoMaster* panel = UserInfoStatics().instance.get()) panel->CheckState();
 }
@@ -103,7 +99,7 @@ Routine Upload::UploadFilesCoro(bool mustUpload, bool logout) {
       }
     }
   }
-  WaitingOn();
+  WaitingSign(true);
   state.uploading = true;
   Later("ErrorProtect", kGuardSeconds, [this] { ErrorProtect(); });
   SaveLetterIndex();
@@ -140,7 +136,7 @@ void Upload::ErrorProtect() {
   state.uploading = false;
   // A sign-out that did not reach the server keeps the account, so that nothing is lost.
   state.logoutifuploaded = false;
-  if (EntreScene* entre = EntreStatics().instance.get()) entre->WaitingOff();
+  WaitingSign(false);
   Tip_Disposable::Show(kFailed);
   RedrawPanel();
 }

@@ -61,7 +61,8 @@ void SetField(const Ref<UiInputField>& field, UiInputField::Content content, std
   if (!field) return;
   field->content = content;
   field->SetValue("");
-  if (field->placeholder) field->placeholder->SetText(placeholder.empty() ? "" : ReadMenuCsv::GetContent(placeholder));
+  if (field->placeholder)
+    field->placeholder->SetText(placeholder.empty() ? "" : ReadMenuCsv::GetContent(placeholder));
 }
 
 /// Whether the letter file holds a row of this id.
@@ -94,12 +95,14 @@ void DeleteRepeatLetters() {
 void AddNeighborId(const std::string& id) {
   platform::SaveStore& store = *Platform().store;
   std::string list;
-  if (store.KeyExists("allneighborid", SaveFiles::kFriends)) list = store.Load<std::string>("allneighborid", SaveFiles::kFriends);
+  if (store.KeyExists("allneighborid", SaveFiles::kFriends))
+    list = store.Load<std::string>("allneighborid", SaveFiles::kFriends);
   std::vector<std::string_view> entries;
   if (!list.empty()) entries = BasicMethod::Split(list, ';');
   if (std::count(entries.begin(), entries.end(), id) >= kMostCopiesOfNeighbour) return;
   std::string updated = id;
-  for (std::size_t i = 0; i < entries.size() && i < kMostNeighbours; ++i) updated += ";" + std::string(entries[i]);
+  for (std::size_t i = 0; i < entries.size() && i < kMostNeighbours; ++i)
+    updated += ";" + std::string(entries[i]);
   store.Save("allneighborid", updated, SaveFiles::kFriends);
 }
 
@@ -115,13 +118,14 @@ void UserInfoMaster::Created() {
 
 void UserInfoMaster::Started() {
   if (b_submit) submitClick_ = b_submit->onClick.Subscribe([this] { Submit(); });
-  if (b_command_submit) commandClick_ = b_command_submit->onClick.Subscribe([this] {
-    if (awaitingPassword_) {
-      CheckPassword();
-    } else {
-      StringCommand();
-    }
-  });
+  if (b_command_submit)
+    commandClick_ = b_command_submit->onClick.Subscribe([this] {
+      if (awaitingPassword_) {
+        CheckPassword();
+      } else {
+        StringCommand();
+      }
+    });
   if (TempSave::GetString("downloading", "") == "ing") {
     // A cloud download was cut off while the account id was set aside.
     TempSave::SetString("downloading", "");
@@ -336,9 +340,8 @@ void UserInfoMaster::StringCommand() {
     return;
   }
   if (text[0] != '@') return;
-  const std::string_view code = std::string_view(text).substr(text.find_first_not_of('@') == std::string::npos
-                                                                   ? text.size()
-                                                                   : text.find_first_not_of('@'));
+  const std::string_view code = std::string_view(text).substr(
+      text.find_first_not_of('@') == std::string::npos ? text.size() : text.find_first_not_of('@'));
   if (!SupportCommand::IsBase64(code)) return;
   if (const auto hill = SupportCommand::HillOfDoorPlate(code)) {
     AddNeighborId(*hill);

@@ -31,7 +31,14 @@ UserInfoMasterState& UserInfoStatics();
 /// e-mail registration, and a field for support commands.
 class UserInfoMaster : public Component {
  public:
-  enum class Mode { login = 0, forget_pwd = 1, check_captcha = 2, change_pwd = 3, register1 = 4, register2 = 5 };
+  enum class Mode {
+    login = 0,
+    forget_pwd = 1,
+    check_captcha = 2,
+    change_pwd = 3,
+    register1 = 4,
+    register2 = 5
+  };
 
   // Scene data.
   Ref<Object> log_in;

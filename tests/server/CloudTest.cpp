@@ -6,14 +6,14 @@
 #include "platform/store/Json.h"
 #include "server/CloudController.h"
 #include "server/CloudFiles.h"
-#include "server/DownLoadState.h"
-#include "server/UploadState.h"
 #include "server/DownLoad.h"
+#include "server/DownLoadState.h"
 #include "server/ExchangeFile_Server.h"
 #include "server/MD5.h"
 #include "server/PlayerAccount.h"
 #include "server/SyncHill.h"
 #include "server/Upload.h"
+#include "server/UploadState.h"
 #include "shell/EntreSceneState.h"
 #include "shell/TempSave.h"
 #include "tests/server/ServerFixture.h"
@@ -26,15 +26,26 @@ using test::FakeHttp;
 constexpr const char* kHill = "0123456789abcdef0123456789abcdef";
 
 TEST(CloudFiles, ThePrologueIndexRewritesItsIds) {
-  const auto index = LetterIndex("id,date,text\n11152,2026-3-1,a\n11052,2026-3-2,b\n20031,2026-3-3,\"c,d\"\n", true);
+  const auto index =
+      LetterIndex("id,date,text\n11152,2026-3-1,a\n11052,2026-3-2,b\n20031,2026-3-3,\"c,d\"\n", true);
   ASSERT_TRUE(index);
-  EXPECT_EQ(*index, (std::vector<std::string>{"id,date,text", "152,2026-3-1", "02,2026-3-2", "20031,2026-3-3"}));
+  EXPECT_EQ(*index,
+            (std::vector<std::string>{"id,date,text", "152,2026-3-1", "02,2026-3-2", "20031,2026-3-3"}));
   EXPECT_FALSE(LetterIndex("", false));
   EXPECT_TRUE(IsBranchLetter("20031", false));
   EXPECT_FALSE(IsBranchLetter("20012", false));
   EXPECT_TRUE(IsBranchLetter("20012", true));
   EXPECT_EQ(CsvCell("a \"b\", c"), "\"a \"\"b\"\", c\"");
   EXPECT_EQ(CsvCell("plain"), "plain");
+}
+
+TEST(CloudFiles, TheAutomaticUploadComesFromSixOClockOfTheNextDay) {
+  using platform::DateTime;
+  EXPECT_TRUE(CloudUploadDue("", *DateTime::Make(2026, 6, 15, 9, 0)));
+  EXPECT_TRUE(CloudUploadDue("not a day", *DateTime::Make(2026, 6, 15, 9, 0)));
+  EXPECT_FALSE(CloudUploadDue("2026-6-15", *DateTime::Make(2026, 6, 15, 23, 0)));
+  EXPECT_FALSE(CloudUploadDue("2026-6-15", *DateTime::Make(2026, 6, 16, 5, 59)));
+  EXPECT_TRUE(CloudUploadDue("2026-6-15", *DateTime::Make(2026, 6, 16, 6, 0)));
 }
 
 /// A hill with the file exchange and the cloud objects, and an account.
@@ -58,8 +69,10 @@ class CloudTest : public test::ServerFixture {
     trees.all_my_trees.resize(3);
   }
   static std::string Info(const std::string& hill, int trees) {
-    return platform::Json{{"Data", platform::Json{{"SaveFileId", MD5::GetMD5Hash(hill)}, {"Date", "2026-6-1"},
-                                                  {"Local", "elsewhere"}, {"TreeAmount", trees}}
+    return platform::Json{{"Data", platform::Json{{"SaveFileId", MD5::GetMD5Hash(hill)},
+                                                  {"Date", "2026-6-1"},
+                                                  {"Local", "elsewhere"},
+                                                  {"TreeAmount", trees}}
                                        .dump()}}
         .dump();
   }
@@ -121,7 +134,8 @@ TEST_F(CloudTest, AnUploadIsDoneOnlyWhenEveryFileAndTheInfoAreTaken) {
   EXPECT_FALSE(Statics<UploadState>().uploading);
   EXPECT_FALSE(PlayerAccount::Stored());
   EXPECT_NE(Platform().prefs->GetString("uploadDate", ""), "");
-  const platform::Json info = platform::Json::parse(platform::Json::parse(http.requests.back().body)["Data"].get<std::string>());
+  const platform::Json info =
+      platform::Json::parse(platform::Json::parse(http.requests.back().body)["Data"].get<std::string>());
   EXPECT_EQ(info["SaveFileId"], MD5::GetMD5Hash(kHill));
   EXPECT_EQ(info["TreeAmount"], 3);
 }
@@ -152,7 +166,8 @@ TEST_F(CloudTest, ADownloadWithAFileMissingReplacesNothing) {
   CloudController::DownloadFiles(true);
   ASSERT_TRUE(AnswerDownload("info", FakeHttp::Ok(Info("ffffffffffffffffffffffffffffffff", 4))));
   const std::string sealed = Platform().store->FileBytes("Save1.hlf");
-  ASSERT_TRUE(AnswerDownload("Save1.hlf", FakeHttp::Ok(platform::Json{{"Data", platform::Base64Encode(sealed)}}.dump())));
+  ASSERT_TRUE(AnswerDownload("Save1.hlf",
+                             FakeHttp::Ok(platform::Json{{"Data", platform::Base64Encode(sealed)}}.dump())));
   ASSERT_TRUE(AnswerDownload("Save2.hlf", FakeHttp::Refused()));
   ASSERT_TRUE(AnswerDownload("diary.csv", FakeHttp::Ok(R"({"Data":""})")));
   Seconds(3);
@@ -167,7 +182,8 @@ TEST_F(CloudTest, TheSyncKeepsTheOldHillAndFinishesAfterACut) {
   ASSERT_TRUE(platform::WriteFileBytes(files, "old letters", dataDir / "letter.csv"));
   files.MakeFolders(dataDir / "cloud");
   ASSERT_TRUE(platform::WriteFileBytes(files, "new diary", dataDir / "cloud" / "diary.csv"));
-  ASSERT_TRUE(platform::WriteFileBytes(files, Platform().store->FileBytes("Save1.hlf"), dataDir / "cloud" / "Save1.hlf"));
+  ASSERT_TRUE(platform::WriteFileBytes(files, Platform().store->FileBytes("Save1.hlf"),
+                                       dataDir / "cloud" / "Save1.hlf"));
   ASSERT_TRUE(SyncHill::CloudToLocal());
   EXPECT_EQ(platform::ReadFileBytes(files, dataDir / "diary.csv"), "new diary");
   EXPECT_FALSE(files.Exists(dataDir / "letter.csv"));  // the new hill has no letters

@@ -12,14 +12,13 @@ TEST(IdCard, FormNeedsSeventeenDigitsAnExistingBirthDayAndTheCheckCharacter) {
     const char* number;
     bool valid;
   } cases[] = {
-      {"110108199003071238", true},
-      {"110108199003071239", false},   // wrong check character
-      {"11010820100606042X", true},    // r = 2 gives X
-      {"11010820100606042x", true},    // in either case
-      {"11010820100606042Xx", false},  // one character too many
-      {"11010819900307123", false},    // too short
-      {"1101081990030712a8", false},   // a letter among the digits
-      {"110108199002311236", false},   // 31 February, though its check character is right
+      {"110108199003071238", true},   {"110108199003071239", false},  // wrong check character
+      {"11010820100606042X", true},                                   // r = 2 gives X
+      {"11010820100606042x", true},                                   // in either case
+      {"11010820100606042Xx", false},                                 // one character too many
+      {"11010819900307123", false},                                   // too short
+      {"1101081990030712a8", false},                                  // a letter among the digits
+      {"110108199002311236", false},  // 31 February, though its check character is right
   };
   for (const Case& c : cases) EXPECT_EQ(IdCard::HasValidForm(c.number), c.valid) << c.number;
 }

@@ -49,7 +49,8 @@ TEST(SupportCommand, ADoorPlateNamesOneHillOf32Digits) {
   EXPECT_EQ(SupportCommand::HillOfDoorPlate(code), hill);
   EXPECT_FALSE(SupportCommand::HillOfDoorPlate(SupportCommand::DoorPlateCode(hill.substr(1))));
   // As many characters, but something other than the digits of an id.
-  EXPECT_FALSE(SupportCommand::HillOfDoorPlate(SupportCommand::DoorPlateCode(std::string(16, 'z') + hill.substr(16))));
+  EXPECT_FALSE(
+      SupportCommand::HillOfDoorPlate(SupportCommand::DoorPlateCode(std::string(16, 'z') + hill.substr(16))));
   EXPECT_FALSE(SupportCommand::IsBase64("not base64!"));
 }
 

@@ -521,7 +521,8 @@ Json Driver::Run(const Command& command) {
     } else if (name == "expect-file") {
       std::ifstream in(options_.launch.dataDir / args[0], std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (text.find(LineBreaks(args[1])) == std::string::npos) result = Failure(args[0] + " holds no such text");
+      if (text.find(LineBreaks(args[1])) == std::string::npos)
+        result = Failure(args[0] + " holds no such text");
     }
   } catch (const std::exception& e) {
     return Failure(e.what());
@@ -567,8 +568,8 @@ Json Driver::Enter(const std::string& language) {
     if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
     // A new player of the China edition is checked first, as an adult of the specimen in the README.
     if (const auto submit = Place("id-submit")) {
-      for (const auto& [field, text] : {std::pair<const char*, const char*>{"id-name", kSpecimenName},
-                                        {"id-number", kSpecimenNumber}}) {
+      for (const auto& [field, text] :
+           {std::pair<const char*, const char*>{"id-name", kSpecimenName}, {"id-number", kSpecimenNumber}}) {
         if (const auto place = Place(field)) Tap(*place);
         devices_->input->Inject(platform::TextTyped{text});
         Frame();
@@ -576,8 +577,9 @@ Json Driver::Enter(const std::string& language) {
       Tap(*submit);
       continue;
     }
-    for (const std::string& step : {"lang-" + language, std::string("guide-next"), std::string("play-offline"),
-                                    std::string("new-card"), std::string("healthy-ok")}) {
+    for (const std::string& step :
+         {"lang-" + language, std::string("guide-next"), std::string("play-offline"), std::string("new-card"),
+          std::string("healthy-ok")}) {
       if (const auto place = Place(step)) {
         Tap(*place);
         break;

@@ -28,8 +28,8 @@ UiText& Inner(World& world, Object& field, const std::string& name, glm::vec2 si
 
 }  // namespace
 
-UiInputField& Field(World& world, Object& parent, const std::string& target, const std::string& placeholderKey,
-                    glm::vec2 at, glm::vec2 size) {
+UiInputField& Field(World& world, Object& parent, const std::string& target,
+                    const std::string& placeholderKey, glm::vec2 at, glm::vec2 size) {
   Object& node = widgets::Node(world, parent, target, at, size);
   UiImage& back = node.Add<UiImage>();
   back.SetSprite("Panels/paper");
@@ -40,6 +40,17 @@ UiInputField& Field(World& world, Object& parent, const std::string& target, con
   field.placeholder = &Inner(world, node, "Placeholder", size, widgets::kInk.WithAlpha(0.45f));
   field.placeholder->SetText(placeholderKey.empty() ? "" : ReadMenuCsv::GetContent(placeholderKey));
   return field;
+}
+
+UiText& Line(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+             float fontSize) {
+  Object& node = widgets::Node(world, parent, name, at, size);
+  UiText& text = node.Add<UiText>();
+  text.fontSize = fontSize;
+  text.color = widgets::kInk;
+  text.align = TextAlign::Center;
+  text.verticalAlign = VerticalAlign::Middle;
+  return text;
 }
 
 }  // namespace knoll::account
