@@ -16,7 +16,7 @@
 namespace knoll {
 namespace {
 
-constexpr glm::vec2 kPaper{1100, 2100};
+constexpr glm::vec2 kPaper{1100, 1800};
 constexpr glm::vec2 kWide{720, 140};
 constexpr glm::vec2 kHalf{440, 130};
 constexpr glm::vec2 kFieldSize{840, 130};
@@ -32,7 +32,7 @@ void Calls(UiButton& button, UserInfoMaster& panel, void (UserInfoMaster::*handl
 
 /// The view offered without an e-mail account: log in, bind an e-mail, or show the anonymous account.
 Object& BuildLoginView(World& world, Object& paper, UserInfoMaster& panel) {
-  Object& view = widgets::Node(world, paper, "log_in", {0, 380}, {1000, 560});
+  Object& view = widgets::Node(world, paper, "log_in", {0, 260}, {1000, 560});
   Calls(panel::TextButton(world, view, "account-login", "b-login", {0, 190}, kWide), panel,
         &UserInfoMaster::Login);
   Calls(panel::TextButton(world, view, "account-register", "b-register", {0, 20}, kWide), panel,
@@ -43,7 +43,7 @@ Object& BuildLoginView(World& world, Object& paper, UserInfoMaster& panel) {
 
 /// The view of a synced e-mail account: when it last went up, and the ways to change or leave it.
 Object& BuildSyncedView(World& world, Object& paper, UserInfoMaster& panel) {
-  Object& view = widgets::Node(world, paper, "normalCloud", {0, 380}, {1000, 560});
+  Object& view = widgets::Node(world, paper, "normalCloud", {0, 260}, {1000, 560});
   panel.syncText = &account::Line(world, view, "syncText", {0, 170}, {900, 200}, 48);
   Calls(panel::TextButton(world, view, "account-password", "b-change-pwd", {0, 0}, kWide), panel,
         &UserInfoMaster::ResetPwd);
@@ -55,7 +55,7 @@ Object& BuildSyncedView(World& world, Object& paper, UserInfoMaster& panel) {
 
 /// The board: two fields and a submit button whose meaning follows the mode.
 Object& BuildBoard(World& world, Object& paper, UserInfoMaster& panel) {
-  Object& board = widgets::Panel(world, paper, "board_wiindow", "Panels/paper", {0, 250}, {1040, 1100});
+  Object& board = widgets::Panel(world, paper, "board_wiindow", "Panels/paper", {0, 150}, {1040, 1100});
   panel.tip = &account::Line(world, board, "tip", {0, 380}, {880, 200}, 46);
   panel.userName = &account::Field(world, board, "account-field1", "c-input-email", {0, 200}, kFieldSize);
   panel.pwd_captcha = &account::Field(world, board, "account-field2", "c-input-pwd", {0, 40}, kFieldSize);
@@ -74,7 +74,7 @@ Object& BuildBoard(World& world, Object& paper, UserInfoMaster& panel) {
 
 /// The card of the anonymous account: its id and key, and a field to copy them from.
 Object& BuildIdCard(World& world, Object& paper) {
-  Object& card = widgets::Panel(world, paper, "account-id-panel", "Panels/paper", {0, 300}, {1040, 900});
+  Object& card = widgets::Panel(world, paper, "account-id-panel", "Panels/paper", {0, 180}, {1040, 900});
   panel::Label(world, card, "c-id-title", {0, 330}, {900, 120}, 56);
   ShowUserId& show = card.Add<ShowUserId>();
   UiText& text = account::Line(world, card, "id-text", {0, 110}, {940, 260}, 40);
@@ -105,8 +105,8 @@ Object& BuildAccountPanel(World& world, Object& canvas) {
   Object& veil = panel::Modal(world, canvas, "account-panel");
   Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
   UserInfoMaster& panel = paper.Add<UserInfoMaster>();
-  panel::Label(world, paper, "b-account", {0, 920}, {800, 120}, 72);
-  UiText& shown = account::Line(world, paper, "email", {0, 780}, {960, 100}, 46);
+  panel::Label(world, paper, "b-account", {0, 770}, {800, 120}, 72);
+  UiText& shown = account::Line(world, paper, "email", {0, 640}, {960, 100}, 46);
   panel.email = &shown;
 
   Object& login = BuildLoginView(world, paper, panel);
@@ -120,12 +120,12 @@ Object& BuildAccountPanel(World& world, Object& canvas) {
       if (card) card->SetActive(true);
     });
 
-  panel::Label(world, paper, "c-command-hint", {0, -560}, {960, 100}, 40);
-  panel.command_field = &account::Field(world, paper, "command", "c-command", {-140, -700}, {700, 130});
-  UiButton& send = panel::TextButton(world, paper, "command-send", "b-send", {360, -700}, {240, 130});
+  panel::Label(world, paper, "c-command-hint", {0, -470}, {960, 100}, 40);
+  panel.command_field = &account::Field(world, paper, "command", "c-command", {-140, -600}, {700, 130});
+  UiButton& send = panel::TextButton(world, paper, "command-send", "b-send", {360, -600}, {240, 130});
   panel.b_command_submit = &send;
 
-  panel::Hides(widgets::Button(world, paper, "account-close", "Buttons/close", {490, 970}, kClose), veil);
+  panel::Hides(widgets::Button(world, paper, "account-close", "Buttons/close", {490, 820}, kClose), veil);
   return veil;
 }
 
