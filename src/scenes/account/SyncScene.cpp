@@ -24,7 +24,7 @@ void BuildSyncScene(World& world) {
   painting.Get<UiImage>()->raycastTarget = false;
   BuildToast(world);
 
-  Object& paper = widgets::Panel(world, canvas, "paper", "Panels/paper", {0, -200}, {1000, 900});
+  Object& paper = widgets::Panel(world, canvas, "paper", "Panels/paper", {0, 100}, {1000, 900});
   Object& words = widgets::Node(world, paper, "text", {0, 120}, {860, 500});
   UiText& text = words.Add<UiText>();
   text.fontSize = widgets::kBodySize;
