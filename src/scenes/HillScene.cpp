@@ -5,6 +5,7 @@
 #include "scenes/HillLand.h"
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
+#include "scenes/neighbours/Neighbours.h"
 #include "scenes/panels/HillPanels.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
@@ -34,6 +35,7 @@ void BuildHillScene(World& world) {
     BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
   BuildCollection(world);
+  BuildHomeNeighbours(world);
 }
 
 }  // namespace knoll
