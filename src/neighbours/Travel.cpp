@@ -10,6 +10,7 @@
 #include "neighbours/TravelState.h"
 #include "platform/store/Random.h"
 #include "server/ExchangeFile_Server.h"
+#include "server/GetDataFromServer.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kRecordReadFrames = 200;
 constexpr int kSongsForNeighbour = 50;
+constexpr int kForeignDiaryEntry = 50;
 
 TravelState& Trip() {
   return Statics<TravelState>();
@@ -53,6 +55,12 @@ void Travel::Started() {
     return;
   }
   trip.instance = this;
+  // The server says once a run how far diary pages of other languages may be shown in the China edition.
+  if (Statics<LocalizasionState>().china && trip.allow_foreigner_diary.empty())
+    if (GetDataFromServer* server = ServerStatics().instance.get())
+      server->StartRoutine(server->GetAnnounceString(kForeignDiaryEntry, [](const std::string& mode) {
+        if (!mode.empty()) Statics<TravelState>().allow_foreigner_diary = mode;
+      }));
   if (!EntreStatics().neighbor) return;
   const std::optional<std::string> record = RecordOf(trip.guestRecord);
   recordRead_ = record.has_value();

@@ -19,6 +19,8 @@ struct TravelState {
   bool onMyHill = true;
   /// The bird-song reward still to pay to the visitor.
   int rewardpop = 0;
+  /// The foreign-diary mode of the server: "forbid", "strict" or "normal"; "" until read.
+  std::string allow_foreigner_diary;
   /// The guest record of the hill just found, read at the end of the search.
   ExchangeFile_Server::Ticket guestRecord;
 };

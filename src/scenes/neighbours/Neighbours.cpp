@@ -16,6 +16,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/neighbours/Birds.h"
+#include "scenes/neighbours/DiaryPanel.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
@@ -53,6 +54,10 @@ void BuildNameLabel(World& world) {
   text.align = TextAlign::Center;
   text.verticalAlign = VerticalAlign::Middle;
   canvas.Add<ShowNeigborname>().text = &text;
+  // The diary page opens over everything of the hill, trees' own signs included.
+  Object& panels = world.Create("NeighbourPanels");
+  panels.Add<Canvas>().sortOrder = canvas_order::kPanels;
+  BuildDiaryPanel(world, panels);
 }
 
 }  // namespace
