@@ -19,6 +19,7 @@ using platform::Json;
 constexpr int kHillLayer = 1;
 constexpr int kRockLayer = 3;
 constexpr int kStarTree = -1;
+constexpr int kYoungest = 3;
 
 struct Spot {
   float x, y;
@@ -173,8 +174,8 @@ Json Trees(int index, const Resident& resident, std::chrono::sys_days day) {
     spot = (spot + 5) % kSpots.size();
   };
   for (std::size_t i = 0; i < resident.species.size(); ++i) {
-    // The first tree is the oldest; the others came later, one every few days.
-    const int age = std::max(1, resident.ageDays - static_cast<int>(i) * (3 + resident.ageDays / 20));
+    // The first tree is the oldest; the others came later, one every few days, and all have grown up.
+    const int age = std::max(kYoungest, resident.ageDays - static_cast<int>(i) * (3 + resident.ageDays / 20));
     plant(resident.species[i], age);
   }
   if (resident.starTree) plant(kStarTree, resident.ageDays);

@@ -1,5 +1,6 @@
 #include "neighbours/Egret.h"
 
+#include "collection/MRFsay.h"
 #include "collection/MRFsayState.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -7,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
 #include "neighbours/BirdFlight.h"
+#include "neighbours/NeighbourChance.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/Travel.h"
@@ -64,7 +66,7 @@ void Face(Component& bird, glm::vec3 destination, bool& faceLeft) {
 
 void Egret::Started() {
   right = object().Position();
-  platform::Random& random = *Platform().random;
+  platform::Random& random = NeighbourChance();
   if (random.Real(0, 1) > 0.5f) object().SetPosition(left);
   on_ = SeedPanelStatics().SeedPanelOff.Subscribe([this] { On(); });
   off_ = SeedPanelStatics().SeedPanelOn.Subscribe([this] { Off(); });
@@ -92,8 +94,9 @@ Routine Egret::Interval() {
     co_await FlyToPostion(PerchOf(*this), true);
     co_return;
   }
-  co_await RealSeconds(Platform().random->Integer(kShowLow, kShowEnd));
-  const bool merchantAway = !MRFsayStatics().instance;
+  co_await RealSeconds(NeighbourChance().Integer(kShowLow, kShowEnd));
+  const MRFsay* merchant = MRFsayStatics().instance.get();
+  const bool merchantAway = !merchant || !merchant->object().ActiveInHierarchy();
   if (EntreScene::WrongTime() || EntreStatics().lastRealTime.Hour() < kEarliestHour ||
       (firstVisit && merchantAway) || !SaveCloudStatics().allow_visit) {
     object().SetActive(false);
@@ -108,7 +111,7 @@ Routine Egret::FlyToPostion(glm::vec3 destination, bool couldTap) {
   coro_fly = true;
   Face(*this, destination, faceLeft);
   auto* sprite = object().Get<SpriteRenderer>();
-  platform::Random& random = *Platform().random;
+  platform::Random& random = NeighbourChance();
   bool wingsUp = true;
   int untilToggle = random.Integer(kFlapLow, kFlapEnd);
   while (true) {
@@ -139,7 +142,7 @@ void Egret::Flip() {
 }
 
 Routine Egret::ComeOrGo() {
-  platform::Random& random = *Platform().random;
+  platform::Random& random = NeighbourChance();
   co_await RealSeconds(random.Integer(50, 100));
   double leaveRatio = 0.5;
   while (true) {
@@ -174,15 +177,19 @@ void Egret::DoubleTapped() {
   }
   platform::PreferenceStore& prefs = *Platform().prefs;
   if (firstVisit) {
+    MRFsay::SayWordsOnce("egret-introduce");
     prefs.SetInt(kFirstVisitKey, 1);
     firstVisit = false;
     return;
   }
   if (!allow_visite && prefs.GetString("haveplantorlongertree") == TodayText()) allow_visite = true;
   if (!allow_visite) {
-    Tip_Disposable::ShowMenucsv("l-egretnotree");
+    MRFsay::SayWordsOnce("egret-notree");
+    const MRFsay* merchant = MRFsayStatics().instance.get();
+    if (!merchant || !merchant->object().ActiveInHierarchy()) Tip_Disposable::ShowMenucsv("l-egretnotree");
     return;
   }
+  MRFsay::SayWordsOnce("egret-go");
   Leave();
   Travel::ToNeighborHill();
 }
@@ -193,13 +200,13 @@ void Egret::BackHome() {
 
 void Yelu::Started() {
   right = object().Position();
-  if (Platform().random->Real(0, 1) > 0.5f) object().SetPosition(left);
+  if (NeighbourChance().Real(0, 1) > 0.5f) object().SetPosition(left);
   if (auto* sprite = object().Get<SpriteRenderer>()) ShowWings(*sprite, "rockbird", true, true);
   StartRoutine(ComeToRock());
 }
 
 Routine Yelu::ComeToRock() {
-  co_await RealSeconds(Platform().random->Integer(5, 60));
+  co_await RealSeconds(NeighbourChance().Integer(5, 60));
   co_await FlyToPostion(PerchOf(*this), true);
 }
 

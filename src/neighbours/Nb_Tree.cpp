@@ -10,6 +10,7 @@
 #include "garden/GardenTemplates.h"
 #include "garden/TreeRules.h"
 #include "garden/TreeSelf.h"
+#include "neighbours/Nb_TreeState.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "platform/store/DeviceClock.h"
@@ -67,8 +68,8 @@ Routine Nb_Tree::PlantAllTrees() {
     trees.push_back(std::make_shared<TreeInfo>(*record));
   int planted = 0;
   for (const auto& info : trees) {
-    if (info->Species == Tree::moonTree && alreadyHave_moonTree) continue;
-    if (info->Species == Tree::starTree && alreadyHave_starTree) continue;
+    if (info->Species == Tree::moonTree && Statics<Nb_TreeState>().alreadyHave_moonTree) continue;
+    if (info->Species == Tree::starTree && Statics<Nb_TreeState>().alreadyHave_starTree) continue;
     if (EnoughRare(info->Species)) continue;
     Object* seedling = Instantiate(world(), childTree);
     TreeSelf* tree = seedling ? seedling->Get<TreeSelf>() : nullptr;
@@ -77,8 +78,8 @@ Routine Nb_Tree::PlantAllTrees() {
     FindOldestTree(info);
     ++sameTrees[info->Species];
     CheckAge(*info);
-    if (info->Species == Tree::moonTree) alreadyHave_moonTree = true;
-    if (info->Species == Tree::starTree) alreadyHave_starTree = true;
+    if (info->Species == Tree::moonTree) Statics<Nb_TreeState>().alreadyHave_moonTree = true;
+    if (info->Species == Tree::starTree) Statics<Nb_TreeState>().alreadyHave_starTree = true;
     ++planted;
     if (planted > maxTree) break;
     if (planted % kPlacedPerFrame == 0) co_await NextFrame();
@@ -107,8 +108,8 @@ void Nb_Tree::CheckAge(const TreeInfo& tree) {
 
 void Nb_Tree::Destroyed() {
   TreeStatics().oldestTree = nullptr;
-  alreadyHave_starTree = false;
-  alreadyHave_moonTree = false;
+  Statics<Nb_TreeState>().alreadyHave_starTree = false;
+  Statics<Nb_TreeState>().alreadyHave_moonTree = false;
 }
 
 }  // namespace knoll

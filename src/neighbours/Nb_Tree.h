@@ -22,8 +22,6 @@ class Nb_Tree : public Component {
   float maxTree = 100;
   double minute_age = 0;
   int leftTree = 0;
-  bool alreadyHave_starTree = false;
-  bool alreadyHave_moonTree = false;
 
   void Created() override;
   void Started() override;

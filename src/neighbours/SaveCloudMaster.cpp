@@ -4,6 +4,8 @@
 #include "engine/World.h"
 #include "garden/GardenState.h"
 #include "neighbours/ChangeSeedDataState.h"
+#include "neighbours/HostDailyRead.h"
+#include "neighbours/NeighbourChance.h"
 #include "neighbours/NeighbourHill.h"
 #include "neighbours/NeighbourLists.h"
 #include "neighbours/SaveCloudMasterState.h"
@@ -126,7 +128,10 @@ Routine SaveCloudMaster::Prepare() {
     published.allow_visit = true;
     co_return;
   }
-  if (Platform().random->Integer(0, kShareDraws) <= trees.bigTree) {
+  const platform::DateTime cleared = BasicMethod::StringToDate(TempSave::GetString(kClearDateKey, "")).Date();
+  const platform::DateTime today = EntreStatics().lastRealTime.Date();
+  if (cleared == today.AddDays(-1) || cleared == today.AddDays(-2)) co_await HostDailyRead(*this);
+  if (NeighbourChance().Integer(0, kShareDraws) <= trees.bigTree) {
     PrepareMyShare_Hill();
     Upload_MyShareHill(true);
     co_await GameSeconds(kAfterShare);
@@ -229,7 +234,7 @@ Routine SaveCloudMaster::Visit() {
 
 std::string SaveCloudMaster::FindNeighbor() const {
   const std::vector<std::string> ids = SplitIds(GetAllNeighborId());
-  platform::Random& random = *Platform().random;
+  platform::Random& random = NeighbourChance();
   std::string id;
   if (!ids.empty() && random.Integer(0, kNeighbourOdds) >= kNewIdBelow)
     id = ids[static_cast<std::size_t>(random.Integer(0, static_cast<int>(ids.size())))];

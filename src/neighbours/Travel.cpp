@@ -5,9 +5,11 @@
 #include "garden/GardenState.h"
 #include "garden/ObjectsMaster.h"
 #include "neighbours/ChangeSeedDataState.h"
+#include "neighbours/NeighbourChance.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/TravelState.h"
+#include "neighbours/WriteCommentState.h"
 #include "platform/store/Random.h"
 #include "server/ExchangeFile_Server.h"
 #include "server/GetDataFromServer.h"
@@ -156,7 +158,7 @@ void Travel::NoteInfo(int addpops) {
   note.message = comment.message;
   note.badid = comment.badid;
   note.diaryDate = hill.sharedDiary_date;
-  note.replaceNeighbour = Platform().random->Real(0, 1) > 0.5f;
+  note.replaceNeighbour = NeighbourChance().Real(0, 1) > 0.5f;
   if (!note.message.empty()) SaveCloudMaster::AddNeighborId(hill.neighbor_id);
   const platform::Json record = NoteVisit(NeighborData.value_or(platform::Json::object()), visit, note);
   if (ExchangeFile_Server* exchange = Exchange()) exchange->UpLoadGuestData(hill.neighbor_id, record.dump());

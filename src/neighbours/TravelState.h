@@ -41,10 +41,4 @@ struct ShowNeigbornameState {
   bool friend_ = false;
 };
 
-/// The comment written on a neighbour's hill and the writers disliked there, for the host's record.
-struct WriteCommentState {
-  std::string message;
-  std::vector<std::string> badid;
-};
-
 }  // namespace knoll

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "neighbours/GuestRecord.h"
+#include "neighbours/HostDailyRead.h"
 #include "neighbours/Nb_Tree.h"
 #include "neighbours/NeighbourHill.h"
 #include "neighbours/NeighbourLists.h"
@@ -153,6 +154,14 @@ TEST_F(GuestRecordTest, AVisitAddsItsLikesSongsAndCommentToTheHostsRecord) {
   written = NoteVisit(written, after, note);
   EXPECT_EQ(written["likes"], 0);
   EXPECT_EQ(GuestScramble(written["likesPeople"].get<std::string>()), "");
+}
+
+TEST_F(GuestRecordTest, TheHostIsPaidTheRecordsSongsAndABonusForEachVisit) {
+  GuestVisit visit;
+  visit.sum = 5;
+  EXPECT_EQ(ReportVisits(visit, 3, 30, false).songpops, 3 + 150);
+  visit.songpops = 10;
+  EXPECT_EQ(ReportVisits(visit, 3, 25, true).songpops, 10 * 2 + 500 + 5 * 25);
 }
 
 TEST(GuestRewardTest, AFifthOfTheSongsTwoAndAHalfTimesForAStranger) {

@@ -219,6 +219,14 @@ std::vector<std::string> Driver::ShownTexts() {
   return knoll::ShownTexts(application_->world());
 }
 
+int Driver::Count(const std::string& className) {
+  int count = 0;
+  for (Object* root : application_->world().Roots())
+    for (Component* c : root->GetAllInChildren<Component>(false))
+      if (c->IsEnabled() && ClassName(*c) == className) ++count;
+  return count;
+}
+
 Json Driver::Look() {
   Json look = Ok();
   look["running"] = Running();
@@ -463,11 +471,16 @@ Json Driver::Run(const Command& command) {
     } else if (name == "look") {
       result = Look();
     } else if (name == "count") {
-      int count = 0;
-      for (Object* root : application_->world().Roots())
-        for (Component* c : root->GetAllInChildren<Component>(false))
-          if (c->IsEnabled() && ClassName(*c) == args[0]) ++count;
-      result["count"] = count;
+      result["count"] = Count(args[0]);
+    } else if (name == "expect-count") {
+      const int count = Count(args[0]);
+      if (count != static_cast<int>(Number(args[1])))
+        result = Failure(std::to_string(count) + " " + args[0] + ", not " + args[1]);
+    } else if (name == "expect-look") {
+      const auto want = platform::ParseJson(args[1]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Look().value(args[0], Json());
+      if (got != *want) result = Failure(args[0] + " is " + got.dump() + ", not " + want->dump());
     } else if (name == "shot") {
       application_->Draw();
       platform::SavePng(devices_->display->ReadPixels(), args[0]);

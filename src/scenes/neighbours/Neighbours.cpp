@@ -20,6 +20,8 @@
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
+#include "scenes/sky/HillWeather.h"
+#include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -82,6 +84,9 @@ void BuildNeighborScene(World& world) {
   Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
   BuildSky(world);
   BuildScenery(world, land);
+  // The same sky over a neighbour's hill: its day's weather and its animals.
+  BuildWeather(world, land);
+  BuildWildlife(world);
   if (Object* house = land.FindChild("Hill/house/houseMiddle"))
     BuildCamera(world, cameraObject, *house, nullptr);
   RegisterTreeTemplates(world);
