@@ -14,6 +14,7 @@
 #include "scenes/sky/HillSky.h"
 #include "scenes/sky/HillWeather.h"
 #include "scenes/sky/NightSky.h"
+#include "scenes/story/Story.h"
 #include "shell/EntreSceneState.h"
 #include "shell/MobileNotification.h"
 
@@ -48,6 +49,7 @@ void BuildHillScene(World& world) {
   BuildStarBook(world, houseMenu);
   BuildLetters(world, houseMenu);
   BuildHomeNeighbours(world);
+  BuildStory(world, houseMenu);
 }
 
 }  // namespace knoll

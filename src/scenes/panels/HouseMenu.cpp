@@ -25,8 +25,8 @@ constexpr glm::vec2 kCloseAt{-520, 260};
 constexpr glm::vec2 kCloseSize{110, 110};
 
 // The place of each entry, read along the rows; an entry not listed takes the last place.
-constexpr std::array<std::string_view, 7> kPlaces{"letter-book", "animal-notes", "plant-book", "star-book",
-                                                  "deck",        "diary",        "settings"};
+constexpr std::array<std::string_view, 8> kPlaces{"letter-book", "animal-notes", "plant-book", "star-book",
+                                                  "deck",        "diary",        "story",      "settings"};
 
 glm::vec2 PlaceOf(std::string_view target) {
   const auto found = std::find(kPlaces.begin(), kPlaces.end(), target);
