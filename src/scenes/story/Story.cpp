@@ -23,11 +23,11 @@ namespace {
 // The story's sheet above, the wall's below.
 constexpr glm::vec2 kStoryAt{0, 560};
 constexpr glm::vec2 kStorySize{1160, 1400};
-constexpr glm::vec2 kTitleAt{0, 530};
-constexpr glm::vec2 kTitleSize{1000, 220};
-constexpr float kTitleFont = 84;
-constexpr glm::vec2 kBodyAt{0, -90};
-constexpr glm::vec2 kBodySize{1000, 980};
+constexpr glm::vec2 kTitleAt{0, 510};
+constexpr glm::vec2 kTitleSize{860, 270};
+constexpr float kTitleFont = 72;
+constexpr glm::vec2 kBodyAt{0, -130};
+constexpr glm::vec2 kBodySize{1000, 900};
 constexpr float kBodyFont = 48;
 constexpr glm::vec2 kLinkAt{340, -620};
 constexpr glm::vec2 kLinkSize{360, 110};
@@ -56,7 +56,7 @@ constexpr glm::vec2 kNameSize{490, 110};
 constexpr glm::vec2 kSendAt{150, -455};
 constexpr glm::vec2 kClearAt{380, -455};
 constexpr glm::vec2 kPillSize{210, 110};
-constexpr int kCommentLimit = 280;
+constexpr int kCommentLimit = 400;
 constexpr int kNameLimit = 16;
 constexpr float kFieldText = 40;
 constexpr float kInset = 24;
