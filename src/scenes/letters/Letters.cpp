@@ -71,13 +71,13 @@ void BuildLetters(World& world, Object& houseMenu) {
   UiRect& rect = *wood.Get<UiRect>();
   rect.anchorMin = rect.anchorMax = {0.5f, 0};
   BookEntry(world, shelf, houseMenu, "letter-book", "Buttons/letter", "b-letters", kBookXs[0], book);
-  BookEntry(world, shelf, houseMenu, "animal-notes", "Buttons/book", "b-animals", kBookXs[1], notes);
+  BookEntry(world, shelf, houseMenu, "animal-notes", "Buttons/notes", "b-animals", kBookXs[1], notes);
   BookEntry(world, shelf, houseMenu, "plant-book", "Buttons/book", "b-plantbook", kBookXs[2], plants);
   panel::Hides(widgets::Button(world, wood, "shelf-close", "Buttons/close", kCloseAt, kCloseSize), shelf);
 
   if (Object* plank = houseMenu.FindChild("plank")) {
     UiButton& open =
-        widgets::Button(world, *plank, "books", "Buttons/book", kShelfButtonAt, glm::vec2(kShelfButtonSide));
+        widgets::Button(world, *plank, "books", "Buttons/shelf", kShelfButtonAt, glm::vec2(kShelfButtonSide));
     panel::Label(world, *plank, "b-books", kShelfLabelAt, kLabelSize, kLabelFont, panel::kCream);
     OnClick(open, [shown = Ref<Object>(&shelf)] {
       if (shown) shown->SetActive(true);
