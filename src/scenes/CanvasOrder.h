@@ -7,7 +7,8 @@ namespace knoll {
 namespace canvas_order {
 inline constexpr int kGarden = 10;   // the hill's own controls and the seed panel
 inline constexpr int kPanels = 50;   // the house menu, settings, quit question, announcement bubble
-inline constexpr int kLetters = 52;  // a letter on its paper, the books, over the house menu
+inline constexpr int kShop = 52;     // the merchant's words, his panels and his lottery box
+inline constexpr int kLetters = 53;  // a letter on its paper, the books, over the house menu
 inline constexpr int kCards = 55;    // the new cards and the hour panel, over the announcement bubble
 inline constexpr int kRest = 85;     // the rest cover, under the toast that pays for the rest
 inline constexpr int kToast = 90;    // a short message over any open panel
