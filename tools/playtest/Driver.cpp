@@ -125,6 +125,7 @@ Driver::Driver(DriverOptions options)
     serverOptions.dataDir = options_.launch.dataDir / "server";
     serverOptions.port = 0;
     serverOptions.accessKey = platform::Settings::FromEnvironment().accessKey;
+    serverOptions.savePassword = platform::Settings::FromEnvironment().savePassword;
     serverOptions.now = [this] {
       const platform::DateTime utc = clock_->UtcNow().AddSeconds(-skew_);
       return std::chrono::system_clock::time_point(utc.TimePoint().time_since_epoch());
