@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "garden/FlowerRules.h"
 #include "platform/store/Random.h"
 
 namespace knoll {
@@ -56,6 +57,16 @@ TreeInfo::TreeInfo(Tree tree, platform::DateTime birth, glm::vec3 position, int 
   const float r = random.Real(1.0f, 1.2f);
   Scale = {r, r, 1};
   LeftDay = random.Integer(8, 13);
+}
+
+SunflowerInfo::SunflowerInfo(platform::DateTime birth, glm::vec3 position, int value,
+                             const FlowerSowing& sowing, platform::Random& random)
+    : Birthday(birth), Pos(position), LayerValue(value) {
+  Flower = FlowerKind(birth, sowing, value, position.y, random);
+  const float h = random.Real(kFlowerLeastHeight, kFlowerMostHeight);
+  Scale = {random.Integer(0, 2) == 0 ? h : -h, h};
+  LeftDay = random.Integer(kFlowerLeastDays, kFlowerDaysEnd);
+  Color = FlowerColour(birth.Day(), sowing.rainbowMorning, sowing.rainbowAfternoon);
 }
 
 ChampignonInfo::ChampignonInfo(int mushroom, glm::vec3 position, int layervalue, platform::Random& random)
@@ -128,19 +139,6 @@ void from_json(const Json& json, ChampignonInfo& info) {
   info.Scale = ReadVector<2>(record, "Scale");
   info.Pos = ReadVector<3>(record, "Pos");
   info.LayerValue = ReadWhole(record, "LayerValue", kUnreadable);
-}
-
-Json TreeListJson(const TreeList& list) {
-  Json json = Json::array();
-  for (const auto& record : list) json.push_back(*record);
-  return json;
-}
-
-TreeList ReadTreeList(const Json& json) {
-  TreeList list;
-  if (!json.is_array()) return list;
-  for (const Json& element : json) list.push_back(std::make_shared<TreeInfo>(element.get<TreeInfo>()));
-  return list;
 }
 
 }  // namespace knoll

@@ -15,6 +15,8 @@ namespace platform {
 class Random;
 }
 
+struct FlowerSowing;
+
 /// A planted tree: everything needed to put it back where it was. Age and days left follow from
 /// `Birthday` and `LeftDay` alone, so lengthening a life only adds to `LeftDay`.
 struct TreeInfo {
@@ -39,6 +41,12 @@ struct SunflowerInfo {
   int LayerValue = 0;
   double LeftDay = 0;
   int Color = 0;
+
+  SunflowerInfo() = default;
+  /// A new flower: its kind and colour from the clock of `birth`, the calendar and the day's weather, drawn
+  /// 1 to 1.5 times its size (mirrored or not), living 6 to 9 whole days.
+  SunflowerInfo(platform::DateTime birth, glm::vec3 position, int value, const FlowerSowing& sowing,
+                platform::Random& random);
 };
 
 /// A mushroom. The zero `Birthday` means sown but not yet born; it is born once.
@@ -57,6 +65,8 @@ struct ChampignonInfo {
 
 /// The lists share their records with the live plants, so that a change through a plant reaches the list.
 using TreeList = std::vector<std::shared_ptr<TreeInfo>>;
+using FlowerList = std::vector<std::shared_ptr<SunflowerInfo>>;
+using ChampignonList = std::vector<std::shared_ptr<ChampignonInfo>>;
 
 void to_json(platform::Json& json, const TreeInfo& info);
 void to_json(platform::Json& json, const SunflowerInfo& info);
@@ -68,8 +78,28 @@ void from_json(const platform::Json& json, TreeInfo& info);
 void from_json(const platform::Json& json, SunflowerInfo& info);
 void from_json(const platform::Json& json, ChampignonInfo& info);
 
-platform::Json TreeListJson(const TreeList& list);
+/// A list of records as it is saved: one element a record, in list order.
+template <class Info>
+platform::Json RecordListJson(const std::vector<std::shared_ptr<Info>>& list) {
+  platform::Json json = platform::Json::array();
+  for (const auto& record : list) json.push_back(*record);
+  return json;
+}
+
 /// The records of a saved list; anything but an array is an empty list.
-TreeList ReadTreeList(const platform::Json& json);
+template <class Info>
+std::vector<std::shared_ptr<Info>> ReadRecordList(const platform::Json& json) {
+  std::vector<std::shared_ptr<Info>> list;
+  if (!json.is_array()) return list;
+  for (const platform::Json& element : json) list.push_back(std::make_shared<Info>(element.get<Info>()));
+  return list;
+}
+
+inline platform::Json TreeListJson(const TreeList& list) {
+  return RecordListJson(list);
+}
+inline TreeList ReadTreeList(const platform::Json& json) {
+  return ReadRecordList<TreeInfo>(json);
+}
 
 }  // namespace knoll

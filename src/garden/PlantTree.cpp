@@ -7,10 +7,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
 #include "garden/SeedMaster.h"
 #include "garden/SeedPanel.h"
+#include "garden/SunFlower_Consume.h"
+#include "garden/StarText.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
@@ -133,8 +136,8 @@ void PlantTree::PlantATree() {
   plant = true;
   const glm::vec3 p = object().Position() - glm::vec3(0, kTreeBelowPlanter, 0);
   if (species == Tree::sunFlower) {
-    // Sunflowers are sown by the flower sower, which this hill does not have yet.
-    platform::Log("这里还不能种向日葵");
+    if (SunFlower_Consume* sower = SunflowerStatics().sower.get()) sower->PlantS(p.x, p.y, p.z, ground.layer);
+    PlanterStatics().waterFlower = ground.inWater;
   } else {
     me = std::make_shared<TreeInfo>(species, Platform().clock->LocalNow(), p, ground.layer,
                                     *Platform().random);
@@ -146,8 +149,11 @@ void PlantTree::PlantATree() {
     trees.all_my_trees.push_back(me);
     ++trees.sameTrees[species];
     SaveAllMyTrees();
-    if (species == Tree::starTree) trees.alreadyHave_starTree = true;
     if (species == Tree::moonTree) trees.alreadyHave_moonTree = true;
+    if (species == Tree::starTree) {
+      trees.alreadyHave_starTree = true;
+      if (StarText* wish = Statics<StarTextState>().instance.get()) wish->PlantANewStarTree();
+    }
     UseSeed();
   }
   // The light goes on by itself once the planter is put away.

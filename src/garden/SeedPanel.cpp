@@ -7,9 +7,12 @@
 #include "engine/World.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/FlowerMasterState.h"
+#include "garden/FlowerRules.h"
 #include "garden/GardenState.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/PlantTree.h"
+#include "garden/Sunflower.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -19,6 +22,8 @@
 #include "shell/ReadMenuCsv.h"
 #include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
+#include "sky/WeatherMaster.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
@@ -152,7 +157,7 @@ void SeedPanel::TreeInfoText(const std::string& text) {
 }
 
 void SeedPanel::ClearTreeInfo() {
-  if (TreeSelfStatics().currentClickTree) return;
+  if (TreeSelfStatics().currentClickTree || SunflowerStatics().currentClickFlower) return;
   Show(treeInfos, false);
   if (treeInfoText) treeInfoText->SetText("");
 }
@@ -161,6 +166,7 @@ void SeedPanel::AllowLongerLife() {
   Show(longerPanel, true);
 }
 void SeedPanel::CloseLongerLife() {
+  if (SunflowerStatics().currentClickFlower) return;
   Show(longerPanel, false);
 }
 
@@ -175,7 +181,8 @@ void SeedPanel::LongerHowManyDays(int days, const std::string& shown) {
 void SeedPanel::LongerLifeByDays() {
   SeedPanelState& state = SeedPanelStatics();
   TreeSelf* tree = TreeSelfStatics().currentClickTree.get();
-  if (state.prolongDays == 0 || !tree) return;
+  Sunflower* flower = SunflowerStatics().currentClickFlower.get();
+  if (state.prolongDays == 0 || (!tree && !flower)) return;
   platform::Random& random = *Platform().random;
   if (keepBirdsong) state.prolongDays = kSongDays;
   TreeMasterState& trees = TreeStatics();
@@ -201,7 +208,9 @@ void SeedPanel::LongerLifeByDays() {
                                        state.prolongDays, ReadMenuCsv::GetContent("t-day")));
     } else {
       if (master) master->RemoveObject(used);
-      Tip_Disposable::Show(fmt::format("+{}", state.prolongDays));
+      // A flower's days count six-fold.
+      const double shown = tree ? state.prolongDays : kFlowerDaysPerDay * state.prolongDays;
+      Tip_Disposable::Show(fmt::format("+{}", shown));
     }
     if (keepBirdsong) return;
     objects.beUsedObject = Objects::none;
@@ -216,7 +225,8 @@ void SeedPanel::LongerLifeByDays() {
 void SeedPanel::Longerlife(int days) {
   SeedPanelState& state = SeedPanelStatics();
   TreeSelf* tree = TreeSelfStatics().currentClickTree.get();
-  if (!tree) return;
+  Sunflower* flower = SunflowerStatics().currentClickFlower.get();
+  if (!tree && !flower) return;
   platform::Log(fmt::format("续缘天数：{}", days));
   if (!keepBirdsong) {
     state.longerLifeTime = false;
@@ -225,8 +235,12 @@ void SeedPanel::Longerlife(int days) {
     Show(longerPanel, false);
     Show(b_Cancel_LongerLife, false);
   }
-  tree->LongerMyLife(days);
-  Show(SuccessLongerTipPanel, true);
+  if (tree) {
+    tree->LongerMyLife(days);
+    Show(SuccessLongerTipPanel, true);
+  } else {
+    flower->LongerMyLife(days);
+  }
   platform::PreferenceStore& prefs = *Platform().prefs;
   prefs.SetString("haveplantorlongertree", BasicMethod::DateToString(EntreStatics().lastRealTime));
   prefs.SetString("longertree", "knew");
@@ -242,6 +256,28 @@ void SeedPanel::Cancel() {
   keepBirdsong = false;
 }
 
+void SeedPanel::UseLightToSunny() {
+  const Objects used = ObjectStatics().beUsedObject;
+  if (used != Objects::SunLight && used != Objects::StarLight) return;
+  if (ObjectsMaster* master = TheObjectsMaster()) master->RemoveObject(used);
+  if (WeatherMaster* weather = WeatherStatics().instance.get()) weather->GoToSunny();
+  LeaveLightChoice();
+}
+
+void SeedPanel::UseEclair() {
+  if (ObjectStatics().beUsedObject != Objects::EclairLight) return;
+  if (ObjectsMaster* master = TheObjectsMaster()) master->RemoveObject(Objects::EclairLight);
+  LeaveLightChoice();
+}
+
+void SeedPanel::LeaveLightChoice() {
+  SeedPanelStatics().longerLifeTime = false;
+  Show(sow, false);
+  Show(longerPanel, false);
+  Show(b_Cancel_LongerLife, false);
+  Cancel();
+}
+
 bool SeedPanel::TooSoon(double window) const {
   return world().Time().game - lastcachetime_ < window;
 }
@@ -254,9 +290,15 @@ void SeedPanel::EmptyHideStack() {
 
 void SeedPanel::CacheSelectedTreeColliders() {
   TreeSelf* tree = TreeSelfStatics().latestClickTree.get();
-  if (TooSoon(kHideOneWindow) || !tree) return;
-  tree->TransParentMe();
-  cachedTrees_.push_back(tree);
+  Sunflower* flower = SunflowerStatics().currentClickFlower.get();
+  if (TooSoon(kHideOneWindow) || (!tree && !flower)) return;
+  if (flower) {
+    flower->TransParentMe();
+    cachedTrees_.push_back({nullptr, flower});
+  } else {
+    tree->TransParentMe();
+    cachedTrees_.push_back({tree, nullptr});
+  }
   NoteCacheTime();
 }
 
@@ -279,12 +321,16 @@ void SeedPanel::Cache2DaysLeaving() {
 }
 
 void SeedPanel::ReshowCachedTree() {
-  // Trees that left meanwhile are skipped.
+  // Plants that left meanwhile are skipped.
   while (!cachedTrees_.empty()) {
-    Ref<TreeSelf> last = cachedTrees_.back();
+    const Hidden last = cachedTrees_.back();
     cachedTrees_.pop_back();
-    if (last) {
-      last->ReshowMe();
+    if (last.tree) {
+      last.tree->ReshowMe();
+      return;
+    }
+    if (last.flower) {
+      last.flower->ReshowMe();
       return;
     }
   }

@@ -14,6 +14,7 @@
 namespace knoll {
 
 class PlantTree;
+class Sunflower;
 class TreeSelf;
 class UiText;
 
@@ -73,6 +74,10 @@ class SeedPanel : public Component {
   void LongerLifeByDays();
   void Longerlife(int days);
   void Cancel();
+  /// A sun or star light used on the sky: spends it and clears the weather.
+  void UseLightToSunny();
+  /// A lightning light used on the sky: spends it.
+  void UseEclair();
 
   void CacheSelectedTreeColliders();
   void CacheAllTreeCollider();
@@ -85,6 +90,8 @@ class SeedPanel : public Component {
   void Deactivated() override;
 
  private:
+  /// Leaves the lengthening modes after a light was used on the sky.
+  void LeaveLightChoice();
   bool TooSoon(double window) const;
   void NoteCacheTime();
   void EmptyHideStack();
@@ -92,7 +99,12 @@ class SeedPanel : public Component {
   glm::vec2 seedPanel_originPos_{0, 0};
   std::optional<double> sheshenage_;
   double lastcachetime_ = -1e9;
-  std::vector<Ref<TreeSelf>> cachedTrees_;
+  /// The hide stack: each entry a tree or a flower.
+  struct Hidden {
+    Ref<TreeSelf> tree;
+    Ref<Sunflower> flower;
+  };
+  std::vector<Hidden> cachedTrees_;
 };
 
 }  // namespace knoll

@@ -1,4 +1,4 @@
-// The sky behind the hill: the day's gradient, the night veils, the stars, the glow of sunrise and sunset
+// The sky behind the hill: the day's gradient, the night veils, the glow of sunrise and sunset
 // and the clouds, each a layer of its own so that the game can fade, tint and move it.
 #include <cmath>
 
@@ -90,29 +90,6 @@ void BakeSky(Bake& bake) {
     Canvas canvas(SkyFrame(16));
     Gradient(canvas, {{21.6, "1a2448", 0.5}, {-11.6, "1a2448", 0.5}});
     bake.Write("Sky/night2", canvas, 0, 0);
-  }
-  // Stars above the land, each a soft dot, a few with a cross of light.
-  {
-    Canvas canvas({kLeft, 1.25, kWidth, kTop - 1.25, 64});
-    cairo_t* cr = canvas.cr();
-    Rng rng(61);
-    for (int i = 0; i < 700; ++i) {
-      double x = rng.Uniform(kLeft, kLeft + kWidth), y = 1.25 + std::pow(rng.Unit(), 0.7) * (kTop - 1.25);
-      double r = rng.Chance(0.08) ? rng.Uniform(0.04, 0.06) : rng.Uniform(0.012, 0.028);
-      Colour c = Mix(Hex("fff6dc"), rng.Chance(0.3) ? Hex("cfe0ff") : Hex("ffe0b0"), rng.Uniform(0, 0.6));
-      Disc(cr, x, y, r * 2.2, c, 0.12);
-      Disc(cr, x, y, r, c, rng.Uniform(0.6, 1));
-      if (r > 0.04) {
-        cairo_set_line_width(cr, canvas.Pixel() * 1.2);
-        SetColour(cr, c, 0.6);
-        cairo_move_to(cr, x - r * 3, y);
-        cairo_line_to(cr, x + r * 3, y);
-        cairo_move_to(cr, x, y - r * 3);
-        cairo_line_to(cr, x, y + r * 3);
-        cairo_stroke(cr);
-      }
-    }
-    bake.Write("Sky/stars", canvas, 0, 0);
   }
   // The glow of sunrise and sunset: a warm band along the ridges that fades upward.
   {

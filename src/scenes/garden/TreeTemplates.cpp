@@ -38,8 +38,45 @@ SpriteRenderer& Drawn(World& world, Object& object, const std::string& path, int
   return sprite;
 }
 
-/// The children every tree expects: its root point with the shadow and the revered-tree marker, and its
-/// outline.
+Object& BuildSeedling(World& world) {
+  Object& tree = world.Create("seedling");
+  const Sprite seed = Picture(world, "Garden/seed");
+  tree.Add<SpriteRenderer>(seed);
+  auto& self = tree.Add<TreeSelf>();
+  self.seed = seed;
+  self.bud = Picture(world, "Garden/bud");
+  self.littleTree = Picture(world, "Garden/littletree");
+  tree.Add<BoxCollider>(kSeedlingTapSize).SetOffset({0, kSeedlingTapSize.y / 2});
+  TreeParts(world, tree, self.littleTree, self.littleTree.SizeInUnits().y);
+  return tree;
+}
+
+Object& BuildSeedLight(World& world) {
+  Object& light = world.Create("seedLight");
+  light.SetLocalScale({kSeedLightScale, kSeedLightScale, 1});
+  Drawn(world, light, "Garden/seedLight", kSeedLightOrder);
+  light.Add<SeedLight>();
+  return light;
+}
+
+}  // namespace
+
+Object& BuildGrownTree(World& world, Tree species) {
+  const std::string name(TreeName(species));
+  Object& tree = world.Create(name);
+  const Sprite look = Picture(world, "Trees/" + name);
+  tree.Add<SpriteRenderer>(look);
+  auto& self = tree.Add<TreeSelf>();
+  self.musicPop = kSongPopTemplate;
+  self.fruitHeartPop = kHeartPopTemplate;
+  const glm::vec2 size = look.SizeInUnits();
+  tree.Add<BoxCollider>(glm::vec2(size.x * kTapWidthShare, size.y)).SetOffset({0, size.y / 2});
+  TreeParts(world, tree, look, size.y);
+  DressTreeForSeason(world, tree, species);
+  return tree;
+}
+
+
 void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   Object& root = world.Create("rootPosition", &tree);
   Object& shadow = world.Create("Shadow", &root);
@@ -63,41 +100,6 @@ void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   glow.sortingOrder = -1;
   outline.SetActive(false);
 }
-
-Object& BuildSeedling(World& world) {
-  Object& tree = world.Create("seedling");
-  const Sprite seed = Picture(world, "Garden/seed");
-  tree.Add<SpriteRenderer>(seed);
-  auto& self = tree.Add<TreeSelf>();
-  self.seed = seed;
-  self.bud = Picture(world, "Garden/bud");
-  self.littleTree = Picture(world, "Garden/littletree");
-  tree.Add<BoxCollider>(kSeedlingTapSize).SetOffset({0, kSeedlingTapSize.y / 2});
-  TreeParts(world, tree, self.littleTree, self.littleTree.SizeInUnits().y);
-  return tree;
-}
-
-Object& BuildGrownTree(World& world, Tree species) {
-  const std::string name(TreeName(species));
-  Object& tree = world.Create(name);
-  const Sprite look = Picture(world, "Trees/" + name);
-  tree.Add<SpriteRenderer>(look);
-  tree.Add<TreeSelf>();
-  const glm::vec2 size = look.SizeInUnits();
-  tree.Add<BoxCollider>(glm::vec2(size.x * kTapWidthShare, size.y)).SetOffset({0, size.y / 2});
-  TreeParts(world, tree, look, size.y);
-  return tree;
-}
-
-Object& BuildSeedLight(World& world) {
-  Object& light = world.Create("seedLight");
-  light.SetLocalScale({kSeedLightScale, kSeedLightScale, 1});
-  Drawn(world, light, "Garden/seedLight", kSeedLightOrder);
-  light.Add<SeedLight>();
-  return light;
-}
-
-}  // namespace
 
 void RegisterTreeTemplates(World& world) {
   RegisterTemplate(world, kSeedlingTemplate, BuildSeedling);

@@ -21,6 +21,8 @@ Object& BuildHouseMenu(World& world, Object& canvas) {
   UiRect& rect = *plank.Get<UiRect>();
   rect.anchorMin = rect.anchorMax = {0.5f, 0};
 
+  widgets::Button(world, plank, "deck", "Buttons/cards", {0, 35}, glm::vec2(kButtonSide));
+  panel::Label(world, plank, "b-deck", {0, -120}, {300, 80}, 46, panel::kCream);
   widgets::Button(world, plank, "settings", "Buttons/settings", {kSettingsX, 35}, glm::vec2(kButtonSide));
   panel::Label(world, plank, "b-settings", {kSettingsX, -120}, {300, 80}, 46, panel::kCream);
   panel::Hides(
