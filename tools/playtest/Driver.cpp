@@ -84,6 +84,25 @@ double ResidentMegabytes() {
 
 constexpr double kRepliesWaitSeconds = 10;  // of real time, for a request on loopback
 
+/// Whether a saved value holds what a script asks for: every member it names, with the same value, in a
+/// list of the same length. Members it does not name may be anything, such as a drawn size.
+bool Resembles(const Json& got, const Json& want) {
+  if (want.is_object()) {
+    if (!got.is_object()) return false;
+    for (const auto& [key, value] : want.items())
+      if (!got.contains(key) || !Resembles(got[key], value)) return false;
+    return true;
+  }
+  if (want.is_array()) {
+    if (!got.is_array() || got.size() != want.size()) return false;
+    for (std::size_t i = 0; i < want.size(); ++i)
+      if (!Resembles(got[i], want[i])) return false;
+    return true;
+  }
+  if (want.is_number() && got.is_number()) return want.get<double>() == got.get<double>();
+  return got == want;
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options)
@@ -109,6 +128,16 @@ Driver::Driver(DriverOptions options)
 Driver::~Driver() {
   if (Running()) End(false);
   if (server_) server_->Stop();
+}
+
+Json Driver::Player(const std::string& name) {
+  // Every player's hill lies beside the first one's, on the same server.
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+    return Failure("a player's name is lower-case letters, digits and '-'");
+  if (firstDataDir_.empty()) firstDataDir_ = options_.launch.dataDir;
+  options_.launch.dataDir = name == "first" ? firstDataDir_ : firstDataDir_ / "players" / name;
+  std::filesystem::create_directories(options_.launch.dataDir);
+  return Ok();
 }
 
 Json Driver::Launch() {
@@ -391,7 +420,8 @@ Json Driver::Run(const Command& command) {
   try {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
-                           name != "monkey" && name != "expect-saved" && name != "spoil";
+                           name != "monkey" && name != "expect-saved" && name != "spoil" &&
+                           name != "expect-holds" && name != "player";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -470,6 +500,10 @@ Json Driver::Run(const Command& command) {
     } else if (name == "tilt") {
       devices_->input->InjectTilt(platform::Tilt{float(Number(args[0])), float(Number(args[1]))});
       Frame();
+    } else if (name == "weather") {
+      // Today's weather as the sky publishes it: 0 sun, 1 cloud, 2 rain, 3 and 4 the rainbows.
+      application_->world().Statics<WeatherMasterState>().today_weather =
+          static_cast<Weather>(static_cast<int>(Number(args[0])));
     } else if (name == "look") {
       result = Look();
     } else if (name == "count") {
@@ -506,6 +540,11 @@ Json Driver::Run(const Command& command) {
       if (!want) return Failure("the value is not JSON");
       const Json got = Get(args[0], args[1])["value"];
       if (got != *want) result = Failure("saved " + got.dump() + ", not " + want->dump());
+    } else if (name == "expect-holds") {
+      const auto want = platform::ParseJson(args[2]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Get(args[0], args[1])["value"];
+      if (!Resembles(got, *want)) result = Failure("saved " + got.dump() + ", not like " + want->dump());
     } else if (name == "server") {
       result = Server(command);
     } else if (name == "monkey") {
@@ -519,6 +558,9 @@ Json Driver::Run(const Command& command) {
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
+    } else if (name == "player") {
+      if (Running()) return Failure("another player takes over a game that is not running");
+      result = Player(args[0]);
     }
   } catch (const std::exception& e) {
     return Failure(e.what());
