@@ -85,7 +85,8 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
   versionText.align = TextAlign::Center;
   version.Add<VersionNum>();
 
-  UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {0, -580}, {420, 100});
+  panel::TextButton(world, paper, "account", "b-account", {-230, -580}, {420, 100});
+  UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {230, -580}, {420, 100});
   privacy.object().Add<JumpToUri>().id = "privacy";
   privacy.object().Add<PrivacyPolicyButton>();
 
