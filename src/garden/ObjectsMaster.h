@@ -43,7 +43,7 @@ class ObjectsMaster : public Component {
   void AddObject_Nolimit(Objects kind, int n);
   void RemoveSomeObject(Objects kind, int n);
   void RemoveObject(Objects kind);
-  void SaveObject();
+  static void SaveObject();
   void PlayFrog();
 
   void Started() override;

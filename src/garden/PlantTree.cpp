@@ -12,6 +12,7 @@
 #include "garden/GardenTemplates.h"
 #include "garden/SeedMaster.h"
 #include "garden/SeedPanel.h"
+#include "garden/StarText.h"
 #include "garden/SunFlower_Consume.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
@@ -148,8 +149,11 @@ void PlantTree::PlantATree() {
     trees.all_my_trees.push_back(me);
     ++trees.sameTrees[species];
     SaveAllMyTrees();
-    if (species == Tree::starTree) trees.alreadyHave_starTree = true;
     if (species == Tree::moonTree) trees.alreadyHave_moonTree = true;
+    if (species == Tree::starTree) {
+      trees.alreadyHave_starTree = true;
+      if (StarText* wish = Statics<StarTextState>().instance.get()) wish->PlantANewStarTree();
+    }
     UseSeed();
   }
   // The light goes on by itself once the planter is put away.

@@ -22,6 +22,8 @@
 #include "shell/ReadMenuCsv.h"
 #include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
+#include "sky/WeatherMaster.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
@@ -252,6 +254,28 @@ void SeedPanel::Cancel() {
   state.prolongDays = 0;
   state.longerLifeTime = false;
   keepBirdsong = false;
+}
+
+void SeedPanel::UseLightToSunny() {
+  const Objects used = ObjectStatics().beUsedObject;
+  if (used != Objects::SunLight && used != Objects::StarLight) return;
+  if (ObjectsMaster* master = TheObjectsMaster()) master->RemoveObject(used);
+  if (WeatherMaster* weather = WeatherStatics().instance.get()) weather->GoToSunny();
+  LeaveLightChoice();
+}
+
+void SeedPanel::UseEclair() {
+  if (ObjectStatics().beUsedObject != Objects::EclairLight) return;
+  if (ObjectsMaster* master = TheObjectsMaster()) master->RemoveObject(Objects::EclairLight);
+  LeaveLightChoice();
+}
+
+void SeedPanel::LeaveLightChoice() {
+  SeedPanelStatics().longerLifeTime = false;
+  Show(sow, false);
+  Show(longerPanel, false);
+  Show(b_Cancel_LongerLife, false);
+  Cancel();
 }
 
 bool SeedPanel::TooSoon(double window) const {

@@ -74,6 +74,10 @@ class SeedPanel : public Component {
   void LongerLifeByDays();
   void Longerlife(int days);
   void Cancel();
+  /// A sun or star light used on the sky: spends it and clears the weather.
+  void UseLightToSunny();
+  /// A lightning light used on the sky: spends it.
+  void UseEclair();
 
   void CacheSelectedTreeColliders();
   void CacheAllTreeCollider();
@@ -86,6 +90,8 @@ class SeedPanel : public Component {
   void Deactivated() override;
 
  private:
+  /// Leaves the lengthening modes after a light was used on the sky.
+  void LeaveLightChoice();
   bool TooSoon(double window) const;
   void NoteCacheTime();
   void EmptyHideStack();

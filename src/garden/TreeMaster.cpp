@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
+#include "garden/Starbell.h"
 #include "garden/TreeRules.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
@@ -89,6 +90,7 @@ Routine TreeMaster::PlaceTrees() {
     if (record->Species == Tree::moonTree) trees.alreadyHave_moonTree = true;
     if (++placed % kPlacedPerFrame == 0) co_await NextFrame();
   }
+  HangStarBells();
   co_await GameSeconds(kSettleWait);
   co_await NextFrame();
   ZoomToTrees();
@@ -104,6 +106,13 @@ void TreeMaster::CountPlaced(const TreeInfo& record) {
       if (kept.get() == &record) trees.oldestTree = kept;
   }
   if (ageDays > kBigTreeDays) ++trees.bigTree;
+}
+
+void TreeMaster::HangStarBells() {
+  const TreeMasterState& trees = TreeStatics();
+  if (!trees.alreadyHave_starTree || !trees.oldestTree) return;
+  const int bells = StarBellCount(EntreStatics().lastRealTime.DaysSince(trees.oldestTree->Birthday));
+  if (Starbell* hanger = object().Get<Starbell>(); hanger && bells > 0) hanger->CreatBells(bells);
 }
 
 void TreeMaster::ZoomToTrees() {

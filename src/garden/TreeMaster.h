@@ -22,6 +22,8 @@ class TreeMaster : public Component {
  private:
   Routine PlaceTrees();
   void CountPlaced(const struct TreeInfo& record);
+  /// One star bell for every full 182 days of the revered tree's age, when a star tree stands.
+  void HangStarBells();
   /// The trees are placed: the scenery may move, and the view comes a little closer.
   void ZoomToTrees();
 };

@@ -11,8 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
+#include "garden/ObjectsMaster.h"
 #include "garden/PlantPlacing.h"
 #include "garden/PlantTree.h"
+#include "garden/PopState.h"
 #include "garden/SeedPanel.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
@@ -36,6 +38,16 @@ constexpr double kSaveLeaveDelay = 8;
 constexpr double kDestroyDelay = 5;
 constexpr double kGrownSwapDelay = 0.1;
 constexpr Color kNightBrown{0.3f, 0.66f, 0.9f, 0.9f};
+// A grown tree offers a song bubble on one of its checks in eight, by day.
+constexpr int kSongChance = 8, kSongDraw = 2;
+constexpr int kMostSongBubbles = 50;
+constexpr double kSongGap = 0.6;
+constexpr int kRefusedSongs = 2;
+// A fruiting tree rests 200 s after it starts and after each heart, and tries again every 10 to 199 s.
+constexpr double kHeartRest = 200;
+constexpr int kHeartWaitLow = 10, kHeartWaitEnd = 200;
+constexpr double kHeartLeastDays = 10;
+constexpr int kHeartDraw = 2;
 
 bool SameColour(const Color& a, const Color& b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
@@ -187,7 +199,10 @@ void TreeSelf::BeSpecialTree(std::shared_ptr<TreeInfo> record) {
   if (leaving_) return;
   TreeFly();
   fruit = ReadTreeCsv::FruitTime(TreeName(me->Species));
-  if (fruit && object().ActiveInHierarchy()) TreeStatics().fruitingTrees.push_back(me->Species);
+  if (fruit && object().ActiveInHierarchy()) {
+    TreeStatics().fruitingTrees.push_back(me->Species);
+    StartRoutine(OfferHearts());
+  }
   if (!TimeOnHillStatics().day) brown = kNightBrown;
 }
 
@@ -209,8 +224,35 @@ void TreeSelf::Step() {
   if (Statics<BlackModeState>().blackMode || world().Time().frame % gap != 0 || leaving_) return;
   if (!growUp) {
     Later("stage", kStageDelay, [this] { BeAlive(); });
-  } else if (!EntreStatics().neighbor) {
-    CheckAge();
+  } else {
+    if (!EntreStatics().neighbor) CheckAge();
+    if (TimeOnHillStatics().day && !musicPop.empty()) MaybeReleaseSong();
+  }
+}
+
+void TreeSelf::MaybeReleaseSong() {
+  if (Platform().random->Integer(0, kSongChance) != kSongDraw) return;
+  SongPopState& song = Statics<SongPopState>();
+  TreeSelfState& shared = TreeSelfStatics();
+  const double now = world().Time().game;
+  if (song.sum <= kMostSongBubbles && now - shared.pop_gap >= kSongGap) {
+    if (Object* bubble = Instantiate(world(), musicPop)) bubble->SetPosition(object().Position());
+    shared.pop_gap = static_cast<float>(now);
+  } else {
+    song.density += kRefusedSongs;
+  }
+}
+
+Routine TreeSelf::OfferHearts() {
+  co_await GameSeconds(kHeartRest);
+  platform::Random& random = *Platform().random;
+  while (fruit) {
+    co_await GameSeconds(random.Integer(kHeartWaitLow, kHeartWaitEnd));
+    if (lastDay < kHeartLeastDays) continue;
+    const int odds = FruitHeartOdds(ageDays, sheshen, ObjectsMaster::GetAmount(Objects::FruitHeart));
+    if (random.Integer(0, odds) != kHeartDraw) continue;
+    if (Object* heart = Instantiate(world(), fruitHeartPop)) heart->SetPosition(object().Position());
+    co_await GameSeconds(kHeartRest);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -46,6 +47,9 @@ class TreeSelf : public Component {
   bool flying_trans = false;
   bool sheshen = false;
   bool fruit = false;
+  /// The song bubble and the heart bubble this tree offers, as template paths; empty for none.
+  std::string musicPop;
+  std::string fruitHeartPop;
   /// Extra pictures hidden together with the tree.
   std::vector<SpriteRenderer*> couldBeCached;
 
@@ -75,6 +79,8 @@ class TreeSelf : public Component {
   void CheckAge();
   void Grow();
   void TreeFly();
+  void MaybeReleaseSong();
+  Routine OfferHearts();
   void Leave();
   void SaveLeave();
   void TwoStepTransparent();

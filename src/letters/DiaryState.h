@@ -8,6 +8,8 @@ namespace knoll {
 struct DiaryState {
   /// The page shared with visitors of the hill, or below 0 for none.
   int shared_index = -1;
+  /// A page is being typed.
+  bool writing = false;
 };
 
 inline DiaryState& DiaryStatics() {

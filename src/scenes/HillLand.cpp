@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/garden/Garden.h"
 
 namespace knoll {
 namespace {
@@ -51,15 +52,23 @@ Object& BuildHillLand(World& world, Season season) {
   Object& rock = Layer(world, root, SortingLayer::Rock);
   Object& cliff = Layer(world, root, SortingLayer::Cliff);
 
-  OnLayer(Piece(world, hill, "hill", "Land/" + folder + "/hill", 0), SortingLayer::Hill);
+  Object& slope = Piece(world, hill, "hill", "Land/" + folder + "/hill", 0);
+  OnLayer(slope, SortingLayer::Hill);
+  TakeSeasonPictures(slope, "Land/{}/hill");
   OnLayer(Piece(world, hill, "house", "Land/house", 5), SortingLayer::Hill);
   Object& windmill = Piece(world, hill, "windmill", "Land/windmill", 4, kWindmill);
   OnLayer(windmill, SortingLayer::Hill);
   OnLayer(Piece(world, windmill, "sails", "Land/windmill_sails", 5, kWindmillHub), SortingLayer::Hill);
-  OnLayer(Piece(world, waterfall, "river", "Land/" + folder + "/river", 0), SortingLayer::WaterFall);
+  Object& river = Piece(world, waterfall, "river", "Land/" + folder + "/river", 0);
+  OnLayer(river, SortingLayer::WaterFall);
+  TakeSeasonPictures(river, "Land/{}/river");
   OnLayer(Piece(world, waterfall, "waterfall", "Land/waterfall", 1), SortingLayer::WaterFall);
-  OnLayer(Piece(world, rock, "rock", "Land/" + folder + "/rock", 0), SortingLayer::Rock);
-  OnLayer(Piece(world, cliff, "cliff", "Land/" + folder + "/cliff", 0), SortingLayer::Cliff);
+  Object& stone = Piece(world, rock, "rock", "Land/" + folder + "/rock", 0);
+  OnLayer(stone, SortingLayer::Rock);
+  TakeSeasonPictures(stone, "Land/{}/rock");
+  Object& crag = Piece(world, cliff, "cliff", "Land/" + folder + "/cliff", 0);
+  OnLayer(crag, SortingLayer::Cliff);
+  TakeSeasonPictures(crag, "Land/{}/cliff");
   return root;
 }
 

@@ -5,10 +5,14 @@
 #include "scenes/HillLand.h"
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
+#include "scenes/letters/Letters.h"
 #include "scenes/panels/HillPanels.h"
+#include "scenes/panels/RestMode.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
+#include "scenes/sky/HillWeather.h"
+#include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -29,11 +33,17 @@ void BuildHillScene(World& world) {
   Object& land = BuildHillLand(world, WhatSeason(EntreStatics().lastRealTime));
   BuildSky(world);
   BuildScenery(world, land);
+  BuildWeather(world, land);
   Object& houseMenu = BuildHillPanels(world);
   if (Object* house = land.FindChild("Hill/house/houseMiddle"))
     BuildCamera(world, cameraObject, *house, &houseMenu);
   BuildGarden(world);
   BuildCollection(world);
+  BuildRestMode(world);
+  BuildSkySign(world);
+  BuildWildlife(world);
+  BuildStarBook(world, houseMenu);
+  BuildLetters(world, houseMenu);
 }
 
 }  // namespace knoll

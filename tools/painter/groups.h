@@ -22,6 +22,8 @@ void BakeObjects(Bake& bake);
 /// The house, its door at the origin; with red paper and lanterns for the new year.
 void PaintHouse(const Canvas& canvas, bool festival);
 void BakeSky(Bake& bake);
+/// The star field and the notebook's constellations, from the table of real stars.
+void BakeStars(Bake& bake, const std::filesystem::path& table);
 void BakePanels(Bake& bake, const std::vector<Species>& species);
 /// The nine cards of one species.
 void BakeCards(Bake& bake, const Species& s);

@@ -7,7 +7,8 @@
 //   knoll-painter flowers OUT ROWS                      fourteen flowers with their blossoms, eight mushrooms
 //   knoll-painter starmoon OUT ROWS                     star tree, star bell, moon tree, moon phases
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
-//   knoll-painter sky OUT ROWS                          sky, night, stars, glow and fire clouds
+//   knoll-painter sky OUT ROWS                          sky, night, glow and clouds
+//   knoll-painter stars TABLE OUT ROWS                  the star field and the notebook's constellations
 //   knoll-painter panels TRAITS LOOKS OUT ROWS          panels, title, guide, seed packets, the game's icon
 //   knoll-painter questions TRAITS LOOKS QA OUT ROWS    the answer pictures of the card questions
 //   knoll-painter birds TABLE OUT ROWS                  the daily missions' birds, from their table
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
         {"flowers", {0, [](Bake& b, const auto&) { BakeFlowers(b); }}},
         {"starmoon", {0, [](Bake& b, const auto&) { BakeStarAndMoon(b); }}},
         {"land", {0, [](Bake& b, const auto&) { BakeLand(b); }}},
-        {"sky", {0, [](Bake& b, const auto&) { BakeSky(b); }}}};
+        {"sky", {0, [](Bake& b, const auto&) { BakeSky(b); }}},
+        {"stars", {1, [](Bake& b, const auto& src) { BakeStars(b, src[0]); }}}};
     auto found = groups.find(group);
     if (found == groups.end() || args.size() != found->second.first + 3) return Usage();
     std::vector<std::string> sources(args.begin() + 1, args.end() - 2);

@@ -192,18 +192,23 @@ void BakeObjects(Bake& bake) {
     bake.Write("Objects/StarNote", canvas, 0, 0);
   }
   // The bubbles that rise from a tree: one holds a song, the other a heart.
-  for (int k = 0; k < 2; ++k) {
+  // A second song bubble carries two notes.
+  const char* paths[] = {"Bubbles/song", "Bubbles/song2", "Bubbles/heart"};
+  for (int k = 0; k < 3; ++k) {
     Canvas canvas({-0.3, -0.3, 0.6, 0.6, 128});
     Bubble(canvas, 0.26);
     cairo_t* cr = canvas.cr();
     if (k == 0) {
       Note(canvas, -0.03, 0.0, 0.13, Hex("5a7aa0"));
+    } else if (k == 1) {
+      Note(canvas, -0.08, -0.02, 0.1, Hex("6a8a5a"));
+      Note(canvas, 0.07, 0.04, 0.09, Hex("a06a7a"));
     } else {
       Heart(cr, 0, -0.01, 0.11);
       SetColour(cr, Hex("e0564a"));
       cairo_fill(cr);
     }
-    bake.Write(k == 0 ? "Bubbles/song" : "Bubbles/heart", canvas, 0, 0);
+    bake.Write(paths[k], canvas, 0, 0);
   }
 }
 

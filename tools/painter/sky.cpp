@@ -1,4 +1,4 @@
-// The sky behind the hill: the day's gradient, the night veils, the stars, the glow of sunrise and sunset
+// The sky behind the hill: the day's gradient, the night veils, the glow of sunrise and sunset
 // and the clouds, each a layer of its own so that the game can fade, tint and move it.
 #include <cmath>
 
@@ -91,29 +91,6 @@ void BakeSky(Bake& bake) {
     Gradient(canvas, {{21.6, "1a2448", 0.5}, {-11.6, "1a2448", 0.5}});
     bake.Write("Sky/night2", canvas, 0, 0);
   }
-  // Stars above the land, each a soft dot, a few with a cross of light.
-  {
-    Canvas canvas({kLeft, 1.25, kWidth, kTop - 1.25, 64});
-    cairo_t* cr = canvas.cr();
-    Rng rng(61);
-    for (int i = 0; i < 700; ++i) {
-      double x = rng.Uniform(kLeft, kLeft + kWidth), y = 1.25 + std::pow(rng.Unit(), 0.7) * (kTop - 1.25);
-      double r = rng.Chance(0.08) ? rng.Uniform(0.04, 0.06) : rng.Uniform(0.012, 0.028);
-      Colour c = Mix(Hex("fff6dc"), rng.Chance(0.3) ? Hex("cfe0ff") : Hex("ffe0b0"), rng.Uniform(0, 0.6));
-      Disc(cr, x, y, r * 2.2, c, 0.12);
-      Disc(cr, x, y, r, c, rng.Uniform(0.6, 1));
-      if (r > 0.04) {
-        cairo_set_line_width(cr, canvas.Pixel() * 1.2);
-        SetColour(cr, c, 0.6);
-        cairo_move_to(cr, x - r * 3, y);
-        cairo_line_to(cr, x + r * 3, y);
-        cairo_move_to(cr, x, y - r * 3);
-        cairo_line_to(cr, x, y + r * 3);
-        cairo_stroke(cr);
-      }
-    }
-    bake.Write("Sky/stars", canvas, 0, 0);
-  }
   // The glow of sunrise and sunset: a warm band along the ridges that fades upward.
   {
     Canvas canvas({kLeft, 0, kWidth, 16, 16});
@@ -163,8 +140,9 @@ void BakeSky(Bake& bake) {
   }
   {
     // A raindrop: a thin falling streak, and the ring it leaves on water.
-    Canvas drop({-0.03, -0.2, 0.06, 0.4, 128});
-    Dab(drop.cr(), Leaf::Needle, 0, -0.18, 0.36, 0, Hex("dcecf4"), 0.8);
+    Canvas drop({-0.04, -0.4, 0.08, 0.8, 128});
+    Dab(drop.cr(), Leaf::Needle, 0, -0.38, 0.76, 0, Hex("eef6fc"), 1);
+    Dab(drop.cr(), Leaf::Needle, 0, -0.3, 0.5, 0, Hex("ffffff"), 1);
     bake.Write("Sky/raindrop", drop, 0, 0);
     Canvas ripple({-0.3, -0.12, 0.6, 0.24, 128});
     cairo_t* cr = ripple.cr();
@@ -205,18 +183,36 @@ void BakeSky(Bake& bake) {
     }
     bake.Write("Sky/snow" + std::to_string(i + 1), canvas, 0, 0);
   }
-  for (int i = 0; i < 3; ++i) {
-    // Petals of petal days, pale so that the day's colour can tint them; fallen leaves in autumn tones.
+  // Petals of petal days and leaves of autumn's, all pale so that the day's colour tints them: cherry
+  // petals with their notch, a round plum petal, a heart-shaped one and a small curled one; leaves of five
+  // shapes with darker veins that the tint keeps.
+  const Leaf petalShapes[] = {Leaf::Petal, Leaf::Petal, Leaf::Round, Leaf::Heart, Leaf::Petal};
+  const double petalSizes[] = {0.12, 0.105, 0.085, 0.1, 0.08};
+  for (int i = 0; i < 5; ++i) {
     Canvas petal({-0.1, -0.1, 0.2, 0.2, 128});
-    Dab(petal.cr(), Leaf::Petal, 0, -0.06, 0.12 - i * 0.015, i * 0.7, Hex("fbf4f2"));
-    Dab(petal.cr(), Leaf::Petal, 0.005, -0.05, 0.07, i * 0.7, Hex("ffffff"), 0.6);
+    Dab(petal.cr(), petalShapes[i], 0, -0.06, petalSizes[i], i * 0.7, Hex("fbf4f2"));
+    Dab(petal.cr(), petalShapes[i], 0.005, -0.05, petalSizes[i] * 0.58, i * 0.7, Hex("ffffff"), 0.6);
+    Dab(petal.cr(), Leaf::Needle, 0, -0.06, petalSizes[i] * 0.4, i * 0.7, Hex("e8d8d4"), 0.5);
     bake.Write("Sky/petal" + std::to_string(i + 1), petal, 0, 0);
+  }
+  const Leaf leafShapes[] = {Leaf::Ovate, Leaf::Palmate, Leaf::Fan, Leaf::Lanceolate, Leaf::Heart};
+  for (int i = 0; i < 5; ++i) {
     Canvas leaf({-0.12, -0.12, 0.24, 0.24, 128});
-    const char* tones[] = {"d8a23a", "c8502e", "e0c04a"};
-    const Leaf shapes[] = {Leaf::Ovate, Leaf::Palmate, Leaf::Fan};
-    Dab(leaf.cr(), shapes[i], 0, -0.08, 0.16, 0.4 - i * 0.4, Hex(tones[i]));
-    Dab(leaf.cr(), shapes[i], -0.01, -0.06, 0.1, 0.4 - i * 0.4, Mix(Hex(tones[i]), kSun, 0.3), 0.6);
+    const double angle = 0.4 - i * 0.35;
+    Dab(leaf.cr(), leafShapes[i], 0, -0.08, 0.16, angle, Hex("f6eee2"));
+    Dab(leaf.cr(), leafShapes[i], -0.01, -0.06, 0.1, angle, Hex("ffffff"), 0.5);
+    Dab(leaf.cr(), Leaf::Needle, 0, -0.09, 0.15, angle, Hex("b8a890"), 0.7);
     bake.Write("Sky/leaf" + std::to_string(i + 1), leaf, 0, 0);
+  }
+  // The grey of a rainy or cloudy day over the whole sky, heavier overhead; the game tints and fades it.
+  {
+    Canvas canvas(SkyFrame(16));
+    Gradient(canvas, {{21.6, "7c8592", 0.94},
+                      {14, "8d96a2", 0.86},
+                      {8, "a4abb3", 0.7},
+                      {4, "b4b9bd", 0.52},
+                      {-11.6, "b4b9bd", 0.52}});
+    bake.Write("Sky/overcast", canvas, 0, 0);
   }
   {
     // The rainbow after rain: soft bands from red outside to violet inside, fading at both feet.

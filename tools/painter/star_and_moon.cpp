@@ -91,13 +91,15 @@ void BakeStarAndMoon(Bake& bake) {
     PaintTree(canvas, star, kWinter, Dress::Season);
     bake.Write("Trees/starTree", canvas, 0, 0);
   }
-  const double crowns[] = {0.65, 0.85, 1.05};
+  // Three sizes of the tree as the revered tree ages: the bare wood and the crown of stars, drawn about one
+  // point 2.6 above the root so that the crown's middle is where a finger taps it.
+  const double kPivot = 2.6;
+  const double crowns[] = {0.65, 0.85, 1.05}, middles[] = {1.0, 2.0, 2.6}, heights[] = {1.4, 2.2, 2.8};
   for (int size = 0; size < 3; ++size) {
-    double r = crowns[size];
-    Canvas canvas({-r - 0.2, 0.6, 2 * r + 0.4, 2 * r + 0.6, 128});
+    double r = crowns[size], cy = middles[size];
+    Canvas canvas({-r - 0.2, cy - r - 0.2, 2 * r + 0.4, 2 * r + 0.4, 128});
     cairo_t* cr = canvas.cr();
     Rng rng(95 + size);
-    double cy = 0.9 + r;
     Disc(cr, 0, cy, r, Hex("8ab0ff"), 0.12, 0.85);
     for (int i = 0; i < static_cast<int>(60 * r * r); ++i) {
       double a = rng.Uniform(0, 2 * kPi), d = r * std::sqrt(rng.Unit());
@@ -105,7 +107,32 @@ void BakeStarAndMoon(Bake& bake) {
       Star(cr, std::cos(a) * d, cy + std::sin(a) * d * 0.85, rng.Uniform(0.025, 0.06), c,
            rng.Uniform(0.7, 1));
     }
-    bake.Write("StarTree/size" + std::to_string(size + 1), canvas, 0, 0);
+    bake.Write("StarTree/size" + std::to_string(size + 1), canvas, 0, kPivot);
+    Species wood = star;
+    wood.height = heights[size];
+    wood.width = 2 * r + 0.3;
+    Canvas trunk(TreeFrame(wood));
+    PaintTree(trunk, wood, kWinter, Dress::Season);
+    bake.Write("StarTree/trunk" + std::to_string(size + 1), trunk, 0, kPivot);
+  }
+  {
+    // The star seed's packet: night-blue paper with a window of stars.
+    Canvas canvas({-0.86, -1.13, 1.72, 2.27, 128});
+    cairo_t* cr = canvas.cr();
+    cairo_rectangle(cr, -0.78, -1.05, 1.56, 2.1);
+    SetColour(cr, Hex("2e3c62"));
+    cairo_fill_preserve(cr);
+    Ink(canvas, 1.5, 0.5);
+    cairo_new_path(cr);
+    Rng rng(97);
+    Disc(cr, 0, 0.1, 0.55, Hex("8ab0ff"), 0.18, 0.85);
+    for (int i = 0; i < 26; ++i) {
+      double a = rng.Uniform(0, 2 * kPi), d = 0.55 * std::sqrt(rng.Unit());
+      Star(cr, std::cos(a) * d, 0.1 + std::sin(a) * d, rng.Uniform(0.04, 0.09), Hex("fff2c0"),
+           rng.Uniform(0.7, 1));
+    }
+    Star(cr, 0, -0.72, 0.14, Hex("ffe89a"), 1);
+    bake.Write("Seeds/starTree", canvas, 0, 0);
   }
   {
     // A star bell: a small brass bell with a star-shaped clapper.

@@ -31,6 +31,7 @@
 #include "platform/store/Sealer.h"
 #include "scenes/Launch.h"
 #include "scenes/SceneNames.h"
+#include "scenes/letters/LetterTestScene.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
@@ -143,6 +144,8 @@ Json Driver::Launch() {
   if (Resources* resources = Resources::Of(world))
     resources->onMissing = [this](const std::string& path) { errors_.push_back("missing asset: " + path); };
   StartGame(*application_, options_.launch);
+  // The letter check has a scene of its own that only a script can load.
+  world.RegisterScene(kLetterTestScene, BuildLetterTestScene);
   Frame();
   return Ok();
 }
@@ -226,6 +229,14 @@ void Driver::Tap(glm::vec2 device) {
 
 std::vector<std::string> Driver::ShownTexts() {
   return knoll::ShownTexts(application_->world());
+}
+
+int Driver::Count(const std::string& className) {
+  int count = 0;
+  for (Object* root : application_->world().Roots())
+    for (Component* c : root->GetAllInChildren<Component>(false))
+      if (c->IsEnabled() && ClassName(*c) == className) ++count;
+  return count;
 }
 
 Json Driver::Look() {
@@ -472,11 +483,16 @@ Json Driver::Run(const Command& command) {
     } else if (name == "look") {
       result = Look();
     } else if (name == "count") {
-      int count = 0;
-      for (Object* root : application_->world().Roots())
-        for (Component* c : root->GetAllInChildren<Component>(false))
-          if (c->IsEnabled() && ClassName(*c) == args[0]) ++count;
-      result["count"] = count;
+      result["count"] = Count(args[0]);
+    } else if (name == "expect-count") {
+      const int count = Count(args[0]);
+      if (count != static_cast<int>(Number(args[1])))
+        result = Failure(std::to_string(count) + " " + args[0] + ", not " + args[1]);
+    } else if (name == "expect-look") {
+      const auto want = platform::ParseJson(args[1]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Look().value(args[0], Json());
+      if (got != *want) result = Failure(args[0] + " is " + got.dump() + ", not " + want->dump());
     } else if (name == "shot") {
       application_->Draw();
       platform::SavePng(devices_->display->ReadPixels(), args[0]);
@@ -504,6 +520,10 @@ Json Driver::Run(const Command& command) {
       result = Server(command);
     } else if (name == "monkey") {
       result = Monkey(static_cast<int>(Number(args[0])));
+    } else if (name == "scene") {
+      if (!application_->world().HasScene(args[0])) return Failure("no scene " + args[0]);
+      application_->world().LoadScene(args[0]);
+      RunFor(1);
     } else if (name == "measure") {
       result = Measure(static_cast<int>(Number(args[0])));
     } else if (name == "spoil") {

@@ -66,6 +66,8 @@ class Driver {
   void Tap(glm::vec2 device);
 
   platform::Json Look();
+  /// The active, enabled components of that class.
+  int Count(const std::string& className);
   std::vector<std::string> ShownTexts();
   /// Gives the store of the running game, or one on the data folder while the game is not running, and the
   /// document's file name ("prefs" names the preference store's).

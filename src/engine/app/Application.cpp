@@ -105,6 +105,10 @@ void Application::Frame(double realDelta, bool draw) {
   }
   if (platform.http) platform.http->Pump();
   world.Frame(realDelta);
+  if (const bool maySleep = world.Statics<ApplicationState>().screenMaySleep; maySleep != screenMaySleep_) {
+    screenMaySleep_ = maySleep;
+    display_.SetScreenSleep(maySleep);
+  }
   if (draw && display_.Visible()) {
     Draw();
     display_.Present();

@@ -23,6 +23,8 @@ struct ApplicationState {
   bool visible = true;
   bool quitRequested = false;
   double targetFps = 60;
+  /// The display may dim and sleep by itself.
+  bool screenMaySleep = false;
 };
 
 /// One run of the game on a display: the world and the engine's systems, fed by the platform each frame.
@@ -59,6 +61,7 @@ class Application {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<UiRenderer> ui_;
   std::vector<platform::InputEvent> events_;
+  bool screenMaySleep_ = false;
 };
 
 }  // namespace knoll

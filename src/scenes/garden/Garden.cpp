@@ -17,12 +17,15 @@ void BuildGarden(World& world) {
   RegisterTreeTemplates(world);
   RegisterMoonTreeTemplate(world);
   RegisterFlowerTemplates(world);
+  RegisterBubbleTemplates(world);
+  RegisterStarTreeTemplates(world);
   Object& masters = world.Create("Garden");
   masters.Add<ObjectsMaster>();
   masters.Add<SeedMaster>();
   masters.Add<TreeMaster>();
   masters.Add<FlowerMaster>();
   masters.Add<SunFlower_Consume>();
+  BuildBubbleSaver(masters);
   // Fly trees of the hill stand here on cloudy days.
   world.Create("Skytree");
   BuildGardenGround(world);
@@ -33,6 +36,7 @@ void BuildGarden(World& world) {
   BuildSeedPanel(world, canvas, planter);
   if (Object* seeds = canvas.FindChild("Seeds")) BuildFlowerButtons(world, *seeds);
   BuildMagicShop(world, canvas);
+  BuildStarTreeParts(world, canvas, masters);
   // The garden's messages: lengthenings, full bird songs.
   BuildToast(world);
 }

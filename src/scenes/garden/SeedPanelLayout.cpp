@@ -72,20 +72,22 @@ SeedPanel* Panel() {
   return SeedPanelStatics().instance.get();
 }
 
+/// A seed packet with the count held; it shows only while one is held.
+void SeedButton(World& world, Object& grid, Tree species) {
+  const std::string name(TreeName(species));
+  Object& button =
+      PictureButton(world, grid, "seed-" + name, "Seeds/" + name, kTop, {0, 0}, kSeedPicture, nullptr);
+  Object& badge = Box(world, button, "count", {1, 0}, {-4, 4}, {76, 56});
+  badge.Add<UiImage>(Color{0.98f, 0.95f, 0.86f, 0.92f}).raycastTarget = false;
+  auto& seed = button.Add<Seed>(species);
+  seed.amount = &Label(world, badge, "amount", kCountFont);
+}
+
 Object& SeedPage(World& world, Object& pages, const SeasonPage& page) {
   Object& grid = world.Create(std::string("page-") + page.name, &pages);
   grid.Add<UiRect>().Stretch();
   grid.Add<GridOfShown>(kPerRow, kSeedCell);
-  for (int value = page.first; value <= page.last; ++value) {
-    const Tree species = static_cast<Tree>(value);
-    const std::string name(TreeName(species));
-    Object& button =
-        PictureButton(world, grid, "seed-" + name, "Seeds/" + name, kTop, {0, 0}, kSeedPicture, nullptr);
-    Object& badge = Box(world, button, "count", {1, 0}, {-4, 4}, {76, 56});
-    badge.Add<UiImage>(Color{0.98f, 0.95f, 0.86f, 0.92f}).raycastTarget = false;
-    auto& seed = button.Add<Seed>(species);
-    seed.amount = &Label(world, badge, "amount", kCountFont);
-  }
+  for (int value = page.first; value <= page.last; ++value) SeedButton(world, grid, static_cast<Tree>(value));
   return grid;
 }
 
@@ -93,6 +95,8 @@ Object& ObjectsPage(World& world, Object& pages) {
   Object& grid = world.Create("page-objects", &pages);
   grid.Add<UiRect>().Stretch();
   grid.Add<GridOfShown>(kPerRow, kObjectCell);
+  // The star seed from the magic shop waits here, among the magic things, until it is planted.
+  SeedButton(world, grid, Tree::starTree);
   for (const ObjectChoice& choice : kObjectChoices) {
     const std::string name = std::string("object-") + choice.name;
     Object& card = PictureButton(world, grid, name, "Panels/cloth", kTop, {0, 0}, kObjectCard, nullptr);

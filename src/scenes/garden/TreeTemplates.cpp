@@ -38,32 +38,6 @@ SpriteRenderer& Drawn(World& world, Object& object, const std::string& path, int
   return sprite;
 }
 
-/// The children every tree expects: its root point with the shadow and the revered-tree marker, and its
-/// outline.
-void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
-  Object& root = world.Create("rootPosition", &tree);
-  Object& shadow = world.Create("Shadow", &root);
-  SpriteRenderer& shade = Drawn(world, shadow, "Garden/shadow");
-  // The hill has no masks, so the shadow draws everywhere.
-  shadow.Add<Shadow>().visibleInsideMask = false;
-  const float shadowWidth = shade.sprite.SizeInUnits().x;
-  if (shadowWidth > 0) {
-    const float s = look.SizeInUnits().x * kShadowWidthShare / shadowWidth;
-    shadow.SetLocalScale({s, s, 1});
-  }
-  Object& marker = world.Create("sheshen", &root);
-  marker.SetLocalPosition({0, height + kMarkerAboveCrown, 0});
-  Drawn(world, marker, "Garden/sheshen", 2);
-  marker.SetActive(false);
-
-  Object& outline = world.Create("Outline", &tree);
-  outline.SetLocalScale({kOutlineGrowth, kOutlineGrowth, 1});
-  auto& glow = outline.Add<SpriteRenderer>(look);
-  glow.color = kOutlineColour;
-  glow.sortingOrder = -1;
-  outline.SetActive(false);
-}
-
 Object& BuildSeedling(World& world) {
   Object& tree = world.Create("seedling");
   const Sprite seed = Picture(world, "Garden/seed");
@@ -92,11 +66,38 @@ Object& BuildGrownTree(World& world, Tree species) {
   Object& tree = world.Create(name);
   const Sprite look = Picture(world, "Trees/" + name);
   tree.Add<SpriteRenderer>(look);
-  tree.Add<TreeSelf>();
+  auto& self = tree.Add<TreeSelf>();
+  self.musicPop = kSongPopTemplate;
+  self.fruitHeartPop = kHeartPopTemplate;
   const glm::vec2 size = look.SizeInUnits();
   tree.Add<BoxCollider>(glm::vec2(size.x * kTapWidthShare, size.y)).SetOffset({0, size.y / 2});
   TreeParts(world, tree, look, size.y);
+  DressTreeForSeason(world, tree, species);
   return tree;
+}
+
+void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
+  Object& root = world.Create("rootPosition", &tree);
+  Object& shadow = world.Create("Shadow", &root);
+  SpriteRenderer& shade = Drawn(world, shadow, "Garden/shadow");
+  // The hill has no masks, so the shadow draws everywhere.
+  shadow.Add<Shadow>().visibleInsideMask = false;
+  const float shadowWidth = shade.sprite.SizeInUnits().x;
+  if (shadowWidth > 0) {
+    const float s = look.SizeInUnits().x * kShadowWidthShare / shadowWidth;
+    shadow.SetLocalScale({s, s, 1});
+  }
+  Object& marker = world.Create("sheshen", &root);
+  marker.SetLocalPosition({0, height + kMarkerAboveCrown, 0});
+  Drawn(world, marker, "Garden/sheshen", 2);
+  marker.SetActive(false);
+
+  Object& outline = world.Create("Outline", &tree);
+  outline.SetLocalScale({kOutlineGrowth, kOutlineGrowth, 1});
+  auto& glow = outline.Add<SpriteRenderer>(look);
+  glow.color = kOutlineColour;
+  glow.sortingOrder = -1;
+  outline.SetActive(false);
 }
 
 void RegisterTreeTemplates(World& world) {

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/garden/Garden.h"
 #include "shell/HouseMenu.h"
 #include "sky/ChunjiePicture.h"
 #include "sky/MoveBg.h"
@@ -66,6 +67,7 @@ Object& BuildScenery(World& world, Object& land) {
     sprite.SetSprite(fmt::format("Land/ridge{}", i));
     sprite.SetSortingLayer(SortingLayer::Backdrop);
     sprite.sortingOrder = i;
+    TintRidgeForSeason(ridge);
     TintForNight(ridge, kRidgeNight);
     parallax.backgrounds.push_back(&ridge);
   }

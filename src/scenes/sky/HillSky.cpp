@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenes/sky/NightSky.h"
 #include "shell/SpriteAutoFade.h"
 #include "sky/FireCloud.h"
 #include "sky/TimeOnHill.h"
@@ -16,14 +17,11 @@ namespace {
 constexpr int kSkyOrder = -10;
 constexpr int kInkVeilOrder = -9;
 constexpr int kDimVeilOrder = -8;
-constexpr int kStarsOrder = -7;
 constexpr int kGlowOrder = -6;
 constexpr int kCloudOrder = -5;
-constexpr float kStarsZ = 1;
 
-// The veils come down over half a minute; the stars come out more slowly still.
+// The veils come down over half a minute.
 constexpr float kVeilFadeSpeed = 0.04f;
-constexpr float kStarsFadeSpeed = 0.03f;
 constexpr float kGlowFadeSpeed = 0.08f;
 constexpr float kGlowStays = 40;
 
@@ -74,7 +72,7 @@ Object& BuildSky(World& world) {
   Picture(world, root, "sky", "Sky/day", kSkyOrder);
   Object& ink = Faded(world, root, "night1", "Sky/night1", kInkVeilOrder, kVeilFadeSpeed);
   Object& dim = Faded(world, root, "night2", "Sky/night2", kDimVeilOrder, kVeilFadeSpeed);
-  Object& stars = Faded(world, root, "stars", "Sky/stars", kStarsOrder, kStarsFadeSpeed, {0, 0, kStarsZ});
+  Object& stars = BuildStarField(world, root);
   Object& glow = Faded(world, root, "glow", "Sky/glow", kGlowOrder, kGlowFadeSpeed);
   glow.Get<SpriteRenderer>()->color = kSunsetGlow;
   auto* glowFade = glow.Get<SpriteAutoFade>();

@@ -1,0 +1,75 @@
+#include "engine/World.h"
+#include "engine/input/Target.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Resources.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "garden/AddPop.h"
+#include "garden/GardenTemplates.h"
+#include "garden/HeartPop.h"
+#include "garden/SongPop.h"
+#include "scenes/garden/Garden.h"
+#include "shell/SpriteAutoFade.h"
+
+namespace knoll {
+namespace {
+
+// Bubbles come out of the crown, not the root, and float over everything of the hill.
+constexpr float kOutOfCrown = 1.3f;
+constexpr int kBubbleOrder = 20000;
+constexpr float kBubbleFadeSpeed = 2.5f;
+// A kicked heart slows down by itself and does not fall.
+constexpr float kHeartDamping = 0.8f;
+
+SpriteRenderer& BubbleLook(Object& bubble, std::string_view path) {
+  auto& sprite = bubble.Add<SpriteRenderer>();
+  sprite.SetSprite(path);
+  sprite.SetSortingLayer(SortingLayer::Air);
+  sprite.sortingOrder = kBubbleOrder;
+  auto& fade = bubble.Add<SpriteAutoFade>();
+  fade.fadeSpeed = kBubbleFadeSpeed;
+  fade.wait_beforeFadeOff = false;
+  return sprite;
+}
+
+Object& BuildSongPop(World& world) {
+  Object& holder = world.Create("songPop");
+  Object& bubble = world.Create("bubble", &holder);
+  bubble.SetLocalPosition({0, kOutOfCrown, 0});
+  BubbleLook(bubble, "Bubbles/song");
+  auto& song = bubble.Add<SongPop>();
+  if (Resources* resources = Resources::Of(world))
+    song.musicSpr = resources->Picture("Bubbles/song2", world.SceneId());
+  song.sounds = {"Sound/song-bubble-1", "Sound/song-bubble-2", "Sound/song-bubble-3"};
+  song.pop = "Sound/bubble-pop";
+  bubble.Add<Target>("song-bubble");
+  return holder;
+}
+
+Object& BuildHeartPop(World& world) {
+  Object& holder = world.Create("heartPop");
+  auto& body = holder.Add<Body>(BodyKind::Dynamic);
+  body.SetGravityScale(0);
+  body.SetDamping(kHeartDamping, 0);
+  Object& heart = world.Create("heart", &holder);
+  heart.SetLocalPosition({0, kOutOfCrown, 0});
+  BubbleLook(heart, "Bubbles/heart");
+  auto& pop = heart.Add<HeartPop>();
+  pop.pop = "Sound/bubble-pop";
+  pop.music = "Sound/heart-tune";
+  heart.Add<Target>("heart-bubble");
+  return holder;
+}
+
+}  // namespace
+
+void RegisterBubbleTemplates(World& world) {
+  RegisterTemplate(world, kSongPopTemplate, BuildSongPop);
+  RegisterTemplate(world, kHeartPopTemplate, BuildHeartPop);
+}
+
+void BuildBubbleSaver(Object& masters) {
+  masters.Add<AddPop>();
+}
+
+}  // namespace knoll

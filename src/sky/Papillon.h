@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+#include "engine/render/Color.h"
+
+namespace knoll {
+
+class SpriteRenderer;
+
+/// A butterfly sent out by a flower: it wanders near where it came out by day, sometimes follows a finger,
+/// and fades at night.
+class Papillon : public Component {
+ public:
+  static constexpr float kRange = 5;
+  static constexpr float kNear = 0.1f;  // squared
+  static constexpr float kFollowOdds = 25;
+
+  float speed = 0.2f;
+  glm::vec3 origin{0, 0, 0};
+  float waitTime = 10;
+  bool faceRight = true;
+  glm::vec3 target{0, 0, 0};
+  bool flycoro = false;
+
+  /// Its colour and sorting layer, set by the flower that sends it out.
+  void SetColor(Color c, int layer);
+
+  void Created() override;
+  void Started() override;
+  void Step() override;
+  void FixedStep() override;
+  void Destroyed() override;
+
+ private:
+  Routine Wander();
+  void Face();
+};
+
+}  // namespace knoll
