@@ -6,6 +6,7 @@
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/letters/Letters.h"
+#include "scenes/neighbours/Neighbours.h"
 #include "scenes/panels/HillPanels.h"
 #include "scenes/panels/RestMode.h"
 #include "scenes/sky/HillCamera.h"
@@ -14,6 +15,7 @@
 #include "scenes/sky/HillWeather.h"
 #include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
+#include "shell/MobileNotification.h"
 
 namespace knoll {
 namespace {
@@ -40,10 +42,12 @@ void BuildHillScene(World& world) {
   BuildGarden(world);
   BuildCollection(world);
   BuildRestMode(world);
+  world.Create("MobileNotification").Add<MobileNotification>();
   BuildSkySign(world);
   BuildWildlife(world);
   BuildStarBook(world, houseMenu);
   BuildLetters(world, houseMenu);
+  BuildHomeNeighbours(world);
 }
 
 }  // namespace knoll

@@ -1,5 +1,7 @@
 #include "sky/Fish.h"
 
+#include <cmath>
+
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
@@ -58,7 +60,8 @@ void Fish::SetSwimming(bool on) {
 
 void Fish::Turn() {
   faceRight = -faceRight;
-  object().SetLocalScale({static_cast<float>(faceRight), 1, 1});
+  const glm::vec3 size = object().LocalScale();
+  object().SetLocalScale({std::abs(size.x) * static_cast<float>(faceRight), size.y, size.z});
   if (!rigid) return;
   rigid->SetVelocity({0, 0});
   rigid->AddForce({kTurnPush * static_cast<float>(faceRight), 0});

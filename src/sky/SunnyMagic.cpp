@@ -41,12 +41,6 @@ bool NotedToday() {
   }
 }
 
-/// A passing shower is under way.
-bool ShowerRunning() {
-  const Shower* shower = ShowerStatics().instance.get();
-  return shower && shower->rainning;
-}
-
 }  // namespace
 
 void SunnyMagic::Started() {
@@ -82,7 +76,8 @@ void SunnyMagic::DoubleTap() {
   } else if ((chosen == Objects::SunLight && day) || (chosen == Objects::StarLight && !day)) {
     ClearTheSky(chosen == Objects::StarLight);
   } else if (chosen == Objects::EclairLight &&
-             (weather == Weather::sun || (weather == Weather::rain && ShowerRunning()))) {
+             (weather == Weather::sun ||
+              (weather == Weather::rain && ShowerStatics().instance && ShowerStatics().instance->rainning))) {
     Lightning();
   }
 }
@@ -105,8 +100,8 @@ void SunnyMagic::ClearTheSky(bool starLight) {
       weather.snowCover) {
     magic.FangQing.Raise();
     platform::PreferenceStore& prefs = *Platform().prefs;
-    prefs.SetString("snowdate", "");
-    prefs.SetString("snowcoverdate", "");
+    prefs.SetString(kSnowDateKey, "");
+    prefs.SetString(kSnowCoverDateKey, "");
     weather.snowCover = false;
   }
   platform::Log(fmt::format("天气：{}", static_cast<int>(weather.today_weather)));
@@ -114,8 +109,7 @@ void SunnyMagic::ClearTheSky(bool starLight) {
 
 void SunnyMagic::Lightning() {
   WeatherMasterState& weather = WeatherStatics();
-  if (WeatherMaster* master = weather.instance.get(); master && OldestTreeStands())
-    master->LongerAllTreesLifeThenSave(1);
+  if (OldestTreeStands() && weather.instance) weather.instance->LongerAllTreesLifeThenSave(1);
   ShowSign(eclair);
   if (SeedPanel* panel = SeedPanelStatics().instance.get()) panel->UseEclair();
   if (Shower* shower = ShowerStatics().instance.get()) shower->ManualRain();

@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "sky/SunnyMagicState.h"
 
 namespace knoll {
 
@@ -48,11 +49,6 @@ class SunnyMagic : public Component {
 
   SpriteRenderer* signSprite_ = nullptr;
   std::vector<Subscription> subscriptions_;
-};
-
-/// The sky cleared in winter over snow cover: the snow melts.
-struct SunnyMagicState {
-  Event<> FangQing;
 };
 
 }  // namespace knoll

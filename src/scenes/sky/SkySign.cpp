@@ -17,6 +17,7 @@ constexpr glm::vec3 kSignAt{0, 2.5f, 0};
 // The light pictures are drawn for the panels, 160 pixels wide: here they stand 2.2 units wide.
 constexpr float kSignScale = 2.2f / 160;
 constexpr int kSignOrder = -4;
+constexpr int kBehindAll = -100;
 constexpr float kSignFadeSpeed = 1.5f;
 constexpr float kSignStays = 3;
 
@@ -26,6 +27,11 @@ void BuildSkySign(World& world) {
   World::Batch batch(world);
   Object& sky = world.Create("skySign");
   sky.SetLocalPosition(kSkyMiddle);
+  // It draws nothing, but stands with the sky at the back of everything drawn, so that a tap on anything
+  // in front of the sky reaches that thing first.
+  auto& place = sky.Add<SpriteRenderer>();
+  place.SetSortingLayer(SortingLayer::Backdrop);
+  place.sortingOrder = kBehindAll;
   auto& box = sky.Add<BoxCollider>(kSkySize);
   box.SetTrigger(true);
   sky.Add<Target>("sky");

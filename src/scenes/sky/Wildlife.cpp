@@ -34,16 +34,18 @@ constexpr int kFlockOrder = -3;
 constexpr glm::vec3 kFireflies[] = {{-3.5f, 1.2f, 0},  {-1.5f, 2.6f, 0}, {0.5f, 0.8f, 0},   {2.0f, 2.2f, 0},
                                     {-2.5f, -1.5f, 0}, {1.0f, -2.8f, 0}, {-4.0f, -4.0f, 0}, {3.0f, -0.5f, 0}};
 constexpr float kFireflyFadeSpeed = 1;
+constexpr float kFireflySize = 1.6f;
 
 // The pool under the waterfall, its edges and where fish come in.
-constexpr glm::vec3 kPool{4.2f, -2.4f, 0};
-constexpr glm::vec2 kPoolSize{3.6f, 1.6f};
+constexpr glm::vec3 kPool{2.2f, -4.6f, 0};
+constexpr glm::vec2 kPoolSize{1.8f, 0.9f};
 constexpr float kEdge = 0.2f;
-constexpr glm::vec3 kFishPlaces[] = {{3.4f, -2.2f, 0}, {4.6f, -2.6f, 0}, {4.0f, -2.0f, 0}};
+constexpr glm::vec3 kFishPlaces[] = {{1.9f, -4.7f, 0}, {2.5f, -4.9f, 0}, {2.2f, -4.35f, 0}};
+constexpr float kFishSize = 1.5f;
 constexpr float kFishFadeSpeed = 1;
 constexpr float kFishRadius = 0.15f;
 constexpr float kFishDamping = 1.5f;
-constexpr float kFishMass = 1;
+constexpr float kFishMass = 0.25f;
 
 /// Two pictures shown in turn, for the object's scene.
 AnimationClip Flap(const Object& object, const std::string& a, const std::string& b, float framesPerSecond,
@@ -92,6 +94,7 @@ void BuildFireflies(World& world) {
   for (glm::vec3 at : kFireflies) {
     Object& firefly = world.Create(fmt::format("firefly{}", n++));
     firefly.SetLocalPosition(at);
+    firefly.SetLocalScale({kFireflySize, kFireflySize, 1});
     Drawn(firefly, "Cast/firefly1", SortingLayer::Air, 0);
     auto& animator = firefly.Add<SpriteAnimator>();
     animator.clips = {Flap(firefly, "Cast/firefly1", "Cast/firefly2", 3, "Firefly01"),
@@ -114,6 +117,7 @@ Object& Ripple(World& world, glm::vec3 at) {
 Object& MakeFish(World& world, Object& water, glm::vec3 at) {
   Object& fish = world.Create("fish", &water);
   fish.SetPosition(at);
+  fish.SetLocalScale({kFishSize, kFishSize, 1});
   Drawn(fish, "Cast/fish1", SortingLayer::WaterFall, 2);
   auto& animator = fish.Add<SpriteAnimator>();
   animator.clips = {Flap(fish, "Cast/fish1", "Cast/fish1", 1),
@@ -122,7 +126,7 @@ Object& MakeFish(World& world, Object& water, glm::vec3 at) {
   body.SetGravityScale(0);
   body.SetMass(kFishMass);
   body.SetDamping(kFishDamping, 0);
-  fish.Add<CircleCollider>(kFishRadius);
+  fish.Add<CircleCollider>(kFishRadius).SetTrigger(true);
   fish.Add<SpriteAutoFade>().fadeSpeed = kFishFadeSpeed;
   auto& swimmer = fish.Add<Fish>();
   swimmer.animator = &animator;
