@@ -4,6 +4,7 @@
 
 #include "collection/AddCard.h"
 #include "collection/GetCardState.h"
+#include "collection/ShowCard.h"
 #include "engine/Services.h"
 #include "platform/device/Log.h"
 #include "platform/store/Random.h"
@@ -155,7 +156,13 @@ CardList CardMaster::AddAndSaveCards(bool clearNewCardslist, const std::vector<i
     state.newCards.push_back(card);
     got.push_back(card);
   }
-  CheckSameCard(got);
+  for (const auto& card : got) {
+    const std::size_t deckBefore = state.different_cards.size();
+    CheckSameCard({card});
+    // A deck that the player turned around is turned again as each new picture joins it.
+    if (ShowCard* viewer = ShowCardStatics().instance.get())
+      if (state.different_cards.size() > deckBefore) viewer->KeepTurnOver();
+  }
   NoteUnlockedCard(got);
   NoteUnlockedTree(got);
   state.unlocksUnsaved = true;

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
+#include "engine/Handle.h"
 #include "engine/World.h"
 
 namespace knoll {
 
-/// What the merchant offers the rest of the hill: his voice, set while he is on the hill today.
+class MRFsay;
+
+/// What the merchant publishes for the run. He is on the hill while his instance's object is active, and
+/// other features read his state there and speak through him.
 struct MRFsayState {
-  std::function<void(std::string_view id)> SayWordsOnce;
+  Ref<MRFsay> instance;
 };
 
-/// The merchant says one line of the dialogue table; nothing happens when he is not on the hill.
-inline void SayWordsOnce(std::string_view id) {
-  if (auto& say = Statics<MRFsayState>().SayWordsOnce) say(id);
+inline MRFsayState& MRFsayStatics() {
+  return Statics<MRFsayState>();
 }
 
 }  // namespace knoll

@@ -34,8 +34,7 @@ void ShowNewCard::On() {
   object().SetActive(true);
   if (button) button->SetInteractable(true);
   if (amount) amount->SetText(std::to_string(CardStatics().newCards.size()));
-  Statics<ShopBoxMoveState>().lotteryTime = true;
-  holdsLottery_ = true;
+  lottery_.Hold();
 }
 
 void ShowNewCard::NextCard() {
@@ -90,9 +89,7 @@ void ShowNewCard::Destroyed() {
 }
 
 void ShowNewCard::ReleaseLottery() {
-  if (!holdsLottery_) return;
-  holdsLottery_ = false;
-  Statics<ShopBoxMoveState>().lotteryTime = false;
+  lottery_.Release();
 }
 
 }  // namespace knoll

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/ShopBoxMoveState.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -57,7 +58,7 @@ class ShowNewCard : public Component {
 
   Subscription haveNewCards_, clicked_;
   RoutineId closing_ = 0;
-  bool holdsLottery_ = false;
+  LotteryHold lottery_;
 };
 
 }  // namespace knoll

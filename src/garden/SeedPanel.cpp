@@ -23,6 +23,7 @@
 #include "shell/Tip_Disposable.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMaster.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {

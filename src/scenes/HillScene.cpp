@@ -5,6 +5,7 @@
 #include "scenes/HillLand.h"
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
+#include "scenes/letters/Letters.h"
 #include "scenes/panels/HillPanels.h"
 #include "scenes/panels/RestMode.h"
 #include "scenes/sky/HillCamera.h"
@@ -42,6 +43,7 @@ void BuildHillScene(World& world) {
   BuildSkySign(world);
   BuildWildlife(world);
   BuildStarBook(world, houseMenu);
+  BuildLetters(world, houseMenu);
 }
 
 }  // namespace knoll

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "collection/MRFsayState.h"
+#include "collection/MRFsay.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/input/InputSystem.h"
@@ -125,7 +125,7 @@ void Constellation::TakeNew() {
   Show(red);
   state.Finish.Raise();
   const std::string key = StarKey(my_constelllation);
-  SayWordsOnce(key);
+  MRFsay::SayWordsOnce(key);
   if (state.complete) {
     Tip_Disposable::Show(ReadMenuCsv::GetContent(key) + "\n" +
                          ReadMenuCsv::GetContent("tip-constellationOff"));
@@ -147,7 +147,7 @@ void Constellation::TakeNoted() {
   StartAgain(state);
   Show(Color::White());
   const std::string key = StarKey(my_constelllation);
-  SayWordsOnce(key);
+  MRFsay::SayWordsOnce(key);
   state.Finish.Raise();
   Tip_Disposable::Show(ReadMenuCsv::GetContent(key) + "\n" + ReadMenuCsv::GetContent("tip-oldconstellation"));
 }

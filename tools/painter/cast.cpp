@@ -36,6 +36,47 @@ struct Outfit {
   bool strawHat, furHat, cape, umbrella, closedUmbrella;
 };
 
+/// A little speech bubble over the merchant's head: he has something to say. On rain days a raindrop
+/// takes the place of the dots.
+void Hint(const Canvas& canvas, bool rain) {
+  cairo_t* cr = canvas.cr();
+  Oval(cr, 0, 0.2, 0.22, 0.15);
+  cairo_move_to(cr, -0.08, 0.08);
+  cairo_line_to(cr, -0.14, -0.02);
+  cairo_line_to(cr, 0.0, 0.07);
+  Fill(canvas, kPaper, 0.7);
+  if (rain) {
+    cairo_move_to(cr, 0, 0.3);
+    cairo_curve_to(cr, 0.07, 0.2, 0.07, 0.12, 0, 0.12);
+    cairo_curve_to(cr, -0.07, 0.12, -0.07, 0.2, 0, 0.3);
+    Fill(canvas, Hex("6a9ac0"), 0.4);
+    return;
+  }
+  for (int i = -1; i <= 1; ++i) Disc(cr, i * 0.08, 0.2, 0.025, kInk);
+}
+
+/// The bundle the merchant leaves when he missed the player: a cloth knotted over a small box, a sprig
+/// tucked under the knot.
+void Parcel(const Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  Disc(cr, 0, 0.02, 0.3, kShade, 0.15, 0.2);
+  cairo_move_to(cr, -0.28, 0.02);
+  cairo_curve_to(cr, -0.3, 0.22, -0.22, 0.34, 0, 0.36);
+  cairo_curve_to(cr, 0.22, 0.34, 0.3, 0.22, 0.28, 0.02);
+  cairo_close_path(cr);
+  Fill(canvas, Hex("7a9ab8"));
+  // The cloth's pattern: a few pale dots.
+  for (double x : {-0.16, 0.0, 0.16})
+    for (double y : {0.1, 0.22}) Disc(cr, x + (y > 0.15 ? 0.08 : 0), y, 0.02, Hex("e8eef4"), 0.8);
+  // The knot and its two ears.
+  Oval(cr, -0.09, 0.42, 0.08, 0.05);
+  Fill(canvas, Hex("6a8aa8"));
+  Oval(cr, 0.09, 0.42, 0.08, 0.05);
+  Fill(canvas, Hex("6a8aa8"));
+  Disc(cr, 0, 0.37, 0.045, Hex("5a7a98"));
+  Dab(cr, Leaf::Ovate, 0.05, 0.4, 0.1, 0.5, Hex("6e9e58"));
+}
+
 /// The merchant: a cheerful old peddler with a pack of goods on his back; `step` is -1, 0 or 1.
 void Merchant(const Canvas& canvas, const Outfit& o, int step) {
   cairo_t* cr = canvas.cr();
@@ -431,6 +472,16 @@ void BakeCast(Bake& bake) {
       Merchant(canvas, o, stepOf[k]);
       bake.Write(std::string("Cast/merchant/") + o.name + "_" + steps[k], canvas, 0, 0);
     }
+  for (bool rain : {false, true}) {
+    Canvas canvas({-0.3, -0.05, 0.6, 0.45, 128});
+    Hint(canvas, rain);
+    bake.Write(rain ? "Cast/merchant/hint_rain" : "Cast/merchant/hint", canvas, 0, 0);
+  }
+  {
+    Canvas canvas({-0.4, -0.1, 0.8, 0.62, 128});
+    Parcel(canvas);
+    bake.Write("Cast/merchant/parcel", canvas, 0, 0);
+  }
   struct Named {
     const char* name;
     Bird bird;

@@ -31,6 +31,7 @@
 #include "platform/store/Sealer.h"
 #include "scenes/Launch.h"
 #include "scenes/SceneNames.h"
+#include "scenes/letters/LetterTestScene.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
@@ -133,6 +134,8 @@ Json Driver::Launch() {
   if (Resources* resources = Resources::Of(world))
     resources->onMissing = [this](const std::string& path) { errors_.push_back("missing asset: " + path); };
   StartGame(*application_, options_.launch);
+  // The letter check has a scene of its own that only a script can load.
+  world.RegisterScene(kLetterTestScene, BuildLetterTestScene);
   Frame();
   return Ok();
 }
@@ -507,6 +510,10 @@ Json Driver::Run(const Command& command) {
       result = Server(command);
     } else if (name == "monkey") {
       result = Monkey(static_cast<int>(Number(args[0])));
+    } else if (name == "scene") {
+      if (!application_->world().HasScene(args[0])) return Failure("no scene " + args[0]);
+      application_->world().LoadScene(args[0]);
+      RunFor(1);
     } else if (name == "measure") {
       result = Measure(static_cast<int>(Number(args[0])));
     } else if (name == "spoil") {

@@ -25,7 +25,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
       {"expect", {1, 1, false}},      {"expect-no", {1, 1, false}},  {"expect-text", {1, 1, true}},
       {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},      {"monkey", {1, 1, false}},
       {"measure", {1, 1, false}},     {"expect-look", {2, 2, true}}, {"expect-count", {2, 2, false}},
-      {"spoil", {2, 2, false}},
+      {"spoil", {2, 2, false}},       {"scene", {1, 1, false}},
   };
   return shapes;
 }

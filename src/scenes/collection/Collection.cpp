@@ -13,6 +13,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
 #include "scenes/collection/CollectionPanels.h"
+#include "scenes/collection/MerchantPanels.h"
 
 namespace knoll {
 namespace {
@@ -23,6 +24,31 @@ constexpr glm::vec2 kHoursButtonAt{110, 1350};
 constexpr glm::vec2 kHoursButtonSize{170, 170};
 constexpr glm::vec2 kSignAt{55, 55};
 constexpr glm::vec2 kSignSize{56, 56};
+
+/// The object of that name anywhere in the scene, hidden ones included.
+Object* FindInScene(World& world, std::string_view name) {
+  for (Object* root : world.Roots()) {
+    std::vector<Object*> pending{root};
+    while (!pending.empty()) {
+      Object* next = pending.back();
+      pending.pop_back();
+      if (next->Name() == name) return next;
+      pending.insert(pending.end(), next->Children().begin(), next->Children().end());
+    }
+  }
+  return nullptr;
+}
+
+/// The house menu's cards button opens the deck in place of the menu.
+void OpenDeckFromTheHouse(World& world, Object& deck) {
+  Object* button = FindInScene(world, "deck");
+  UiButton* click = button ? button->Get<UiButton>() : nullptr;
+  if (!click) return;
+  OnClick(*click, [open = Ref<Object>(&deck), menu = Ref<Object>(FindInScene(world, "house-menu"))] {
+    if (menu) menu->SetActive(false);
+    if (open) open->SetActive(true);
+  });
+}
 
 }  // namespace
 
@@ -53,6 +79,8 @@ void BuildCollection(World& world) {
       .Add<NotYetReserveSigh>();
 
   master.showCardPanel = &BuildNewCardPanel(world, canvas);
+  OpenDeckFromTheHouse(world, BuildDeckPanel(world, canvas));
+  BuildMerchant(world);
 }
 
 }  // namespace knoll

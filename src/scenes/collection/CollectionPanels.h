@@ -1,13 +1,23 @@
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 namespace knoll {
 
 class Object;
+class UiText;
 class World;
 
 /// The new-cards panel, hidden until cards arrive. Returns the panel.
 Object& BuildNewCardPanel(World& world, Object& canvas);
 /// The hour panel, hidden until its button opens it. Returns the panel.
 Object& BuildHourPanel(World& world, Object& canvas);
+/// The deck viewer with its question panel, hidden until the house menu opens it. Returns the panel.
+Object& BuildDeckPanel(World& world, Object& canvas);
+/// A text in ink that the code letters, centred in its box.
+UiText& Lettering(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                  float font);
 
 }  // namespace knoll

@@ -27,6 +27,8 @@ constexpr glm::vec2 kLatinAt{0, -470};
 constexpr glm::vec2 kLatinSize{760, 80};
 constexpr float kLatinFont = 44;
 
+}  // namespace
+
 UiText& Lettering(World& world, Object& card, const std::string& name, glm::vec2 at, glm::vec2 size,
                   float font) {
   Object& node = widgets::Node(world, card, name, at, size);
@@ -37,8 +39,6 @@ UiText& Lettering(World& world, Object& card, const std::string& name, glm::vec2
   text.verticalAlign = VerticalAlign::Middle;
   return text;
 }
-
-}  // namespace
 
 Object& BuildNewCardPanel(World& world, Object& canvas) {
   Object& panel = widgets::Fill(world, canvas, "NewCardPanel");

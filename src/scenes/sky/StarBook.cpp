@@ -6,6 +6,7 @@
 #include "engine/ui/UiText.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/Widgets.h"
+#include "scenes/panels/HouseMenu.h"
 #include "scenes/panels/PanelParts.h"
 #include "scenes/sky/NightSky.h"
 #include "shell/UseMenuCsv.h"
@@ -32,12 +33,6 @@ constexpr float kNameFontSize = 33;
 // The close button takes the empty places at the end of the last row.
 constexpr glm::vec2 kCloseAt{420, -890};
 constexpr glm::vec2 kCloseSize{150, 150};
-// The button on the house menu's plank, beside the others, with its label below it.
-constexpr glm::vec2 kOpenAt{-170, 35};
-constexpr glm::vec2 kOpenSize{176, 176};
-constexpr glm::vec2 kOpenLabelAt{-170, -120};
-constexpr glm::vec2 kOpenLabelSize{300, 80};
-constexpr float kOpenFontSize = 46;
 
 void NoteCell(World& world, Object& sheet, Stars stars, int place) {
   const glm::vec2 at{(static_cast<float>(place % kColumns) - (kColumns - 1) / 2.0f) * kCellStep.x,
@@ -58,8 +53,7 @@ void NoteCell(World& world, Object& sheet, Stars stars, int place) {
 void BuildStarBook(World& world, Object& houseMenu) {
   World::Batch batch(world);
   Object* canvas = houseMenu.Parent();
-  Object* plank = houseMenu.FindChild("plank");
-  if (!canvas || !plank) return;
+  if (!canvas) return;
   Object& book = panel::Modal(world, *canvas, "star-book");
   Object& sheet = widgets::Panel(world, book, "sheet", "Panels/paper", {0, 0}, kSheetSize);
   widgets::MenuText(world, sheet, "title", "starbook-title", kTitleAt, kTitleSize,
@@ -71,11 +65,10 @@ void BuildStarBook(World& world, Object& houseMenu) {
   for (Stars stars : kAllConstellations) NoteCell(world, sheet, stars, place++);
   panel::Hides(widgets::Button(world, sheet, "star-book-close", "Buttons/close", kCloseAt, kCloseSize), book);
 
-  UiButton& open = widgets::Button(world, *plank, "star-book", "Objects/StarNote", kOpenAt, kOpenSize);
-  panel::Label(world, *plank, "b-starbook", kOpenLabelAt, kOpenLabelSize, kOpenFontSize, panel::kCream);
-  OnClick(open, [shown = Ref<Object>(&book)] {
-    if (shown) shown->SetActive(true);
-  });
+  OnClick(HouseEntry(world, houseMenu, "star-book", "Objects/StarNote", "b-starbook"),
+          [shown = Ref<Object>(&book)] {
+            if (shown) shown->SetActive(true);
+          });
 }
 
 }  // namespace knoll
