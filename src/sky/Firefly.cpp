@@ -13,11 +13,12 @@
 #include "shell/EntreSceneState.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/Wander.h"
+#include "sky/WildlifeState.h"
 
 namespace knoll {
 
 void Firefly::Started() {
-  platform::Random& random = *Platform().random;
+  platform::Random& random = WildlifeRandom();
   if (EntreStatics().my_season != Season::summer || random.Integer(0, 2) == 0) {
     world().Destroy(object());
     return;
@@ -39,7 +40,7 @@ Routine Firefly::DayAndNight() {
     const bool day = TimeOnHillStatics().day;
     if (day && fire) GoOut();
     if (!day && !fire) {
-      co_await GameSeconds(Platform().random->Real(0, 10));
+      co_await GameSeconds(WildlifeRandom().Real(0, 10));
       Light();
     }
     co_await RealSeconds(kCheckSeconds);
@@ -55,7 +56,7 @@ void Firefly::Light() {
     flycoro = true;
     StartRoutine(Wander());
   }
-  if (anime) anime->SetFlag(Platform().random->Integer(0, 2) == 0 ? "Firefly01" : "Firefly02", true);
+  if (anime) anime->SetFlag(WildlifeRandom().Integer(0, 2) == 0 ? "Firefly01" : "Firefly02", true);
 }
 
 void Firefly::GoOut() {
@@ -71,7 +72,7 @@ Routine Firefly::Wander() {
     co_await GameSeconds(waitTime);
     if (Statics<BlackModeState>().blackMode) continue;
     if (!fire) break;
-    target = NextWanderTarget(object().Position(), origin, kRange, *Platform().random);
+    target = NextWanderTarget(object().Position(), origin, kRange, WildlifeRandom());
     speed = normalSpeed;
   }
   flycoro = false;
