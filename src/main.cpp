@@ -65,7 +65,7 @@ int Run(int argc, char** argv) {
     return Fail("knoll: the pictures are missing from " + AssetDir().string() +
                 " (build the target knoll-assets)");
 
-  const platform::Settings settings = platform::Settings::FromEnvironment();
+  platform::Settings settings = platform::Settings::FromEnvironment();
   std::unique_ptr<backend::Server> server;
   std::string serverUrl = options.serverUrl;
   if (serverUrl.empty()) {
@@ -76,6 +76,8 @@ int Run(int argc, char** argv) {
     server = std::make_unique<backend::Server>(serverOptions);
     if (!server->Start()) return Fail("knoll: the bundled server cannot start: " + server->Error());
     serverUrl = "http://127.0.0.1:" + std::to_string(server->Port()) + "/v1/";
+    // The identity check encrypts with the key of the server it speaks to.
+    settings.identityPublicKey = server->IdentityPublicKey();
   }
 
   Devices devices;

@@ -1,12 +1,11 @@
 #include "collection/QA.h"
 
-#include <fmt/format.h>
-
 #include "collection/AddCard.h"
 #include "collection/CardMaster.h"
 #include "collection/ChallengeGame.h"
 #include "collection/ChallengeGameState.h"
 #include "collection/DeckRules.h"
+#include "collection/MenuFormat.h"
 #include "collection/ShowCard.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -45,16 +44,6 @@ Ref<Object> Child(const Ref<UiImage>& choice, std::string_view name) {
 
 void Shown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-/// A menu text with its {0} and {1} filled in; the text as it stands when it does not take them.
-std::string Filled(std::string_view key, int first, int second) {
-  const std::string text = ReadMenuCsv::GetContent(key);
-  try {
-    return fmt::format(fmt::runtime(text), first, second);
-  } catch (const fmt::format_error&) {
-    return text;
-  }
 }
 
 }  // namespace
@@ -221,7 +210,8 @@ void QA::ChallengeRight() {
   }
   Statics<AddPopState>().catchpop = true;
   if (challengeCount) {
-    challengeCount->SetText(Filled("t-currentcount", challenge.count, challenge.pledge));
+    challengeCount->SetText(
+        MenuFormat("t-currentcount", {std::to_string(challenge.count), std::to_string(challenge.pledge)}));
     challengeCount->object().SetActive(true);
   }
   if (CardStatics().different_cards.empty()) ChallengeGame::Finish();

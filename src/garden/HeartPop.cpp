@@ -3,6 +3,7 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Target.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAnimator.h"
@@ -62,6 +63,8 @@ void HeartPop::Tapped() {
     SoundMaster::PlayAudioStandard(kVolume, {music});
     heart.music_gap = static_cast<float>(now);
   }
+  // A bubble that is going can no longer be reached.
+  if (auto* target = object().Get<Target>()) target->SetEnabled(false);
   object().SendMessage("FadeOff");
   Later("end", kAfterTap, [this] { world().Destroy(Bubble()); });
 }

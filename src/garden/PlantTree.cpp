@@ -12,8 +12,8 @@
 #include "garden/GardenTemplates.h"
 #include "garden/SeedMaster.h"
 #include "garden/SeedPanel.h"
-#include "garden/SunFlower_Consume.h"
 #include "garden/StarText.h"
+#include "garden/SunFlower_Consume.h"
 #include "garden/TreeSelf.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
@@ -21,6 +21,7 @@
 #include "platform/store/Random.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreSceneState.h"
+#include "shell/StopMoveCamera.h"
 
 namespace knoll {
 namespace {
@@ -72,6 +73,16 @@ void PlantTree::Activated() {
 
 void PlantTree::Deactivated() {
   if (sampleTree_alongTouch) sampleTree_alongTouch->SetActive(false);
+  HoldCamera(false);
+}
+
+void PlantTree::HoldCamera(bool hold) {
+  // While the seed is carried the view stands still, so that the seed goes where the finger goes.
+  if (hold == holdingCamera_) return;
+  holdingCamera_ = hold;
+  StopMoveCameraState& camera = StopMoveCameraStatics();
+  camera.count += hold ? 1 : -1;
+  camera.menusOn = camera.count > 0;
 }
 
 void PlantTree::Appear() {
@@ -89,7 +100,10 @@ void PlantTree::Step() {
   Camera* camera = Camera::Main(world());
   if (!input || !camera) return;
   // A press that began on the interface belongs to its buttons and never moves the ghost.
-  if (input->PointerDown()) pressOnGround_ = !input->WhatIsUnder(input->PointerPosition()).interface;
+  if (input->PointerDown()) {
+    pressOnGround_ = !input->WhatIsUnder(input->PointerPosition()).interface;
+    if (pressOnGround_) HoldCamera(true);
+  }
   if (!pressOnGround_) return;
   if (input->PointerDown() || input->PointerHeld()) {
     const glm::vec3 point = camera->ScreenToWorld(input->PointerPosition());
@@ -97,6 +111,7 @@ void PlantTree::Step() {
   }
   if (input->PointerUp()) {
     pressOnGround_ = false;
+    HoldCamera(false);
     object().SetPosition(sampleTree_alongTouch->Position());
     Later("check", kCheckDelay, [this] { Check(); });
   }

@@ -56,9 +56,11 @@ class PlantTree : public Component {
   void Check();
 
   SpriteRenderer* GhostSprite() const;
+  void HoldCamera(bool hold);
 
   SpriteRenderer* sprite_ = nullptr;
   bool pressOnGround_ = false;
+  bool holdingCamera_ = false;
 };
 
 /// The ghost of the planter: it colours itself by the ground it is dragged over.

@@ -3,6 +3,7 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Target.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
@@ -122,6 +123,8 @@ void SongPop::Tapped() {
   CollectSongs(song.density, world().Time().game);
   song.density = kSongDensityStart;
   StartRoutine(Drift(DrawKick(*Platform().random)));
+  // A bubble that is going can no longer be reached.
+  if (auto* target = object().Get<Target>()) target->SetEnabled(false);
   object().SendMessage("FadeOff");
   CancelLater("end");
   Later("end", kAfterTap, [this] { world().Destroy(Bubble()); });

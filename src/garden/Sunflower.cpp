@@ -156,14 +156,16 @@ void Sunflower::BeSpecialTree(std::shared_ptr<SunflowerInfo> info) {
   platform::Random& random = *Platform().random;
   const float g = random.Real(kLeastGrey, 1);
   if (spriteR_) spriteR_->color = {g, g, g, 1};
+  // The true sunflower keeps its painted colours; any other kind takes its colour from the palette.
+  Color colour = Color::White();
   if (!xiangrikui) {
     // A colour that names none is mended in the record itself.
     if (me->Color >= static_cast<int>(FlowerPalette.size()) || me->Color < 0) me->Color = 0;
-    if (SpriteAutoFade* fade = BlossomFade()) {
-      const Color colour = FlowerPalette[static_cast<std::size_t>(me->Color)];
-      fade->ResetOriginColor(colour);
-      fade->Set_beFade_color(colour.WithAlpha(0));
-    }
+    colour = FlowerPalette[static_cast<std::size_t>(me->Color)];
+  }
+  if (SpriteAutoFade* fade = BlossomFade()) {
+    fade->ResetOriginColor(colour);
+    fade->Set_beFade_color(colour.WithAlpha(0));
   }
   if (object().ActiveInHierarchy()) {
     StartRoutine(Blossom());

@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
-#include "garden/PlantPlacing.h"
 #include "garden/ObjectsMaster.h"
+#include "garden/PlantPlacing.h"
 #include "garden/PlantTree.h"
 #include "garden/PopState.h"
 #include "garden/SeedPanel.h"
@@ -22,6 +22,7 @@
 #include "platform/store/SaveStore.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreScene.h"
+#include "shell/MobileNotification.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/ReadTreeCsv.h"
 #include "sky/TimeOnHillState.h"
@@ -128,7 +129,7 @@ void TreeSelf::BeAlive() {
   if (stage == GrowthStage::littleTree)
     if (Object* shadow = RootChild("Shadow")) shadow->SetActive(true);
   if (last_state == GrowthStage::seed && stage == GrowthStage::bud)
-    platform::Log(fmt::format("发芽了：{}", TreeName(me->Species)));
+    MobileNotification::SproutNotif(me->Species);
   last_state = stage;
 }
 
@@ -143,7 +144,7 @@ void TreeSelf::CheckAge() {
     object().SetActive(false);
     Later("leave", Platform().random->Real(kLeaveDelayLow, kLeaveDelayHigh), [this] { Leave(); });
     Later("saveLeave", kSaveLeaveDelay, [this] { SaveLeave(); });
-    if (last_state) platform::Log(fmt::format("离开了：{}", TreeName(me->Species)));
+    if (last_state) MobileNotification::LeftNotif(me->Species);
   } else if (growUp && brownTree && !noted_leaving) {
     TreeStatics().leavingTrees.push_back(me->Species);
     noted_leaving = true;

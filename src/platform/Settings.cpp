@@ -16,6 +16,8 @@ Settings Settings::FromEnvironment() {
   Override(settings.savePassword, "KNOLL_SAVE_PASSWORD");
   Override(settings.serverUrl, "KNOLL_SERVER_URL");
   Override(settings.accessKey, "KNOLL_ACCESS_KEY");
+  Override(settings.identityPublicKey, "KNOLL_IDENTITY_KEY");
+  Override(settings.customerServiceGroup, "KNOLL_SERVICE_GROUP");
   Override(settings.guestRecordKey, "KNOLL_GUEST_KEY");
   Override(settings.blockListKey, "KNOLL_BLOCKLIST_KEY");
   Override(settings.wordListKey, "KNOLL_WORDLIST_KEY");

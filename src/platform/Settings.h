@@ -10,6 +10,10 @@ struct Settings {
   std::string savePassword = "lumbricus";                                // KNOLL_SAVE_PASSWORD
   std::string serverUrl = "http://127.0.0.1:8080/v1/";                   // KNOLL_SERVER_URL
   std::string accessKey = "softrainonthemossyknolls(ﾉ◕ヮ◕ﾉ *:･ﾟ✧ ☆彡)";  // KNOLL_ACCESS_KEY
+  /// The public key of the server's identity check, in the XML key-value form. The bundled server brings
+  /// its own; a build for another server sets that server's.
+  std::string identityPublicKey;                   // KNOLL_IDENTITY_KEY
+  std::string customerServiceGroup = "826415307";  // KNOLL_SERVICE_GROUP
 
   // Keys of the text scrambler. Each unit lies in U+0100..U+03FF, so scrambled text stays valid Unicode
   // (surrogate pairs keep their halves) and an ASCII character, a record's separator included, never

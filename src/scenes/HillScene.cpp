@@ -14,6 +14,7 @@
 #include "scenes/sky/HillWeather.h"
 #include "scenes/sky/NightSky.h"
 #include "shell/EntreSceneState.h"
+#include "shell/MobileNotification.h"
 
 namespace knoll {
 namespace {
@@ -40,6 +41,7 @@ void BuildHillScene(World& world) {
   BuildGarden(world);
   BuildCollection(world);
   BuildRestMode(world);
+  world.Create("MobileNotification").Add<MobileNotification>();
   BuildSkySign(world);
   BuildWildlife(world);
   BuildStarBook(world, houseMenu);

@@ -4,12 +4,14 @@
 #include "scenes/HillScene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/StartScene.h"
+#include "scenes/account/SyncScene.h"
 
 namespace knoll {
 
 void RegisterScenes(World& world) {
   world.RegisterScene(kStartScene, BuildStartScene);
   world.RegisterScene(kHillScene, BuildHillScene);
+  world.RegisterScene(kSyncScene, BuildSyncScene);
 }
 
 }  // namespace knoll

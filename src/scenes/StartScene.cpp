@@ -16,8 +16,10 @@
 #include "scenes/Sound.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
+#include "scenes/account/IdentityWindow.h"
 #include "server/ExchangeFile_Server.h"
 #include "server/GetDataFromServer.h"
+#include "server/SyncHill.h"
 #include "shell/CannotBoardingTip.h"
 #include "shell/EntreScene.h"
 #include "shell/FirstRunGuide.h"
@@ -177,6 +179,8 @@ Object& BuildController(World& world) {
 }  // namespace
 
 void BuildStartScene(World& world) {
+  // A swap of files that a sync began before the game was cut off is finished before anything reads them.
+  CompletePendingSync();
   // The readers of the tables come first, since every text of the scene is read through them.
   Object& tables = world.Create("Tables");
   tables.Add<ReadMenuCsv>();
@@ -195,6 +199,7 @@ void BuildStartScene(World& world) {
   Object& cover = BuildController(world);
   Object& picker = BuildLanguagePicker(world, cover, canvas);
   world.Create("Localizasion").Add<Localizasion>().setLanguage = &picker;
+  BuildIdentityWindow(world);
 }
 
 }  // namespace knoll

@@ -31,6 +31,10 @@ struct GetDataFromServerState {
   std::string newLetter;
   bool noLetter = false;
   std::string seedsInfo;
+  /// A check of the stored account succeeded in this run, or an anonymous account was just made.
+  bool storedAccountValid = false;
+  /// A successful e-mail login downloads the cloud save; cleared for the next login only.
+  bool defautDownloadSavefile = true;
 };
 
 GetDataFromServerState& ServerStatics();
@@ -99,6 +103,19 @@ class GetDataFromServer : public Component {
   Routine GetLetter(std::string id);
   void ExchangeSeed(int deport_id, const std::string& seedinfo);
   Routine ExchangeSeeds(std::string bePostJson);
+
+  // Accounts. Register, BuyerAutoRegister and Login refuse to start while another account request runs.
+  bool regCoro = false;
+  /// Binds an e-mail and the digest of its password to the stored account; false when refused.
+  bool Register(const std::string& email, const std::string& hpwd);
+  void BuyerAutoRegister();
+  void Login(const std::string& email, const std::string& id, const std::string& hpassword, bool login_check);
+  /// Sends a prepared body to forget_pwd when `sendEmailCode`, else to change_pwd.
+  void ChangePwd(std::string js, bool sendEmailCode, std::string newPwdHash);
+  Routine RegisterCoro(std::string email, std::string hpwd);
+  Routine BuyerAutoRegisterCoro();
+  Routine LogInCoro(std::string email, std::string id, std::string hpassword, bool login_check);
+  Routine ChangePwdCoro(std::string js, bool sendEmailCode, std::string newPwdHash);
 
   /// The year text followed by the device's month and day, two digits each.
   static std::string DateToString(const std::string& year);

@@ -1,14 +1,22 @@
 #include "garden/FlowerMaster.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GardenFixture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiButton.h"
 #include "garden/Champignon.h"
 #include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "garden/GrowMushroom.h"
 #include "garden/MushroomState.h"
+#include "garden/ObjectsMaster.h"
+#include "garden/PayChampignon.h"
 #include "garden/SunFlower_Consume.h"
 #include "garden/Sunflower.h"
 #include "scenes/garden/Garden.h"
@@ -110,6 +118,55 @@ TEST_F(FlowerMasterTest, AFlowerLeavesWhenItsDaysRunOutAndTheListIsSavedOnce) {
   EXPECT_LE(Saved("all_flowers").size(), 2u);
 }
 
+TEST_F(FlowerMasterTest, AmongFlowersWithinReachOfAPressTheNearestIsChosen) {
+  InputSystem input{world};
+  Object& eye = world.Create("Main Camera");
+  eye.SetLocalPosition({0, 0, -10});
+  Camera& camera = eye.Add<Camera>();
+  camera.size = 5;
+  store.Put("all_flowers",
+            Json::array({Flower(3, 20, 8), Flower(4, 20, 8), Flower(5, 20, 8), Flower(6, 20, 8)}),
+            SaveStore::kMainDocument);
+  Masters();
+  Seconds(3);
+  const std::vector<Sunflower*> flowers = Flowers();
+  ASSERT_EQ(flowers.size(), 4u);
+  // Three stand within reach of the press, at different distances; the fourth is out of reach.
+  const glm::vec3 press{0.5f, -2, 0};
+  const glm::vec3 offsets[] = {{0.2f, 0, 0}, {0.05f, 0, 0}, {-0.15f, 0, 0}, {1, 0, 0}};
+  for (std::size_t i = 0; i < flowers.size(); ++i) flowers[i]->object().SetPosition(press + offsets[i]);
+  SeedPanelStatics().longerLifeTime = true;
+  ObjectStatics().beUsedObject = Objects::StarLight;
+  const glm::vec2 at = ScreenOf(world).ToDevice(camera.WorldToScreen(press));
+  input.FingerDown(1, at);
+  Frames(1);
+  input.FingerUp(1, at);
+  Frames(1);
+  EXPECT_EQ(SunflowerStatics().currentClickFlower.get(), flowers[1]);
+  EXPECT_EQ(SunflowerStatics().clicked, 3);
+  for (std::size_t i = 0; i < flowers.size(); ++i) EXPECT_EQ(flowers[i]->big, i == 1) << i;
+}
+
+class CloudFlowerTest : public FlowerMasterTest, public ::testing::WithParamInterface<Weather> {};
+
+TEST_P(CloudFlowerTest, AFlowerHighOnTheHillShowsOnlyOnACloudyDayAndThenStandsInTheSky) {
+  Object& sky = world.Create("Skytree");
+  WeatherStatics().today_weather = GetParam();
+  Json high = Flower(3, 20, 8);
+  high["Pos"] = {0.5, 5.5, 0};
+  store.Put("all_flowers", Json::array({high, Flower(4, 20, 8)}), SaveStore::kMainDocument);
+  Masters();
+  Seconds(3);
+  const std::vector<Sunflower*> shown = Flowers();
+  const bool cloudy = GetParam() == Weather::cloud;
+  EXPECT_EQ(shown.size(), cloudy ? 2u : 1u);
+  const auto inSky = std::count_if(shown.begin(), shown.end(),
+                                   [&](Sunflower* flower) { return flower->object().Parent() == &sky; });
+  EXPECT_EQ(inSky, cloudy ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weathers, CloudFlowerTest, ::testing::Values(Weather::sun, Weather::cloud));
+
 class MushroomTest : public FlowerMasterTest {
  protected:
   GrowMushroom& Patch() {
@@ -167,6 +224,27 @@ TEST_F(MushroomTest, MushroomsWaitForRainAreBornOnceAndLeaveTwoAndAHalfDaysLater
   EXPECT_TRUE(Mushrooms().empty());
   EXPECT_TRUE(FlowerStatics().all_champigons.empty());
   WeatherStatics().today_weather = Weather::sun;
+}
+
+TEST_F(MushroomTest, HeartsPayOnlyForAPatchThatWasSown) {
+  Object& garden = Masters();
+  garden.Add<ObjectsMaster>();
+  Object& window = world.Create("window");
+  Object& button = world.Create("sow-hearts", &window);
+  button.Add<UiButton>();
+  window.Add<PayChampignon>().b_sow_byHeaart = &button;
+  Seconds(3);
+  ObjectStatics().all_my_objects[Objects::FruitHeart] = 12;
+  // No sowing area on this hill: nothing is sown, and nothing is paid.
+  button.Get<UiButton>()->onClick.Raise();
+  Seconds(1);
+  EXPECT_EQ(ObjectsMaster::GetAmount(Objects::FruitHeart), 12);
+  Patch();
+  Frames(2);
+  button.Get<UiButton>()->onClick.Raise();
+  Seconds(1);
+  EXPECT_EQ(ObjectsMaster::GetAmount(Objects::FruitHeart), 7);
+  EXPECT_FALSE(FlowerStatics().all_champigons.empty());
 }
 
 }  // namespace

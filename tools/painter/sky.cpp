@@ -186,23 +186,43 @@ void BakeSky(Bake& bake) {
   // Petals of petal days and leaves of autumn's, all pale so that the day's colour tints them: cherry
   // petals with their notch, a round plum petal, a heart-shaped one and a small curled one; leaves of five
   // shapes with darker veins that the tint keeps.
+  // Each is drawn at the size of the nearest one; the game shrinks the farther ones.
   const Leaf petalShapes[] = {Leaf::Petal, Leaf::Petal, Leaf::Round, Leaf::Heart, Leaf::Petal};
-  const double petalSizes[] = {0.12, 0.105, 0.085, 0.1, 0.08};
+  const double petalSizes[] = {0.5, 0.45, 0.36, 0.42, 0.34};
+  const double petalAngles[] = {0, 0.7, 1.4, -0.6, 2.4};
   for (int i = 0; i < 5; ++i) {
-    Canvas petal({-0.1, -0.1, 0.2, 0.2, 128});
-    Dab(petal.cr(), petalShapes[i], 0, -0.06, petalSizes[i], i * 0.7, Hex("fbf4f2"));
-    Dab(petal.cr(), petalShapes[i], 0.005, -0.05, petalSizes[i] * 0.58, i * 0.7, Hex("ffffff"), 0.6);
-    Dab(petal.cr(), Leaf::Needle, 0, -0.06, petalSizes[i] * 0.4, i * 0.7, Hex("e8d8d4"), 0.5);
+    Canvas petal({-0.4, -0.4, 0.8, 0.8, 128});
+    // Each petal is turned about its middle, so that it stays whole on its canvas.
+    const double size = petalSizes[i], angle = petalAngles[i];
+    const double bx = std::sin(angle) * size / 2, by = -std::cos(angle) * size / 2;
+    Dab(petal.cr(), petalShapes[i], bx, by, size, angle, Hex("fbf4f2"));
+    Dab(petal.cr(), petalShapes[i], bx * 0.6, by * 0.6, size * 0.58, angle, Hex("ffffff"), 0.6);
+    Dab(petal.cr(), Leaf::Needle, bx, by, size * 0.4, angle, Hex("e4d2cc"), 0.5);
     bake.Write("Sky/petal" + std::to_string(i + 1), petal, 0, 0);
   }
   const Leaf leafShapes[] = {Leaf::Ovate, Leaf::Palmate, Leaf::Fan, Leaf::Lanceolate, Leaf::Heart};
   for (int i = 0; i < 5; ++i) {
-    Canvas leaf({-0.12, -0.12, 0.24, 0.24, 128});
+    Canvas leaf({-0.36, -0.36, 0.72, 0.72, 128});
     const double angle = 0.4 - i * 0.35;
-    Dab(leaf.cr(), leafShapes[i], 0, -0.08, 0.16, angle, Hex("f6eee2"));
-    Dab(leaf.cr(), leafShapes[i], -0.01, -0.06, 0.1, angle, Hex("ffffff"), 0.5);
-    Dab(leaf.cr(), Leaf::Needle, 0, -0.09, 0.15, angle, Hex("b8a890"), 0.7);
+    const double bx = std::sin(angle) * 0.24, by = -std::cos(angle) * 0.24;
+    Dab(leaf.cr(), leafShapes[i], bx, by, 0.48, angle, Hex("f6eee2"));
+    Dab(leaf.cr(), leafShapes[i], bx * 0.7, by * 0.7, 0.3, angle, Hex("ffffff"), 0.5);
+    Dab(leaf.cr(), Leaf::Needle, bx * 1.1, by * 1.1, 0.45, angle, Hex("b8a890"), 0.7);
     bake.Write("Sky/leaf" + std::to_string(i + 1), leaf, 0, 0);
+  }
+  {
+    // One step of the rain setting: a drop of ink blue with a highlight.
+    Canvas canvas({-0.25, -0.25, 0.5, 0.5, 256});
+    cairo_t* cr = canvas.cr();
+    cairo_move_to(cr, 0, 0.22);
+    cairo_curve_to(cr, 0.05, 0.1, 0.16, 0.02, 0.16, -0.07);
+    cairo_arc_negative(cr, 0, -0.07, 0.16, 0, kPi);
+    cairo_curve_to(cr, -0.16, 0.02, -0.05, 0.1, 0, 0.22);
+    cairo_close_path(cr);
+    SetColour(cr, Hex("4f7fa8"));
+    cairo_fill(cr);
+    Disc(cr, -0.07, -0.01, 0.04, Hex("ffffff"), 0.6);
+    bake.Write("Sky/dropsign", canvas, 0, 0);
   }
   // The grey of a rainy or cloudy day over the whole sky, heavier overhead; the game tints and fades it.
   {

@@ -135,9 +135,12 @@ void BakeStarAndMoon(Bake& bake) {
     bake.Write("Seeds/starTree", canvas, 0, 0);
   }
   {
-    // A star bell: a small brass bell with a star-shaped clapper.
-    Canvas canvas({-0.15, -0.2, 0.3, 0.4, 128});
+    // A star bell: a brass bell with a star-shaped clapper, drawn large enough to be seen among the stars
+    // once the tree hangs it at half its size or less.
+    constexpr double kBell = 2.5;
+    Canvas canvas({-0.15 * kBell, -0.2 * kBell, 0.3 * kBell, 0.4 * kBell, 128});
     cairo_t* cr = canvas.cr();
+    cairo_scale(cr, kBell, kBell);
     cairo_move_to(cr, -0.11, -0.08);
     cairo_curve_to(cr, -0.1, 0.05, -0.07, 0.12, 0, 0.12);
     cairo_curve_to(cr, 0.07, 0.12, 0.1, 0.05, 0.11, -0.08);
@@ -155,7 +158,7 @@ void BakeStarAndMoon(Bake& bake) {
     SetColour(cr, Hex("8a6a3a"));
     cairo_set_line_width(cr, 0.012);
     cairo_stroke(cr);
-    bake.Write("StarTree/bell", canvas, 0, 0.15);
+    bake.Write("StarTree/bell", canvas, 0, 0.15 * kBell);
   }
   // The moon tree: slender, with pale silver leaves; its front leaves are a picture of their own.
   Species moon = Special("moonTree", "ovoid", "6a6e80", Foliage{Hex("a8c0c8"), 1});

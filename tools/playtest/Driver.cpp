@@ -68,6 +68,12 @@ std::string ClassName(const Component& component) {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+std::string LineBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -83,6 +89,28 @@ double ResidentMegabytes() {
 }
 
 constexpr double kRepliesWaitSeconds = 10;  // of real time, for a request on loopback
+/// The adult of the README, with whom `enter` passes the identity check.
+constexpr const char* kSpecimenName = "林小山";
+constexpr const char* kSpecimenNumber = "110108199003071238";
+
+/// Whether a saved value holds what a script asks for: every member it names, with the same value, in a
+/// list of the same length. Members it does not name may be anything, such as a drawn size.
+bool Resembles(const Json& got, const Json& want) {
+  if (want.is_object()) {
+    if (!got.is_object()) return false;
+    for (const auto& [key, value] : want.items())
+      if (!got.contains(key) || !Resembles(got[key], value)) return false;
+    return true;
+  }
+  if (want.is_array()) {
+    if (!got.is_array() || got.size() != want.size()) return false;
+    for (std::size_t i = 0; i < want.size(); ++i)
+      if (!Resembles(got[i], want[i])) return false;
+    return true;
+  }
+  if (want.is_number() && got.is_number()) return want.get<double>() == got.get<double>();
+  return got == want;
+}
 
 }  // namespace
 
@@ -90,6 +118,7 @@ Driver::Driver(DriverOptions options)
     : options_(std::move(options)),
       clock_(std::make_unique<platform::SimulatedClock>(options_.now)),
       monkeyRandom_(std::make_unique<platform::Random>(options_.seed ^ 0x6d6f6e6b6579ULL)) {
+  firstDataDir_ = options_.launch.dataDir;
   serverUrl_ = options_.launch.serverUrl;
   if (serverUrl_.empty()) {
     backend::Server::Options serverOptions;
@@ -111,9 +140,20 @@ Driver::~Driver() {
   if (server_) server_->Stop();
 }
 
+Json Driver::Player(const std::string& name) {
+  // Every player's hill lies beside the first one's, on the same server.
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+    return Failure("a player's name is lower-case letters, digits and '-'");
+  if (firstDataDir_.empty()) firstDataDir_ = options_.launch.dataDir;
+  options_.launch.dataDir = name == "first" ? firstDataDir_ : firstDataDir_ / "players" / name;
+  std::filesystem::create_directories(options_.launch.dataDir);
+  return Ok();
+}
+
 Json Driver::Launch() {
   if (Running()) return Failure("the game is running already");
-  const platform::Settings settings = platform::Settings::FromEnvironment();
+  platform::Settings settings = platform::Settings::FromEnvironment();
+  if (server_) settings.identityPublicKey = server_->IdentityPublicKey();
   devices_ = std::make_unique<Devices>();
   devices_->display = platform::Display::OpenHeadless({options_.width, options_.height});
   devices_->input = std::make_unique<platform::Input>(*devices_->display);
@@ -391,7 +431,9 @@ Json Driver::Run(const Command& command) {
   try {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
-                           name != "monkey" && name != "expect-saved" && name != "spoil";
+                           name != "monkey" && name != "expect-saved" && name != "spoil" &&
+                           name != "expect-holds" && name != "player" && name != "data-dir" &&
+                           name != "file" && name != "expect-file";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -470,6 +512,10 @@ Json Driver::Run(const Command& command) {
     } else if (name == "tilt") {
       devices_->input->InjectTilt(platform::Tilt{float(Number(args[0])), float(Number(args[1]))});
       Frame();
+    } else if (name == "weather") {
+      // Today's weather as the sky publishes it: 0 sun, 1 cloud, 2 rain, 3 and 4 the rainbows.
+      application_->world().Statics<WeatherMasterState>().today_weather =
+          static_cast<Weather>(static_cast<int>(Number(args[0])));
     } else if (name == "look") {
       result = Look();
     } else if (name == "count") {
@@ -506,6 +552,11 @@ Json Driver::Run(const Command& command) {
       if (!want) return Failure("the value is not JSON");
       const Json got = Get(args[0], args[1])["value"];
       if (got != *want) result = Failure("saved " + got.dump() + ", not " + want->dump());
+    } else if (name == "expect-holds") {
+      const auto want = platform::ParseJson(args[2]);
+      if (!want) return Failure("the value is not JSON");
+      const Json got = Get(args[0], args[1])["value"];
+      if (!Resembles(got, *want)) result = Failure("saved " + got.dump() + ", not like " + want->dump());
     } else if (name == "server") {
       result = Server(command);
     } else if (name == "monkey") {
@@ -519,12 +570,51 @@ Json Driver::Run(const Command& command) {
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
+    } else if (name == "player") {
+      if (Running()) return Failure("another player takes over a game that is not running");
+      result = Player(args[0]);
+    } else if (name == "data-dir") {
+      result = DataDir(args[0]);
+    } else if (name == "type-mailed") {
+      result = TypeMailed(args[0]);
+    } else if (name == "file") {
+      // A plain file of the data folder, such as the diary; "\n" stands for a line break.
+      std::ofstream(options_.launch.dataDir / args[0], std::ios::binary) << LineBreaks(args[1]);
+    } else if (name == "expect-file") {
+      std::ifstream in(options_.launch.dataDir / args[0], std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (text.find(LineBreaks(args[1])) == std::string::npos)
+        result = Failure(args[0] + " holds no such text");
     }
   } catch (const std::exception& e) {
     return Failure(e.what());
   }
   if (!errors_.empty() && result.value("ok", false)) return Failure(errors_.front());
   return result;
+}
+
+Json Driver::DataDir(const std::string& folder) {
+  if (Running()) return Failure("the data folder changes only while the game is not running");
+  const std::filesystem::path path(folder);
+  options_.launch.dataDir = path.is_absolute() ? path : firstDataDir_ / path;
+  std::filesystem::create_directories(options_.launch.dataDir);
+  return Ok();
+}
+
+Json Driver::TypeMailed(const std::string& address) {
+  if (!server_) return Failure("the server is not the bundled one");
+  std::ifstream outbox(firstDataDir_ / "server" / "outbox.txt");
+  std::string line, code;
+  while (std::getline(outbox, line)) {
+    const std::size_t first = line.find('\t');
+    const std::size_t second = line.find('\t', first + 1);
+    if (second != std::string::npos && line.substr(first + 1, second - first - 1) == address)
+      code = line.substr(second + 1);
+  }
+  if (code.empty()) return Failure("no code was mailed to " + address);
+  devices_->input->Inject(platform::TextTyped{code});
+  Frame();
+  return Ok();
 }
 
 Json Driver::Enter(const std::string& language) {
@@ -538,8 +628,20 @@ Json Driver::Enter(const std::string& language) {
     passed += FrameSeconds();
     World& world = application_->world();
     if (world.SceneName() == kHillScene && FindReachable(world, "house")) return Ok();
-    for (const std::string& step : {"lang-" + language, std::string("guide-next"),
-                                    std::string("play-offline"), std::string("new-card")}) {
+    // A new player of the China edition is checked first, as an adult of the specimen in the README.
+    if (const auto submit = Place("id-submit")) {
+      for (const auto& [field, text] :
+           {std::pair<const char*, const char*>{"id-name", kSpecimenName}, {"id-number", kSpecimenNumber}}) {
+        if (const auto place = Place(field)) Tap(*place);
+        devices_->input->Inject(platform::TextTyped{text});
+        Frame();
+      }
+      Tap(*submit);
+      continue;
+    }
+    for (const std::string& step :
+         {"lang-" + language, std::string("guide-next"), std::string("play-offline"), std::string("new-card"),
+          std::string("healthy-ok")}) {
       if (const auto place = Place(step)) {
         Tap(*place);
         break;

@@ -79,11 +79,19 @@ class Driver {
   /// Damages a file of the data folder while the game is not running: "cut" keeps its first half,
   /// "scramble" overturns the bytes of its middle third, "remove" deletes it.
   platform::Json Spoil(const std::string& file, const std::string& how);
+  /// Hands the device to another player: a hill of their own, on the same server. "first" hands it back.
+  platform::Json Player(const std::string& name);
   platform::Json Monkey(int steps);
   platform::Json Server(const Command& command);
   platform::Json Enter(const std::string& language);
+  /// The data folder of the next launch, `get` and `put`; a relative one lies inside the first.
+  platform::Json DataDir(const std::string& folder);
+  /// Types the last password code that the bundled server mailed to the address.
+  platform::Json TypeMailed(const std::string& address);
 
   DriverOptions options_;
+  /// The first player's data folder, once another player took over.
+  std::filesystem::path firstDataDir_;
   std::unique_ptr<platform::SimulatedClock> clock_;
   std::unique_ptr<platform::Random> monkeyRandom_;
   double skew_ = 0;        // seconds the device clock runs ahead of the server's

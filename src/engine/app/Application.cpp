@@ -1,5 +1,10 @@
 #include "engine/app/Application.h"
 
+#include <chrono>
+
+#include "platform/device/Notifier.h"
+#include "platform/store/DeviceClock.h"
+
 #include <variant>
 
 #include "engine/input/InputSystem.h"
@@ -104,6 +109,10 @@ void Application::Frame(double realDelta, bool draw) {
     input_->SetTilt({tilt.x, tilt.y});
   }
   if (platform.http) platform.http->Pump();
+  // Notifications set for later are shown by the device clock, which a scripted run may move.
+  if (platform.notifier && platform.clock)
+    platform.notifier->Pump(
+        std::chrono::system_clock::time_point(platform.clock->UtcNow().TimePoint().time_since_epoch()));
   world.Frame(realDelta);
   if (const bool maySleep = world.Statics<ApplicationState>().screenMaySleep; maySleep != screenMaySleep_) {
     screenMaySleep_ = maySleep;

@@ -16,6 +16,9 @@ Object& BuildNewCardPanel(World& world, Object& canvas);
 Object& BuildHourPanel(World& world, Object& canvas);
 /// The deck viewer with its question panel, hidden until the house menu opens it. Returns the panel.
 Object& BuildDeckPanel(World& world, Object& canvas);
+/// The weekend challenge's panel and its entry button, on the deck. The panel is hidden until the button
+/// opens it.
+void BuildChallenge(World& world, Object& deck);
 /// A text in ink that the code letters, centred in its box.
 UiText& Lettering(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
                   float font);

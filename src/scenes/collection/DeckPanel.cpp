@@ -197,6 +197,7 @@ Object& BuildDeckPanel(World& world, Object& canvas) {
   Object& rightTip = AnswerTip(world, panel, "qa-right");
   Object& wrongTip = AnswerTip(world, panel, "qa-wrong", "t-answerwrong");
   QuestionPanel(world, panel, rightTip, wrongTip);
+  BuildChallenge(world, panel);
   panel.SetActive(false);
   return panel;
 }

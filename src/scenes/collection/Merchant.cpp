@@ -49,6 +49,7 @@ constexpr glm::vec2 kNameSize{400, 80};
 constexpr glm::vec2 kWordsAt{0, -40};
 constexpr glm::vec2 kWordsSize{1040, 280};
 constexpr float kWordsFont = 52;
+constexpr int kLettersPerLine = 40;
 constexpr float kNameFont = 46;
 constexpr float kHelloY = -560;
 constexpr glm::vec2 kHelloSize{350, 150};
@@ -139,6 +140,8 @@ MuRongFuDialogWriter& SpeechBox(World& world, Object& canvas) {
   words.verticalAlign = VerticalAlign::Top;
   auto& writer = words.object().Add<MuRongFuDialogWriter>();
   writer.secondPerChars = 0.05f;
+  // An English line of the box holds about forty letters.
+  writer.lettersPerLine = kLettersPerLine;
   writer.defaultText = "^_^";
   return writer;
 }

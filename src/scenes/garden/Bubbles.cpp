@@ -16,6 +16,8 @@ namespace {
 
 // Bubbles come out of the crown, not the root, and float over everything of the hill.
 constexpr float kOutOfCrown = 1.3f;
+// Big enough to catch the eye among the crowns, and about the size a finger reaches.
+constexpr float kBubbleScale = 1.6f;
 constexpr int kBubbleOrder = 20000;
 constexpr float kBubbleFadeSpeed = 2.5f;
 // A kicked heart slows down by itself and does not fall.
@@ -36,6 +38,7 @@ Object& BuildSongPop(World& world) {
   Object& holder = world.Create("songPop");
   Object& bubble = world.Create("bubble", &holder);
   bubble.SetLocalPosition({0, kOutOfCrown, 0});
+  bubble.SetLocalScale({kBubbleScale, kBubbleScale, 1});
   BubbleLook(bubble, "Bubbles/song");
   auto& song = bubble.Add<SongPop>();
   if (Resources* resources = Resources::Of(world))
@@ -53,6 +56,7 @@ Object& BuildHeartPop(World& world) {
   body.SetDamping(kHeartDamping, 0);
   Object& heart = world.Create("heart", &holder);
   heart.SetLocalPosition({0, kOutOfCrown, 0});
+  heart.SetLocalScale({kBubbleScale, kBubbleScale, 1});
   BubbleLook(heart, "Bubbles/heart");
   auto& pop = heart.Add<HeartPop>();
   pop.pop = "Sound/bubble-pop";

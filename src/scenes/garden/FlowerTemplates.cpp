@@ -21,7 +21,7 @@ constexpr float kHeadHeight[maxFlowerIndex + 1] = {0.62f, 0.5f, 0.38f, 0.4f, 0.4
 // Flowers on the river float on their pads and cast no shadow.
 constexpr bool kFloats[maxFlowerIndex + 1] = {false, false, false, false, false, false, false,
                                               false, true,  false, false, true,  false, false};
-constexpr float kSeedlingSize = 0.45f;
+constexpr float kSeedlingSize = 0.6f;
 constexpr float kShadowWidth = 0.35f;
 constexpr Color kShade{1, 1, 1, 0.6f};
 // The mushroom's shadow by kind: the broad caps lie lower.

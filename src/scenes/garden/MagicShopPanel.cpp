@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -10,6 +11,8 @@
 #include "garden/MagicShop.h"
 #include "garden/Mshop_Flower.h"
 #include "scenes/ButtonAction.h"
+#include "scenes/CanvasOrder.h"
+#include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
 #include "shell/LongPressButton.h"
@@ -74,7 +77,9 @@ void FlowerRow(World& world, Object& panel) {
     Object& blossom =
         Picture(world, spot, "blossom", fmt::format("Flower/blossom{}", kind), kCentre, {0, 0}, kFlowerBox);
     blossom.Get<UiImage>()->raycastTarget = false;
-    Object& star = Picture(world, spot, "star", "Sky/star", kTop, {0, 8}, {14, 14});
+    Object& star = Picture(world, spot, "star", "Sky/star", kTop, {0, 14}, {24, 24});
+    // A warm star, to stand out on the paper.
+    star.Get<UiImage>()->color = Color{1, 0.72f, 0.2f, 1};
     star.SetActive(false);
     auto& row = spot.Add<Mshop_Flower>(kind);
     row.flower = blossom.Get<UiImage>();
@@ -85,10 +90,15 @@ void FlowerRow(World& world, Object& panel) {
 }  // namespace
 
 void BuildMagicShop(World& world, Object& canvas) {
-  Object& panel = Picture(world, canvas, "magicShop", "Panels/paper", kCentre, {0, 60}, kPanel);
+  // The shop lies over the hill's controls, as the house's panels do.
+  Object& shopCanvas = world.Create("ShopCanvas");
+  shopCanvas.Add<Canvas>().sortOrder = canvas_order::kPanels;
+  Object& panel = Picture(world, shopCanvas, "magicShop", "Panels/paper", kCentre, {0, 60}, kPanel);
   auto& shop = panel.Add<MagicShop>();
   Object& title = Box(world, panel, "title", kTop, {0, -70}, {kPanel.x - 300, 110});
-  Label(world, title, "text", kNameFont).SetText(ReadMenuCsv::GetContent("b-magicshop"));
+  UiText& heading = Label(world, title, "text", kNameFont);
+  heading.SetText(ReadMenuCsv::GetContent("b-magicshop"));
+  heading.color = widgets::kInk;
 
   // Two places: the moon seed or, once there is one, lightning; the star seed or sun light. Star light is
   // always there.
@@ -101,9 +111,11 @@ void BuildMagicShop(World& world, Object& canvas) {
 
   Object& name = Box(world, panel, "itemName", kTop, {0, -680}, {kPanel.x - 140, 90});
   shop.itemName = &Label(world, name, "text", kNameFont);
+  shop.itemName->color = widgets::kInk;
   Object& info = Box(world, panel, "itemInfo", kTop, {0, -780}, {kPanel.x - 160, 260});
   shop.itemInfo = &Label(world, info, "text", kInfoFont);
   shop.itemInfo->verticalAlign = VerticalAlign::Top;
+  shop.itemInfo->color = widgets::kInk;
   FlowerRow(world, panel);
 
   PictureButton(world, panel, "shop-close", "Buttons/close", {1, 1}, {-30, -30}, {140, 140},

@@ -12,9 +12,10 @@ namespace knoll {
 namespace {
 
 constexpr int kPhases = 12;
-// The moon circles a point in the crown, behind the front leaves, at a little more than half its size.
-constexpr glm::vec3 kMoonCentre{0.05f, 1.65f, 0};
-constexpr float kMoonSize = 0.6f;
+// The moon circles the crown, behind the tree, wide enough to be seen round its edge.
+constexpr glm::vec3 kMoonCentre{0.05f, 1.6f, 0};
+constexpr float kMoonSize = 0.75f;
+constexpr float kMoonCircle = 1.15f;
 constexpr float kMoonFadeSpeed = 0.5f;
 
 SpriteAutoFade& Fading(Object& object) {
@@ -46,6 +47,7 @@ Object& BuildMoonTree(World& world) {
   auto& self = tree.Add<MoonTree>();
   self.leaf = &leaves;
   self.moonObj = &moon;
+  self.radius = kMoonCircle;
   for (int i = 0; i < kPhases; ++i) self.moon.push_back(picture(fmt::format("Moon/phase{:02}", i)));
   return tree;
 }

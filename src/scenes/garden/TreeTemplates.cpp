@@ -76,7 +76,6 @@ Object& BuildGrownTree(World& world, Tree species) {
   return tree;
 }
 
-
 void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   Object& root = world.Create("rootPosition", &tree);
   Object& shadow = world.Create("Shadow", &root);

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/account/AccountPanel.h"
 #include "scenes/panels/AnnounceBubble.h"
 #include "scenes/panels/HouseMenu.h"
 #include "scenes/panels/NoticeBoard.h"
@@ -27,6 +28,11 @@ Object& BuildHillPanels(World& world) {
   Object& settings = BuildSettingsPanel(world, canvasObject);
   if (Object* open = house.FindChild("plank/settings"))
     OnClick(*open->Get<UiButton>(), [shown = Ref<Object>(&settings)] {
+      if (shown) shown->SetActive(true);
+    });
+  Object& account = BuildAccountPanel(world, canvasObject);
+  if (Object* open = settings.FindChild("paper/account"))
+    OnClick(*open->Get<UiButton>(), [shown = Ref<Object>(&account)] {
       if (shown) shown->SetActive(true);
     });
   BuildQuitPanels(world, canvasObject, canvasObject.Add<QuitGame>());

@@ -6,6 +6,7 @@
 #include "engine/ui/UiText.h"
 #include "scenes/Widgets.h"
 #include "scenes/panels/PanelParts.h"
+#include "scenes/sky/RainSetting.h"
 #include "shell/JumpToUri.h"
 #include "shell/PrivacyPolicyButton.h"
 #include "shell/SettingMaster.h"
@@ -14,8 +15,8 @@
 namespace knoll {
 namespace {
 
-constexpr glm::vec2 kPaper{1000, 1200};
-constexpr float kFirstRow = 270;
+constexpr glm::vec2 kPaper{1000, 1400};
+constexpr float kFirstRow = 370;
 constexpr float kRowStep = 175;
 constexpr glm::vec2 kLabel{520, 140};
 constexpr float kLabelX = -170;
@@ -58,7 +59,7 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
   Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
   // The switches are read when the hill starts, not when the panel first opens, since others read them.
   SettingMaster& settings = world.Create("settings-master", &canvas).Add<SettingMaster>();
-  panel::Label(world, paper, "b-settings", {0, 480}, {800, 120}, 72);
+  panel::Label(world, paper, "b-settings", {0, 580}, {800, 120}, 72);
 
   float y = kFirstRow;
   for (const Switch& row : kSwitches) {
@@ -75,19 +76,21 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
     Bind(on, settings, row.turnOn);
     y -= kRowStep;
   }
+  BuildRainSetting(world, paper, y);
 
-  Object& version = widgets::Node(world, paper, "version", {0, -400}, {800, 70});
+  Object& version = widgets::Node(world, paper, "version", {0, -480}, {800, 70});
   UiText& versionText = version.Add<UiText>();
   versionText.fontSize = 38;
   versionText.color = widgets::kInk.WithAlpha(0.7f);
   versionText.align = TextAlign::Center;
   version.Add<VersionNum>();
 
-  UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {0, -490}, {420, 100});
+  panel::TextButton(world, paper, "account", "b-account", {-230, -580}, {420, 100});
+  UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {230, -580}, {420, 100});
   privacy.object().Add<JumpToUri>().id = "privacy";
   privacy.object().Add<PrivacyPolicyButton>();
 
-  UiButton& close = widgets::Button(world, paper, "settings-close", "Buttons/close", {440, 540}, {130, 130});
+  UiButton& close = widgets::Button(world, paper, "settings-close", "Buttons/close", {440, 640}, {130, 130});
   panel::Hides(close, veil);
   return veil;
 }

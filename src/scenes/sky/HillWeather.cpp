@@ -50,6 +50,7 @@ constexpr Color kRainOvercast = Color::White();
 constexpr Color kCloudOvercast{1, 1, 1, 0.75f};
 // Rain clouds are heavier than the same picture on a day of showers' sun.
 constexpr Color kRainCloudTint{0.8f, 0.82f, 0.88f, 1};
+constexpr Color kCloudyTint{0.93f, 0.94f, 0.97f, 1};
 
 // Drops fall from just above the view, which ends at 21.
 constexpr float kDropsFrom = 22.5f;
@@ -282,7 +283,7 @@ std::vector<Ref<Object>> CloudDay(World& world, Object& root) {
   Overcast(world, clouds, "overcast", kCloudOvercast);
   int n = 0;
   for (const CloudPlace& place : kCloudyClouds)
-    WeatherCloud(world, clouds, fmt::format("cloud{}", ++n), place, kCloudPictures, Color::White(),
+    WeatherCloud(world, clouds, fmt::format("cloud{}", ++n), place, kCloudPictures, kCloudyTint,
                  SortingLayer::Backdrop, kRainCloudOrder, false);
   n = 0;
   for (const CloudPlace& place : kCloudGround)
