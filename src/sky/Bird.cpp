@@ -9,7 +9,6 @@
 #include "platform/device/Log.h"
 #include "platform/store/Random.h"
 #include "sky/Wander.h"
-#include "sky/WildlifeState.h"
 
 namespace knoll {
 namespace {
@@ -36,7 +35,7 @@ void Bird::Started() {
 }
 
 Routine Bird::Flight() {
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   bool right = true;
   while (leftDown && rightUp && middle) {
     co_await Cross(right);
@@ -55,7 +54,7 @@ Routine Bird::Flight() {
 }
 
 Routine Bird::Cross(bool right) {
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   float dy = (rightUp->Position().x - leftDown->Position().x) / random.Real(kSlopeLow, kSlopeHigh);
   if (object().Position().y > middle->Position().y && random.Integer(0, 2) == 0) dy = -dy;
   const float aim = (right ? rightUp : leftDown)->Position().x;
@@ -80,7 +79,7 @@ Routine Bird::Cross(bool right) {
 void Bird::NewOrder() {
   const int n = static_cast<int>(myBirds.size());
   if (n < 2) return;
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   int k = lastOrder;
   while (k == lastOrder) k = random.Integer(0, n);
   lastOrder = k;
@@ -92,7 +91,7 @@ void Bird::NewOrder() {
 Routine Bird::ChangeOrder(Ref<Object> bird, glm::vec3 slot) {
   ++orderSum;
   platform::Log(fmt::format("鸟群换位：{} {}", slot.x, slot.y));
-  const float own = WildlifeRandom().Real(speed, speed + 2);
+  const float own = Platform().random->Real(speed, speed + 2);
   while (bird) {
     const glm::vec3 d = bird->LocalPosition() - slot;
     if (glm::dot(d, d) < kInSlot) break;

@@ -13,12 +13,11 @@
 #include "shell/EntreSceneState.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/Wander.h"
-#include "sky/WildlifeState.h"
 
 namespace knoll {
 
 void Firefly::Started() {
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   if (EntreStatics().my_season != Season::summer || random.Integer(0, 2) == 0) {
     world().Destroy(object());
     return;
@@ -40,7 +39,7 @@ Routine Firefly::DayAndNight() {
     const bool day = TimeOnHillStatics().day;
     if (day && fire) GoOut();
     if (!day && !fire) {
-      co_await GameSeconds(WildlifeRandom().Real(0, 10));
+      co_await GameSeconds(Platform().random->Real(0, 10));
       Light();
     }
     co_await RealSeconds(kCheckSeconds);
@@ -56,7 +55,7 @@ void Firefly::Light() {
     flycoro = true;
     StartRoutine(Wander());
   }
-  if (anime) anime->SetFlag(WildlifeRandom().Integer(0, 2) == 0 ? "Firefly01" : "Firefly02", true);
+  if (anime) anime->SetFlag(Platform().random->Integer(0, 2) == 0 ? "Firefly01" : "Firefly02", true);
 }
 
 void Firefly::GoOut() {
@@ -72,7 +71,7 @@ Routine Firefly::Wander() {
     co_await GameSeconds(waitTime);
     if (Statics<BlackModeState>().blackMode) continue;
     if (!fire) break;
-    target = NextWanderTarget(object().Position(), origin, kRange, WildlifeRandom());
+    target = NextWanderTarget(object().Position(), origin, kRange, *Platform().random);
     speed = normalSpeed;
   }
   flycoro = false;

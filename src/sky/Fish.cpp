@@ -36,7 +36,7 @@ void Fish::Started() {
 }
 
 Routine Fish::Swim() {
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   const int swims = random.Integer(kSwimsLow, kSwimsEnd);
   for (int i = 0; i < swims && !destroy; ++i) {
     if (random.Real(0, 1) < kTurnChance) Turn();
@@ -96,7 +96,7 @@ void Fish::Leave() {
   });
   WildlifeState& wildlife = WildlifeStatics();
   TreeSelf* revered = StandingSheShen();
-  if (wildlife.dragonfish || !revered || WildlifeRandom().Integer(0, kDragonOdds) != kDragonNumber) return;
+  if (wildlife.dragonfish || !revered || Platform().random->Integer(0, kDragonOdds) != kDragonNumber) return;
   wildlife.dragonfish = true;
   revered->LongerMyLife(1);
   Tip_Disposable::ShowMenucsv("tip-dragonfish");

@@ -37,7 +37,7 @@ Routine FishCreator::Spawning() {
   const auto& oldest = TreeStatics().oldestTree;
   const int cap =
       FishCap(oldest != nullptr, oldest ? EntreStatics().lastRealTime.DaysSince(oldest->Birthday) : 0);
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   while (true) {
     co_await RealSeconds(random.Integer(kGapLow, kGapEnd));
     WildlifeState& wildlife = WildlifeStatics();

@@ -31,7 +31,7 @@ void Papillon::Destroyed() {
 }
 
 void Papillon::Started() {
-  platform::Random& random = WildlifeRandom();
+  platform::Random& random = *Platform().random;
   speed = random.Real(0.2f, 0.4f);
   const float r = random.Real(0.5f, 1);
   object().SetLocalScale({r, r, 1});
@@ -55,7 +55,7 @@ Routine Papillon::Wander() {
     }
     co_await GameSeconds(waitTime);
     if (Statics<BlackModeState>().blackMode) continue;
-    target = NextWanderTarget(object().Position(), origin, kRange, WildlifeRandom());
+    target = NextWanderTarget(object().Position(), origin, kRange, *Platform().random);
     Face();
   }
   flycoro = false;
@@ -81,7 +81,7 @@ void Papillon::Step() {
   InputSystem* input = InputSystem::Of(world());
   Camera* camera = Camera::Main(world());
   if (!input || !camera || !input->PointerDown()) return;
-  if (WildlifeRandom().Real(0, kFollowOdds) > waitTime) return;
+  if (Platform().random->Real(0, kFollowOdds) > waitTime) return;
   glm::vec3 finger = camera->ScreenToWorld(input->PointerPosition());
   finger.z = 0;
   if (glm::length(finger - object().Position()) <= std::sqrt(kNear)) return;
