@@ -9,6 +9,7 @@
 #include "backend/Calendar.h"
 #include "backend/Identity.h"
 #include "backend/Reply.h"
+#include "backend/ResidentHills.h"
 #include "backend/Store.h"
 #include "backend/Texts.h"
 
@@ -21,6 +22,7 @@ struct Services {
   Accounts& accounts;
   const IdentityKey& identity;
   std::function<TimePoint()> now;
+  const ResidentHills& residents;
 };
 
 /// The paths, each under "/v1/".

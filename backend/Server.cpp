@@ -55,6 +55,7 @@ struct Server::State {
   std::unique_ptr<Mailer> mailer;
   std::unique_ptr<Accounts> accounts;
   std::unique_ptr<IdentityKey> identity;
+  std::unique_ptr<ResidentHills> residents;
   std::unique_ptr<Services> services;
 
   std::unique_ptr<httplib::Server> http;
@@ -97,7 +98,9 @@ bool Server::State::Open() {
   if (!identity) return false;
   mailer = std::make_unique<Mailer>(options.mail, dir / kOutboxName);
   accounts = std::make_unique<Accounts>(*store, *mailer, options.accessKey, options.now);
-  services = std::make_unique<Services>(Services{*store, *texts, *accounts, *identity, options.now});
+  residents = std::make_unique<ResidentHills>(options.savePassword);
+  services =
+      std::make_unique<Services>(Services{*store, *texts, *accounts, *identity, options.now, *residents});
   return true;
 }
 

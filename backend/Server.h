@@ -24,6 +24,8 @@ class Server {
     std::function<std::chrono::system_clock::time_point()> now;
     std::string accessKey = platform::Settings{}.accessKey;
     std::string wordListKey = platform::Settings{}.wordListKey;
+    /// The resident hills are sealed as the game seals its documents.
+    std::string savePassword = platform::Settings{}.savePassword;
     MailSettings mail;
   };
 

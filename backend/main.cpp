@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   const auto settings = knoll::platform::Settings::FromEnvironment();
   options.accessKey = settings.accessKey;
   options.wordListKey = settings.wordListKey;
+  options.savePassword = settings.savePassword;
   options.mail = {Environment("KNOLL_SMTP_URL"), Environment("KNOLL_SMTP_FROM")};
 
   // The signals that end the server are taken by this thread alone, before any other thread starts.

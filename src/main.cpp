@@ -73,6 +73,7 @@ int Run(int argc, char** argv) {
     serverOptions.dataDir = options.dataDir / "server";
     serverOptions.port = 0;
     serverOptions.accessKey = settings.accessKey;
+    serverOptions.savePassword = settings.savePassword;
     server = std::make_unique<backend::Server>(serverOptions);
     if (!server->Start()) return Fail("knoll: the bundled server cannot start: " + server->Error());
     serverUrl = "http://127.0.0.1:" + std::to_string(server->Port()) + "/v1/";

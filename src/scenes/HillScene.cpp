@@ -6,6 +6,7 @@
 #include "scenes/collection/Collection.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/letters/Letters.h"
+#include "scenes/neighbours/Neighbours.h"
 #include "scenes/panels/HillPanels.h"
 #include "scenes/panels/RestMode.h"
 #include "scenes/sky/HillCamera.h"
@@ -46,6 +47,7 @@ void BuildHillScene(World& world) {
   BuildWildlife(world);
   BuildStarBook(world, houseMenu);
   BuildLetters(world, houseMenu);
+  BuildHomeNeighbours(world);
 }
 
 }  // namespace knoll

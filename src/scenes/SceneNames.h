@@ -6,5 +6,6 @@ namespace knoll {
 inline constexpr const char* kStartScene = "StartScene";
 inline constexpr const char* kHillScene = "HillScene";
 inline constexpr const char* kSyncScene = "sync";
+inline constexpr const char* kNeighborScene = "Neighbor";
 
 }  // namespace knoll

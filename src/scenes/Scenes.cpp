@@ -5,6 +5,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/StartScene.h"
 #include "scenes/account/SyncScene.h"
+#include "scenes/neighbours/Neighbours.h"
 
 namespace knoll {
 
@@ -12,6 +13,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(kStartScene, BuildStartScene);
   world.RegisterScene(kHillScene, BuildHillScene);
   world.RegisterScene(kSyncScene, BuildSyncScene);
+  world.RegisterScene(kNeighborScene, BuildNeighborScene);
 }
 
 }  // namespace knoll

@@ -40,7 +40,10 @@ TEST_F(BadRequests, AreAnsweredWithAnErrorAndChangeNothing) {
     EXPECT_EQ(reply.body.substr(0, 1), "\"") << c.path << " " << c.body.substr(0, 60) << ": " << reply.body;
   }
   EXPECT_EQ(Post("data/read", NeighborId{"kept"}).body, R"({"Record":"{\"a\":1}"})");
-  EXPECT_EQ(Post("visit/read", NeighborId{"kept"}).body, R"({"Record":""})");
+  // No hill was left under that id, so one of the server's own answers for it.
+  const auto hill = ReadRecord<Visite_Read>(Post("visit/read", NeighborId{"kept"}).body);
+  ASSERT_TRUE(hill && hill->Record);
+  EXPECT_TRUE(ResidentHills::IsResident(HillIdIn(*hill->Record)));
   EXPECT_EQ(Get("nothing/here").status, 404);
   EXPECT_EQ(Get("nothing/here").body, "\"unknown_path\"");
   EXPECT_EQ(Get("clock").status, 404);

@@ -1,15 +1,24 @@
+#include <map>
 #include <set>
+
+#include <utf8cpp/utf8.h>
 
 #include "ServerFixture.h"
 
 #include "backend/Secrets.h"
 #include "backend/WordList.h"
 #include "platform/Settings.h"
+#include "platform/store/Document.h"
+#include "platform/store/Sealer.h"
 
 namespace knoll::backend {
 namespace {
 
 using NeighbourPaths = ServerTest;
+
+std::size_t ToUtf16Length(const std::string& text) {
+  return utf8::utf8to16(text).size();
+}
 
 std::optional<std::string> RecordOf(const HttpReply& reply) {
   const auto read = ReadRecord<Visite_Read>(reply.body);
@@ -24,20 +33,68 @@ TEST_F(NeighbourPaths, AHillIsReadBackByItsId) {
   EXPECT_EQ(RecordOf(Post("visit/read", NeighborId{"hill-a"})), "bmV3");
 }
 
-TEST_F(NeighbourPaths, AnUnknownIdGetsSomeOtherSharedHill) {
-  EXPECT_EQ(RecordOf(Post("visit/read", NeighborId{"nobody"})), "");  // nobody has shared yet
+/// Who answered a read: a player's hill by its record, or "resident".
+std::string Answerer(const HttpReply& reply) {
+  const std::string record = RecordOf(reply).value_or("?");
+  return ResidentHills::IsResident(HillIdIn(record)) ? "resident" : record;
+}
+
+TEST_F(NeighbourPaths, AnUnknownIdGetsAPlayersHillFirstAndElseAResidents) {
+  // Nobody has shared yet: a player alone still finds the residents.
+  std::set<std::string> seen;
+  for (int i = 0; i < 20; ++i)
+    seen.insert(Answerer(Post("visit/read", NeighborId{"nobody" + std::to_string(i)})));
+  EXPECT_EQ(seen, (std::set<std::string>{"resident"}));
   Post("visit/insert", Visite_Insert{"hill-a", "YQ=="});
   Post("visit/insert", Visite_Insert{"hill-b", "Yg=="});
-  std::set<std::string> seen;
-  for (int i = 0; i < 60; ++i)
-    seen.insert(RecordOf(Post("visit/read", NeighborId{"random-id"})).value_or("?"));
-  EXPECT_EQ(seen, (std::set<std::string>{"YQ==", "Yg=="}));
+  std::map<std::string, int> counted;
+  for (int i = 0; i < 200; ++i)
+    ++counted[Answerer(Post("visit/read", NeighborId{"random" + std::to_string(i)}))];
+  EXPECT_GT(counted["YQ=="], 40);
+  EXPECT_GT(counted["Yg=="], 40);
+  EXPECT_GT(counted["resident"], 20);
+  EXPECT_LT(counted["resident"], counted["YQ=="] + counted["Yg=="]);
 }
 
 TEST_F(NeighbourPaths, AnEmptyHillDocumentWithdrawsTheHill) {
   Post("visit/insert", Visite_Insert{"hill-a", "YQ=="});
   Post("visit/insert", Visite_Insert{"hill-a", ""});
-  EXPECT_EQ(RecordOf(Post("visit/read", NeighborId{"hill-a"})), "");
+  EXPECT_EQ(Answerer(Post("visit/read", NeighborId{"hill-a"})), "resident");
+}
+
+TEST_F(NeighbourPaths, ResidentHillsAreWholeAliveAndTheServersOwn) {
+  platform::Sealer sealer(platform::Settings{}.savePassword);
+  std::set<int> languages;
+  int withDiary = 0, withStarTree = 0;
+  const auto today = GameDay(std::chrono::system_clock::time_point{kStart});
+  for (int i = 0; i < ResidentHills::Count(); ++i) {
+    const std::string id = ResidentHills::IdOf(i);
+    ASSERT_EQ(id.size(), 32u);
+    const auto record = RecordOf(Post("visit/read", NeighborId{id}));
+    ASSERT_TRUE(record);
+    const auto values = platform::DecodeDocument(*sealer.Open(*DecodeBase64(*record)));
+    ASSERT_TRUE(values) << i;
+    EXPECT_EQ((*values)["neighbor_id"], id);
+    EXPECT_EQ(ToUtf16Length((*values)["neighbor_name"].get<std::string>()), 1u) << i;
+    languages.insert((*values)["neighbor_langue"].get<int>());
+    withDiary += values->contains("sharedDiary");
+    for (const auto& tree : (*values)["neighbor_trees"]) {
+      withStarTree += tree["Species"] == -1;
+      const auto born = ParseDay(tree["Birthday"].get<std::string>().substr(0, 10));
+      ASSERT_TRUE(born);
+      // Alive on the day read: born no later than today, with days left.
+      EXPECT_LE(*born, today);
+      EXPECT_GT(*born + std::chrono::days{static_cast<int>(tree["LeftDay"].get<double>())}, today) << i;
+    }
+  }
+  EXPECT_EQ(languages, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_GT(withDiary, 3);
+  EXPECT_GT(withStarTree, 1);
+  // A visitor retiring a resident's hill changes nothing: it is the server's own.
+  const std::string first = ResidentHills::IdOf(0);
+  const auto before = RecordOf(Post("visit/read", NeighborId{first}));
+  EXPECT_EQ(Post("visit/insert", Visite_Insert{first, "YQ=="}).status, 200);
+  EXPECT_EQ(HillIdIn(*RecordOf(Post("visit/read", NeighborId{first}))), first);
 }
 
 TEST_F(NeighbourPaths, AHillThatIsNotBase64IsRefusedAndChangesNothing) {
@@ -76,12 +133,18 @@ TEST_F(NeighbourPaths, ADepotSwapsAParcelForAnotherSendersParcel) {
   const auto exchange = [this](int depot, const std::string& seed) {
     return SeedOf(Post("exchange/", ServerSeedUpload{depot, AccessKey(), seed}));
   };
-  EXPECT_EQ(exchange(5, Parcel("a")), "none");
-  EXPECT_EQ(exchange(5, Parcel("a")), "none");  // a try again leaves no second parcel
-  EXPECT_EQ(exchange(6, Parcel("b")), "none");  // another depot
+  // Where no player's parcel waits, a resident's is handed out.
+  const auto fromResident = [](const std::optional<std::string>& parcel) {
+    const auto parts = parcel.value_or("");
+    const auto first = parts.find(';'), second = parts.find(';', first + 1);
+    return second != std::string::npos && ResidentHills::IsResident(parts.substr(second + 1, 32));
+  };
+  EXPECT_TRUE(fromResident(exchange(5, Parcel("a"))));
+  EXPECT_TRUE(fromResident(exchange(5, Parcel("a"))));  // a try again leaves no second parcel
+  EXPECT_TRUE(fromResident(exchange(6, Parcel("b"))));  // another depot
   EXPECT_EQ(exchange(5, Parcel("b")), Parcel("a"));
   EXPECT_EQ(exchange(5, Parcel("c")), Parcel("b"));
-  EXPECT_EQ(exchange(5, Parcel("c")), "none");
+  EXPECT_TRUE(fromResident(exchange(5, Parcel("c"))));
   EXPECT_EQ(exchange(6, Parcel("a")), Parcel("b"));
 }
 
@@ -89,7 +152,7 @@ TEST_F(NeighbourPaths, TheExchangeChecksTheAccessKey) {
   EXPECT_EQ(Post("exchange/", ServerSeedUpload{5, "guess", Parcel("a")}).body, "\"key_wrong\"");
   EXPECT_EQ(Post("exchange/", ServerSeedUpload{5, std::nullopt, Parcel("a")}).body, "\"key_wrong\"");
   // The refused parcel was not left.
-  EXPECT_EQ(SeedOf(Post("exchange/", ServerSeedUpload{5, AccessKey(), Parcel("b")})), "none");
+  EXPECT_NE(SeedOf(Post("exchange/", ServerSeedUpload{5, AccessKey(), Parcel("b")})), Parcel("a"));
 }
 
 TEST_F(NeighbourPaths, TheWordListComesJoinedScrambledAndInBase64) {

@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "backend/Secrets.h"
 #include "platform/Settings.h"
+#include "platform/store/Document.h"
+#include "platform/store/Sealer.h"
 
 namespace knoll::backend {
 
@@ -18,6 +21,15 @@ TempFolder::~TempFolder() {
 
 std::string AccessKey() {
   return platform::Settings{}.accessKey;
+}
+
+std::string HillIdIn(const std::string& record) {
+  static const platform::Sealer sealer(platform::Settings{}.savePassword);
+  const auto sealed = DecodeBase64(record);
+  const auto plain = sealed ? sealer.Open(*sealed) : std::nullopt;
+  const auto values = plain ? platform::DecodeDocument(*plain) : std::nullopt;
+  if (!values || !values->contains("neighbor_id") || !(*values)["neighbor_id"].is_string()) return "";
+  return (*values)["neighbor_id"].get<std::string>();
 }
 
 void ServerTest::SetUp() {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "backend/ResidentHills.h"
 #include "backend/Server.h"
 #include "server/wire/Records.h"
 
@@ -46,6 +47,10 @@ struct HttpReply {
 
 /// The shared access key that the game sends.
 std::string AccessKey();
+
+/// The hill id that a shared hill's record (the Base64 of its sealed document) states, or "" when the
+/// record is no document sealed under the game's save password.
+std::string HillIdIn(const std::string& record);
 
 /// A server on a free loopback port with its own data folder and a test clock, started in every test.
 class ServerTest : public ::testing::Test {

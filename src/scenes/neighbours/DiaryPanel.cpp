@@ -1,0 +1,72 @@
+#include "scenes/neighbours/DiaryPanel.h"
+
+#include "engine/World.h"
+#include "engine/input/Target.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "neighbours/ShowNeighborDiary.h"
+#include "scenes/ButtonAction.h"
+#include "scenes/Widgets.h"
+#include "scenes/panels/PanelParts.h"
+
+namespace knoll {
+namespace {
+
+constexpr glm::vec2 kPaper{1060, 1500};
+constexpr glm::vec2 kPage{900, 1000};
+constexpr glm::vec3 kPigeonAt{-0.9f, -3.6f, 0};
+constexpr glm::vec2 kPigeonTap{0.9f, 0.9f};
+constexpr int kPigeonOrder = 30;
+
+UiText& Text(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+             float font) {
+  Object& node = widgets::Node(world, parent, name, at, size);
+  UiText& text = node.Add<UiText>();
+  text.fontSize = font;
+  text.color = widgets::kInk;
+  return text;
+}
+
+}  // namespace
+
+void BuildDiaryPanel(World& world, Object& canvas) {
+  Object& panel = panel::Modal(world, canvas, "diary-panel");
+  Object& paper = widgets::Panel(world, panel, "paper", "Panels/paper", {0, 0}, kPaper);
+  auto& page = panel.Add<ShowNeighborDiary>();
+  UiText& date = Text(world, paper, "diary-date", {0, 620}, {860, 90}, 50);
+  date.color = Color::Hex(0xcd9c62);
+  page.date_text = &date;
+  UiText& words = Text(world, paper, "diary-page", {0, 20}, kPage, widgets::kBodySize);
+  page.diary_text = &words;
+
+  UiButton& like = widgets::Button(world, paper, "diary-like", "Bubbles/heart", {-300, -610}, {150, 150});
+  OnClick(like, [shown = Ref<ShowNeighborDiary>(&page)] {
+    if (shown) shown->Like();
+  });
+  UiText& likes = Text(world, paper, "diary-likes", {-150, -610}, {160, 110}, 64);
+  likes.verticalAlign = VerticalAlign::Middle;
+  page.like_num = &likes;
+  UiButton& report = panel::TextButton(world, paper, "diary-report", "b-report", {250, -610}, {300, 130});
+  OnClick(report, [shown = Ref<ShowNeighborDiary>(&page)] {
+    if (shown) shown->Report();
+  });
+  panel::Hides(widgets::Button(world, paper, "diary-close", "Buttons/close", {470, 690}, {130, 130}), panel);
+
+  // The pigeon that brings the page waits on the path below the house.
+  Object& pigeon = world.Create("diaryPigeon");
+  pigeon.SetPosition(kPigeonAt);
+  auto& sprite = pigeon.Add<SpriteRenderer>();
+  sprite.SetSprite("Cast/pigeon_stand");
+  sprite.SetSortingLayer(SortingLayer::Air);
+  sprite.sortingOrder = kPigeonOrder;
+  auto& box = pigeon.Add<BoxCollider>(kPigeonTap);
+  box.SetTrigger(true);
+  box.SetOffset({0, kPigeonTap.y / 2});
+  pigeon.Add<Target>("diary-pigeon");
+  pigeon.Add<ShowPigeon>().diaryPanel = &panel;
+}
+
+}  // namespace knoll
