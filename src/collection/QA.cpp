@@ -121,6 +121,8 @@ void QA::GetQuestion(std::shared_ptr<Card> myCard) {
     if (auto* rect = choice->object().Get<UiRect>()) rect->size = choice->sprite.PixelSize() * kChoiceScale;
   }
   for (const Ref<Object>& mark : {right1, right2, wrong1, wrong2}) Shown(mark, false);
+  // The score shows only while a challenge runs.
+  if (challengeCount && ChallengeStatics().pledge <= 0) challengeCount->object().SetActive(false);
 }
 
 void QA::ChooseAnswer1() {

@@ -7,8 +7,8 @@ class Random;
 namespace knoll {
 
 /// The chance that the neighbours' features draw from: the birds' wandering, the pick of a neighbour and the
-/// day's share. It is a stream of its own, seeded from the hill id, so that what these draw never changes what
-/// the rest of the hill draws, and a hill repeats its run from its id.
+/// day's share. It is a stream of its own, seeded from the hill id, so that what these draw never changes
+/// what the rest of the hill draws, and a hill repeats its run from its id.
 platform::Random& NeighbourChance();
 
 }  // namespace knoll

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <glm/glm.hpp>
-
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/render/Sprite.h"
@@ -51,7 +49,6 @@ class BlackMode : public Component {
   double time = 0;
   int awayphone_count = 0;
   int rewards = 0;
-  glm::vec3 lastAcceleration{0, 0, 0};
   bool coro = false;
   bool starPrize = false;
 

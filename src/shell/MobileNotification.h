@@ -24,7 +24,6 @@ struct MobileNotificationState {
   std::string sheshenTip_title;
   bool remind_treeState = false;
   int notification_count = 0;
-  platform::DateTime last_notif_time;
   bool initialised = false;
 };
 

@@ -41,6 +41,12 @@ bool NotedToday() {
   }
 }
 
+/// A passing shower is under way.
+bool ShowerRunning() {
+  const Shower* shower = ShowerStatics().instance.get();
+  return shower && shower->rainning;
+}
+
 }  // namespace
 
 void SunnyMagic::Started() {
@@ -76,8 +82,7 @@ void SunnyMagic::DoubleTap() {
   } else if ((chosen == Objects::SunLight && day) || (chosen == Objects::StarLight && !day)) {
     ClearTheSky(chosen == Objects::StarLight);
   } else if (chosen == Objects::EclairLight &&
-             (weather == Weather::sun ||
-              (weather == Weather::rain && ShowerStatics().instance && ShowerStatics().instance->rainning))) {
+             (weather == Weather::sun || (weather == Weather::rain && ShowerRunning()))) {
     Lightning();
   }
 }
@@ -109,7 +114,8 @@ void SunnyMagic::ClearTheSky(bool starLight) {
 
 void SunnyMagic::Lightning() {
   WeatherMasterState& weather = WeatherStatics();
-  if (OldestTreeStands() && weather.instance) weather.instance->LongerAllTreesLifeThenSave(1);
+  if (WeatherMaster* master = weather.instance.get(); master && OldestTreeStands())
+    master->LongerAllTreesLifeThenSave(1);
   ShowSign(eclair);
   if (SeedPanel* panel = SeedPanelStatics().instance.get()) panel->UseEclair();
   if (Shower* shower = ShowerStatics().instance.get()) shower->ManualRain();

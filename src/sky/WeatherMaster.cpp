@@ -6,6 +6,7 @@
 
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "garden/TreeSelf.h"
 #include "neighbours/SaveCloudMasterState.h"
@@ -316,9 +317,10 @@ void WeatherMaster::Have7Color() {
   if (TheSeason() != Season::spring) return;
   platform::Log("七色花?");
   std::vector<int> colours;
-  if (EntreStatics().neighbor)
-    for (const auto& flower : Statics<SaveCloudMasterState>().neighbor_flowers)
-      if (flower) colours.push_back(flower->Color);
+  const auto& flowers = EntreStatics().neighbor ? Statics<SaveCloudMasterState>().neighbor_flowers
+                                                : FlowerStatics().all_flowers;
+  for (const auto& flower : flowers)
+    if (flower) colours.push_back(flower->Color);
   if (HasSevenColours(colours) && Platform().random->Integer(0, 2) == 0) {
     state.petal7color = 1;
     platform::Log("七色花");
@@ -351,6 +353,7 @@ void WeatherMaster::LongerAllTreesLifeThenSave(int days) {
   if (state.LongerAllTreesLife.SubscriberCount() == 0) return;
   state.LongerAllTreesLife.Raise(days);
   SaveAllMyTrees();
+  SaveAllFlowers();
   Tip_Disposable::ShowMenucsv("tip-skywishalltree");
 }
 

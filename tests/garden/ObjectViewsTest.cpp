@@ -7,6 +7,7 @@
 #include "garden/LightInBottle.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/ShowObjectNum.h"
+#include "garden/WaterNone.h"
 #include "shell/ImageAutoFade.h"
 #include "sky/TimeOnHillState.h"
 
@@ -39,6 +40,22 @@ TEST_F(ObjectViewsTest, ACountHidesWithNothingHeldAndComesBackWhenSomethingIsAdd
   master.AddSomeObject(Objects::Water, 2);
   EXPECT_TRUE(row.ActiveSelf());
   EXPECT_EQ(label.Text(), "2");
+}
+
+TEST_F(ObjectViewsTest, TheLastWaterSpentHidesAControlThatOnlyOpeningShowsAgain) {
+  ObjectStatics().all_my_objects = {{Objects::Water, 1}, {Objects::BirdSongs, 60}};
+  ObjectsMaster& master = Master();
+  Object& control = world.Create("object-Video");
+  control.Add<WaterNone>();
+  Frames(1);
+  EXPECT_TRUE(control.ActiveSelf());
+  ObjectStatics().beUsedObject = Objects::Water;
+  master.RemoveObject(Objects::Water);
+  EXPECT_FALSE(control.ActiveSelf());
+  master.AddSomeObject(Objects::Water, 1);
+  EXPECT_FALSE(control.ActiveSelf()) << "it never shows itself";
+  control.SetActive(true);
+  EXPECT_TRUE(control.ActiveSelf());
 }
 
 TEST(CountShown, OnlyTheDifferenceShowsAChangeAndKeepsAnUnchangedCountAsItWas) {

@@ -10,11 +10,13 @@
 #include "sky/SunnyMagic.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMaster.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
 
-/// The sky sign with the seed panel open and the weather's calls counted.
+/// The sky sign with the seed panel open, beside a weather and a shower that never start by themselves, and
+/// what the weather does counted.
 class SkyMagic : public test::HillFixture {
  protected:
   SkyMagic() {
@@ -25,10 +27,14 @@ class SkyMagic : public test::HillFixture {
     world.Create("objects").Add<ObjectsMaster>();
     world.Create("panel").Add<SeedPanel>();
     magic = &world.Create("sky").Add<SunnyMagic>();
-    world.Create("weather").Add<WeatherMaster>();
-    shower = &world.Create("shower").Add<Shower>();
-    cleared = weather.CloudsGoAway.Subscribe([this] { ++sunny; });
-    longer = weather.LongerAllTreesLife.Subscribe([this](int) { ++lengthened; });
+    Object& idle = world.Create("weather");
+    idle.SetActive(false);
+    weather.instance = &idle.Add<WeatherMaster>();
+    Object& rain = world.Create("shower");
+    shower = &rain.Add<Shower>();
+    ShowerStatics().instance = shower;
+    cleared_ = weather.CloudsGoAway.Subscribe([this] { ++sunny; });
+    lengthened_ = weather.LongerAllTreesLife.Subscribe([this](int) { ++lengthened; });
     Run(kFrame);
   }
 
@@ -42,16 +48,13 @@ class SkyMagic : public test::HillFixture {
   }
   int Held(Objects kind) { return ObjectsMaster::GetAmount(kind); }
 
-  /// A shower began, or one under way was lengthened.
-  int Showers() const {
-    return shower->rainning ? 1 + (shower->rainPeriod - Shower::kRainPeriod) / Shower::kRainPeriod : 0;
-  }
-
   WeatherMasterState& weather = WeatherStatics();
   SunnyMagic* magic = nullptr;
   Shower* shower = nullptr;
-  Subscription cleared, longer;
   int sunny = 0, lengthened = 0;
+
+ private:
+  Subscription cleared_, lengthened_;
 };
 
 TEST_F(SkyMagic, ASunLightTakesATripleTapAndClearsOnlyACloudyOrRainyDay) {
@@ -93,23 +96,23 @@ TEST_F(SkyMagic, LightningNeedsASunnyDayOrAShowerAndLengthensOnlyWhileTheOldestT
   weather.today_weather = Weather::cloud;
   Choose(Objects::EclairLight);
   Taps(2);
-  EXPECT_EQ(Showers(), 0);
+  EXPECT_FALSE(shower->rainning);
   EXPECT_EQ(Held(Objects::EclairLight), 3);
 
   weather.today_weather = Weather::sun;
   Run(0.5);
   Choose(Objects::EclairLight);
   Taps(2);
-  EXPECT_EQ(Showers(), 1);
+  EXPECT_TRUE(shower->rainning) << "lightning on a sunny day brings a shower";
   EXPECT_EQ(Held(Objects::EclairLight), 2);
   EXPECT_EQ(lengthened, 0) << "no oldest tree";
 
-  // The oldest tree has left the hill: its record is no longer planted.
+  // The oldest tree has left the hill: its record is no longer planted. The shower under way grows longer.
   TreeStatics().oldestTree = std::make_shared<TreeInfo>();
   Run(0.5);
   Choose(Objects::EclairLight);
   Taps(2);
-  EXPECT_EQ(Showers(), 2);
+  EXPECT_EQ(shower->rainPeriod, 2 * Shower::kRainPeriod);
   EXPECT_EQ(lengthened, 0);
   TreeStatics().all_my_trees.push_back(TreeStatics().oldestTree);
   Run(0.5);

@@ -5,6 +5,7 @@
 
 #include "../shell/HillFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "server/GetDataFromServer.h"
 #include "shell/EntreSceneState.h"
@@ -335,6 +336,27 @@ TEST_F(PetalDayTest, APetalDayIsKeptByItsDateAndANeighboursGiftIsTakenOnce) {
   EXPECT_TRUE(WeatherStatics().petalday);
   EXPECT_FALSE(WeatherStatics().internetpetal);
   EXPECT_FALSE(WeatherStatics().haveownpetal) << "a gift is not the hill's own";
+}
+
+TEST_F(PetalDayTest, AHillWithFlowersOfAllSevenColoursHasRainbowPetalsOnHalfItsRainyDays) {
+  auto sevenColoursDays = [&](int colours) {
+    int days = 0;
+    for (int launch = 0; launch < 40; ++launch) {
+      Relaunch(At(4, 10, 10), 61);
+      for (int flower = 0; flower < 8; ++flower) {
+        auto record = std::make_shared<SunflowerInfo>();
+        record->Color = flower % colours;
+        FlowerStatics().all_flowers.push_back(record);
+      }
+      Play(1);
+      days += WeatherStatics().petal7color == 1;
+    }
+    return days;
+  };
+  const int days = sevenColoursDays(7);
+  EXPECT_GT(days, 8);
+  EXPECT_LT(days, 32);
+  EXPECT_EQ(sevenColoursDays(6), 0);
 }
 
 /// A summer day of showers.

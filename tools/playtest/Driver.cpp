@@ -433,8 +433,8 @@ Json Driver::Run(const Command& command) {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
                            name != "monkey" && name != "expect-saved" && name != "spoil" &&
-                           name != "expect-holds" && name != "player" && name != "data-dir" &&
-                           name != "file" && name != "expect-file";
+                           name != "expect-holds" && name != "player" && name != "file" &&
+                           name != "expect-file";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
       result = Launch();
@@ -574,8 +574,6 @@ Json Driver::Run(const Command& command) {
     } else if (name == "player") {
       if (Running()) return Failure("another player takes over a game that is not running");
       result = Player(args[0]);
-    } else if (name == "data-dir") {
-      result = DataDir(args[0]);
     } else if (name == "type-mailed") {
       result = TypeMailed(args[0]);
     } else if (name == "file") {
@@ -592,14 +590,6 @@ Json Driver::Run(const Command& command) {
   }
   if (!errors_.empty() && result.value("ok", false)) return Failure(errors_.front());
   return result;
-}
-
-Json Driver::DataDir(const std::string& folder) {
-  if (Running()) return Failure("the data folder changes only while the game is not running");
-  const std::filesystem::path path(folder);
-  options_.launch.dataDir = path.is_absolute() ? path : firstDataDir_ / path;
-  std::filesystem::create_directories(options_.launch.dataDir);
-  return Ok();
 }
 
 Json Driver::TypeMailed(const std::string& address) {

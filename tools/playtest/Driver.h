@@ -84,8 +84,6 @@ class Driver {
   platform::Json Monkey(int steps);
   platform::Json Server(const Command& command);
   platform::Json Enter(const std::string& language);
-  /// The data folder of the next launch, `get` and `put`; a relative one lies inside the first.
-  platform::Json DataDir(const std::string& folder);
   /// Types the last password code that the bundled server mailed to the address.
   platform::Json TypeMailed(const std::string& address);
 

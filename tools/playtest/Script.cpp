@@ -26,8 +26,8 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
       {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},      {"monkey", {1, 1, false}},
       {"measure", {1, 1, false}},     {"expect-look", {2, 2, true}}, {"expect-count", {2, 2, false}},
       {"spoil", {2, 2, false}},       {"scene", {1, 1, false}},      {"weather", {1, 1, false}},
-      {"expect-holds", {3, 3, true}}, {"player", {1, 1, false}},     {"data-dir", {1, 1, false}},
-      {"type-mailed", {1, 1, false}}, {"file", {2, 2, true}},        {"expect-file", {2, 2, true}},
+      {"expect-holds", {3, 3, true}}, {"player", {1, 1, false}},     {"type-mailed", {1, 1, false}},
+      {"file", {2, 2, true}},         {"expect-file", {2, 2, true}},
   };
   return shapes;
 }

@@ -29,8 +29,9 @@
 namespace knoll {
 namespace {
 
-// He stands a little to the right of the house and below it, on open grass, and walks in from the right.
-constexpr glm::vec2 kFromHouse{2.6f, 0.2f};
+// He stands up the slope to the right of the house, on open grass clear of the usual planting ground, and
+// walks in from the right.
+constexpr glm::vec2 kFromHouse{3.6f, 1.5f};
 constexpr glm::vec2 kWalkFrom{2.4f, 0.3f};
 constexpr glm::vec2 kBody{0.9f, 1.45f};
 constexpr glm::vec2 kBodyOffset{0.0f, 0.7f};

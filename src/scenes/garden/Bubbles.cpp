@@ -1,6 +1,7 @@
 #include "engine/World.h"
 #include "engine/input/Target.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kOutOfCrown = 1.3f;
 // Big enough to catch the eye among the crowns, and about the size a finger reaches.
 constexpr float kBubbleScale = 1.6f;
+constexpr float kBubbleRadius = 0.26f;
 constexpr int kBubbleOrder = 20000;
 constexpr float kBubbleFadeSpeed = 2.5f;
 // A kicked heart slows down by itself and does not fall.
@@ -28,6 +30,9 @@ SpriteRenderer& BubbleLook(Object& bubble, std::string_view path) {
   sprite.SetSprite(path);
   sprite.SetSortingLayer(SortingLayer::Air);
   sprite.sortingOrder = kBubbleOrder;
+  // A touch is caught by its distance from the pointer, but the bubble also takes presses that land on it,
+  // so that the ground beneath it does not.
+  bubble.Add<CircleCollider>(kBubbleRadius).SetTrigger(true);
   auto& fade = bubble.Add<SpriteAutoFade>();
   fade.fadeSpeed = kBubbleFadeSpeed;
   fade.wait_beforeFadeOff = false;

@@ -13,6 +13,7 @@
 #include "garden/PlantTree.h"
 #include "garden/Seed.h"
 #include "garden/SeedPanel.h"
+#include "garden/WaterNone.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
 #include "shell/DisableHouse.h"
@@ -54,7 +55,7 @@ constexpr std::array<SeasonPage, 4> kPages = {{{"spring", 1, 10, "prunus"},
                                                {"winter", 33, 42, "pinus"}}};
 
 /// The kinds that lengthen a life, each with its days and the least held to show its button. The
-/// water-and-songs choice counts the water it spends with the songs.
+/// water-and-songs choice counts the songs it spends with the water, and hides while no water is held.
 struct ObjectChoice {
   Objects kind;
   const char* name;  // the menu text "o-" + name
@@ -66,7 +67,7 @@ constexpr std::array<ObjectChoice, 6> kObjectChoices = {{{Objects::SunLight, "Su
                                                          {Objects::EclairLight, "EclairLight", 4, 1, false},
                                                          {Objects::Water, "Water", 2, 1, false},
                                                          {Objects::BirdSongs, "BirdSongs", 6, 50, false},
-                                                         {Objects::Water, "Video", 0, 1, true}}};
+                                                         {Objects::BirdSongs, "Video", 0, 50, true}}};
 
 SeedPanel* Panel() {
   return SeedPanelStatics().instance.get();
@@ -105,6 +106,8 @@ Object& ObjectsPage(World& world, Object& pages) {
     Object& badge = Box(world, card, "count", {0.5f, 0}, {0, 16}, {150, 56});
     auto& button = card.Add<LongerDayButton>(choice.kind, choice.days, choice.least, choice.random);
     if (!choice.random) button.amount = &Label(world, badge, "amount", kCountFont);
+    // Water and songs: shown with songs enough to pay, and never while no water is held.
+    if (choice.random) card.Add<WaterNone>();
   }
   return grid;
 }

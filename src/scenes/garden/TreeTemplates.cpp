@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include "engine/World.h"
@@ -8,8 +9,10 @@
 #include "garden/SeedLight.h"
 #include "garden/Shadow.h"
 #include "garden/Tree.h"
+#include "garden/TreeCloud.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
+#include "shell/SpriteAutoFade.h"
 
 namespace knoll {
 namespace {
@@ -23,6 +26,9 @@ constexpr float kMarkerAboveCrown = 0.25f;
 // The crown takes taps across most of the picture's width.
 constexpr float kTapWidthShare = 0.7f;
 constexpr glm::vec2 kSeedlingTapSize{0.9f, 1.1f};
+// The painted clouds under fly trees are a little narrower than a crown, so they are drawn about full size.
+constexpr const char* kTreeClouds[] = {"Sky/treecloud1", "Sky/treecloud2"};
+constexpr float kTreeCloudScaleMin = 0.9f, kTreeCloudScaleMax = 1.3f;
 // The light over a seed just sown is drawn over everything near it, large enough to see from the whole hill.
 constexpr int kSeedLightOrder = 29000;
 constexpr float kSeedLightScale = 1.5f;
@@ -91,6 +97,15 @@ void TreeParts(World& world, Object& tree, const Sprite& look, float height) {
   marker.SetLocalPosition({0, height + kMarkerAboveCrown, 0});
   Drawn(world, marker, "Garden/sheshen", 2);
   marker.SetActive(false);
+
+  // The cloud a fly tree stands on; every tree carries one, and it stays away unless it is needed.
+  Object& cloud = world.Create("TreeCloud", &root);
+  Drawn(world, cloud, kTreeClouds[0]);
+  cloud.Add<SpriteAutoFade>().appearAtOnce = true;
+  auto& carrier = cloud.Add<TreeCloud>();
+  carrier.clouds.assign(std::begin(kTreeClouds), std::end(kTreeClouds));
+  carrier.scale_min = kTreeCloudScaleMin;
+  carrier.scale_max = kTreeCloudScaleMax;
 
   Object& outline = world.Create("Outline", &tree);
   outline.SetLocalScale({kOutlineGrowth, kOutlineGrowth, 1});

@@ -37,7 +37,7 @@ void BuildLetters(World& world, Object& houseMenu) {
 
   // The books are entries of the house menu, which gives way to them.
   OpensInstead(HouseEntry(world, houseMenu, "letter-book", "Buttons/letter", "b-letters"), houseMenu, book);
-  OpensInstead(HouseEntry(world, houseMenu, "animal-notes", "Buttons/book", "b-animals"), houseMenu, notes);
+  OpensInstead(HouseEntry(world, houseMenu, "animal-notes", "Buttons/notes", "b-animals"), houseMenu, notes);
   OpensInstead(HouseEntry(world, houseMenu, "plant-book", "Buttons/book", "b-plantbook"), houseMenu, plants);
 }
 

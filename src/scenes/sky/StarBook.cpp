@@ -65,7 +65,7 @@ void BuildStarBook(World& world, Object& houseMenu) {
   for (Stars stars : kAllConstellations) NoteCell(world, sheet, stars, place++);
   panel::Hides(widgets::Button(world, sheet, "star-book-close", "Buttons/close", kCloseAt, kCloseSize), book);
 
-  OnClick(HouseEntry(world, houseMenu, "star-book", "Objects/StarNote", "b-starbook"),
+  OnClick(HouseEntry(world, houseMenu, "star-book", "Buttons/stars", "b-starbook"),
           [shown = Ref<Object>(&book)] {
             if (shown) shown->SetActive(true);
           });

@@ -40,6 +40,15 @@ TEST_F(Layouts, CountsTheLinesThatFitWholeInTheBox) {
   }
 }
 
+TEST_F(Layouts, AnEmptyLineKeepsItsPlaceAndTheLinesAfterIt) {
+  Box(400);
+  layout.SetMarkup("一\n\n三");
+  ASSERT_EQ(layout.LineCount(), 3);
+  layout.SetHeight(0);
+  EXPECT_EQ(layout.VisibleLineCount(), 3);
+  EXPECT_GT(layout.VisibleHeight(), 2.5f * kFont);
+}
+
 TEST_F(Layouts, GivesWhereEachLineStartsInTheTextAsGiven) {
   Box(400);
   // Tags count as characters of the text, as a pager cutting it needs.
