@@ -108,13 +108,17 @@ TEST_F(DailyPaths, ADayWithoutAStoryTellsTheStoryOfTheDayBeforeThatHasOne) {
   ASSERT_TRUE(later);
   EXPECT_EQ(later->Announce, equinox->Announce);
   EXPECT_EQ(later->Id, 100004030);
-  // Before the first story of the year it wraps round to the last; a link nobody wrote is missing.
+  // Before the first story of the year it wraps round to the last; a story's link goes with its story.
   const auto january = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100001010").body);
   const auto solstice = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100012210").body);
   ASSERT_TRUE(january && solstice);
   EXPECT_EQ(january->Announce, solstice->Announce);
   EXPECT_NE(january->Announce, equinox->Announce);
-  EXPECT_EQ(Get("messages/en/announce/100005011").body.front(), '"');
+  const auto mayLink = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100005011").body);
+  const auto grainRainLink = ReadRecord<TodayAnnounce>(Get("messages/en/announce/100004201").body);
+  ASSERT_TRUE(mayLink && grainRainLink);
+  EXPECT_EQ(mayLink->Announce, grainRainLink->Announce);
+  EXPECT_EQ(grainRainLink->Announce, "https://knoll.example/en/stories/0420");
   EXPECT_EQ(Get("messages/en/announce/100002300").body.front(), '"');  // 30 February is no day
 }
 
