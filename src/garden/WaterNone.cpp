@@ -19,4 +19,18 @@ void WaterNone::Check() {
   if (ObjectsMaster::GetAmount(Objects::Water) <= 0) object().SetActive(false);
 }
 
+void Water_ShowSong::Created() {
+  // It listens for its whole life, so that songs gathered while it is hidden bring it back.
+  onChange_ = ObjectStatics().ObjectsChange.Subscribe([this] {
+    if (enough || ObjectsMaster::GetAmount(Objects::BirdSongs) < kSongsPerLengthening) return;
+    enough = true;
+    object().SetActive(true);
+  });
+}
+
+void Water_ShowSong::Activated() {
+  enough = ObjectsMaster::GetAmount(Objects::BirdSongs) >= kSongsPerLengthening;
+  if (!enough) object().SetActive(false);
+}
+
 }  // namespace knoll

@@ -18,4 +18,16 @@ class WaterNone : public Component {
   Subscription onChange_;
 };
 
+/// Shows a control only once enough bird songs are held to pay with them.
+class Water_ShowSong : public Component {
+ public:
+  bool enough = true;
+
+  void Created() override;
+  void Activated() override;
+
+ private:
+  Subscription onChange_;
+};
+
 }  // namespace knoll

@@ -58,6 +58,21 @@ TEST_F(ObjectViewsTest, TheLastWaterSpentHidesAControlThatOnlyOpeningShowsAgain)
   EXPECT_TRUE(control.ActiveSelf());
 }
 
+TEST_F(ObjectViewsTest, AControlPaidWithSongsWaitsForFiftyAndComesBackByItself) {
+  ObjectStatics().all_my_objects = {{Objects::BirdSongs, 40}};
+  ObjectsMaster& master = Master();
+  Object& control = world.Create("object-Video");
+  auto& gate = control.Add<Water_ShowSong>();
+  Frames(1);
+  EXPECT_FALSE(control.ActiveSelf());
+  EXPECT_FALSE(gate.enough);
+  master.AddSomeObject(Objects::BirdSongs, 5);
+  EXPECT_FALSE(control.ActiveSelf());
+  master.AddSomeObject(Objects::BirdSongs, 5);
+  EXPECT_TRUE(control.ActiveSelf());
+  EXPECT_TRUE(gate.enough);
+}
+
 TEST(CountShown, OnlyTheDifferenceShowsAChangeAndKeepsAnUnchangedCountAsItWas) {
   struct Case {
     int num, lastNum;

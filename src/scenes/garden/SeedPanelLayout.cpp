@@ -107,7 +107,10 @@ Object& ObjectsPage(World& world, Object& pages) {
     auto& button = card.Add<LongerDayButton>(choice.kind, choice.days, choice.least, choice.random);
     if (!choice.random) button.amount = &Label(world, badge, "amount", kCountFont);
     // Water and songs: shown with songs enough to pay, and never while no water is held.
-    if (choice.random) card.Add<WaterNone>();
+    if (choice.random) {
+      card.Add<WaterNone>();
+      card.Add<Water_ShowSong>();
+    }
   }
   return grid;
 }
