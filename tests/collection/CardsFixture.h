@@ -30,25 +30,6 @@ class CardsFixture : public GameHarness {
             assetDir / (CardPicturePath(static_cast<Tree>(species), picture) + ".png"), ""));
   }
 
-  /// Time is trusted now, as after a clock check that agreed.
-  void Trust() {
-    EntreSceneState& entre = EntreStatics();
-    entre.realTime = true;
-    entre.latestVersion = true;
-    entre.lastRealTime = clock.LocalNow();
-    entre.boardTime = clock.UtcNow().AddHours(8);
-  }
-
-  /// Runs frames for this much time, the trust following the clock as it moves with them.
-  void Pass(double seconds, double frame = kFrame) {
-    const int frames = static_cast<int>(seconds / frame) + 1;
-    for (int i = 0; i < frames; ++i) {
-      clock.Advance(frame);
-      Trust();
-      world->Frame(frame);
-    }
-  }
-
   platform::Json Saved(std::string_view key) { return store->Get(key, platform::SaveStore::kMainDocument); }
 
   CardMasterState& Cards() { return CardStatics(); }

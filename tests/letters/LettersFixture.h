@@ -26,25 +26,6 @@ class LettersFixture : public GameHarness {
  protected:
   LettersFixture() { clock.Set(*platform::DateTime::Make(2026, 6, 15, 10)); }
 
-  /// Time is trusted now, as after a clock check that agreed.
-  void Trust() {
-    EntreSceneState& entre = EntreStatics();
-    entre.realTime = true;
-    entre.latestVersion = true;
-    entre.lastRealTime = clock.LocalNow();
-    entre.boardTime = clock.UtcNow().AddHours(8);
-  }
-
-  /// Runs frames for this much time, the trust following the clock.
-  void Pass(double seconds, double frame = kFrame) {
-    const int frames = static_cast<int>(seconds / frame) + 1;
-    for (int i = 0; i < frames; ++i) {
-      clock.Advance(frame);
-      Trust();
-      world->Frame(frame);
-    }
-  }
-
   /// The hill holds one tree of each species, the first of them the oldest.
   void Trees(std::initializer_list<Tree> species) {
     TreeMasterState& trees = TreeStatics();

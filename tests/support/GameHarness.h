@@ -16,6 +16,7 @@
 #include "platform/store/Random.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/Sealer.h"
+#include "shell/EntreSceneState.h"
 #include "tests/support/FakeHttp.h"
 
 namespace knoll::test {
@@ -66,6 +67,25 @@ class GameHarness : public ::testing::Test {
   }
   /// Runs frames until this much game time has passed.
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
+
+  /// Time is trusted now, as after a clock check that agreed.
+  void Trust() {
+    EntreSceneState& entre = EntreStatics();
+    entre.realTime = true;
+    entre.latestVersion = true;
+    entre.lastRealTime = clock.LocalNow();
+    entre.boardTime = clock.UtcNow().AddHours(8);
+  }
+
+  /// Runs frames for this much time, the clock moving with them and the trust following it.
+  void Pass(double seconds, double frame = kFrame) {
+    const int frames = static_cast<int>(seconds / frame) + 1;
+    for (int i = 0; i < frames; ++i) {
+      clock.Advance(frame);
+      Trust();
+      world->Frame(frame);
+    }
+  }
 
   /// Writes a text table of the assets.
   void WriteAsset(const std::string& name, const std::string& text) {
