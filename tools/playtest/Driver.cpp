@@ -580,8 +580,9 @@ Json Driver::Run(const Command& command) {
       if (FindReachable(application_->world(), args[0])) result = Failure(args[0] + " can be reached");
     } else if (name == "expect-text") {
       const auto texts = ShownTexts();
+      const std::string want = LineBreaks(args[0]);
       if (std::none_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(args[0]) != std::string::npos; }))
+                       [&](const std::string& t) { return t.find(want) != std::string::npos; }))
         result = Failure("no text shows " + args[0]);
     } else if (name == "expect-saved") {
       const auto want = platform::ParseJson(args[2]);

@@ -33,6 +33,7 @@ constexpr glm::vec2 kPageAt{0, 175};
 constexpr glm::vec2 kPageSize{1000, 1260};
 constexpr float kPageFont = 50;
 constexpr float kInset = 30;
+constexpr float kFieldEdge = 14;
 constexpr glm::vec2 kTipAt{0, -525};
 constexpr glm::vec2 kTipSize{1000, 110};
 constexpr float kTipFont = 42;
@@ -96,7 +97,8 @@ void Does(UiButton& button, const Ref<Diary>& diary, void (Diary::*action)()) {
 /// The page being written: a field on the paper that grows downwards and scrolls with the finger.
 UiInputField& WritingField(World& world, Object& box) {
   box.Add<UiImage>(kFieldTint).SetSprite("Panels/paper");
-  UiScrollView& scroll = ScrollBox(world, box, "field", {0, 0}, kPageSize);
+  // The lines scroll inside the paper's drawn edge.
+  UiScrollView& scroll = ScrollBox(world, box, "field", {0, 0}, kPageSize - glm::vec2(2 * kFieldEdge));
   Object& content = scroll.content->object();
   // The whole page takes the finger, not only its lines.
   content.Add<UiImage>(Color::Clear());

@@ -19,20 +19,20 @@ namespace {
 /// The painted birds, "Birds/bird0" onwards.
 constexpr int kBirdCount = 22;
 constexpr int kFirstLeftBird = 0, kFirstRightBird = 7;
-constexpr glm::vec2 kSheetAt{0, 760};
-constexpr glm::vec2 kSheetSize{1120, 860};
-constexpr glm::vec2 kTitleAt{0, 330};
+constexpr glm::vec2 kSheetAt{0, 720};
+constexpr glm::vec2 kSheetSize{1120, 940};
+constexpr glm::vec2 kTitleAt{0, 370};
 constexpr glm::vec2 kTitleSize{800, 100};
 constexpr float kTitleFont = 64;
-constexpr glm::vec2 kTextAt{0, -10};
-constexpr glm::vec2 kTextSize{560, 460};
+constexpr glm::vec2 kTextAt{0, -300};
+constexpr glm::vec2 kTextSize{1000, 240};
 constexpr float kTextFont = 46;
-constexpr float kBirdX = 400;
-constexpr float kBirdY = -90;
-constexpr glm::vec2 kBirdTap{230, 300};
+constexpr float kBirdX = 300;
+constexpr float kBirdY = 30;
+constexpr glm::vec2 kBirdTap{300, 340};
 /// The birds are painted small; on the panel they stand this much larger.
-constexpr float kBirdScale = 2.2f;
-constexpr glm::vec2 kCloseAt{480, 350};
+constexpr float kBirdScale = 2.4f;
+constexpr glm::vec2 kCloseAt{480, 390};
 constexpr glm::vec2 kCloseSize{130, 130};
 
 /// A bird to tap: a target of a fixed size with the bird's picture standing in it.
