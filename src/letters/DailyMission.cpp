@@ -59,6 +59,14 @@ bool DiaryDone() {
   return index && *index > 0;
 }
 
+/// The tip of a bird's own task, or of the other one when its own is done, or the word that both are.
+void ShowTip(const std::string& own, const std::string& other) {
+  if (own.empty() && other.empty())
+    Tip_Disposable::ShowMenucsv("mission_alldone");
+  else
+    Tip_Disposable::ShowMenucsv(own.empty() ? other : own);
+}
+
 bool MerchantHere() {
   const Ref<MRFsay>& merchant = MRFsayStatics().instance;
   return merchant && merchant->object().ActiveInHierarchy();
@@ -175,7 +183,7 @@ void DailyMission::Reward() {
   const int amount = RewardAmount(bird_l, bird_r);
   std::string words = ReadMenuCsv::GetContent("bird" + std::to_string(bird_l)) + kBetweenBirds +
                       ReadMenuCsv::GetContent("bird" + std::to_string(bird_r));
-  if (amount > 1 && bird_l != bird_r)
+  if (Classify(bird_l) == Classify(bird_r))
     words += "\n" + ReadMenuCsv::GetContent("birdclass" + std::to_string(static_cast<int>(Classify(bird_l))));
   if (UiText* shown = text.get()) shown->SetText(words);
   platform::Random& chance = LettersChance();
@@ -201,23 +209,11 @@ void DailyMission::ShowBirds() {
 }
 
 void DailyMission::ShowMissionL() {
-  if (ml.empty() && mr.empty()) {
-    Tip_Disposable::ShowMenucsv("mission_alldone");
-  } else if (ml.empty()) {
-    Tip_Disposable::ShowMenucsv(mr);
-  } else {
-    Tip_Disposable::ShowMenucsv(ml);
-  }
+  ShowTip(ml, mr);
 }
 
 void DailyMission::ShowMissionR() {
-  if (ml.empty() && mr.empty()) {
-    Tip_Disposable::ShowMenucsv("mission_alldone");
-  } else if (mr.empty()) {
-    Tip_Disposable::ShowMenucsv(ml);
-  } else {
-    Tip_Disposable::ShowMenucsv(mr);
-  }
+  ShowTip(mr, ml);
 }
 
 }  // namespace knoll

@@ -232,6 +232,8 @@ void Diary::WriteAppearance() {
   SetShown(writeControls, true);
   if (UiImage* sheet = paper.get()) sheet->color = origin_paper_color;
   if (UiImage* picture = motif.get()) picture->SetSprite(s_write);
+  // The page being written is today's.
+  if (UiText* date = dateText.get()) date->SetPlainText(DeviceToday());
 }
 
 void Diary::FinishWrite() {

@@ -167,7 +167,7 @@ void BuildDiaryBook(World& world, Object& houseMenu) {
   Diary& diary = sheet.Add<Diary>();
   const Ref<Diary> shown = &diary;
   diary.paper = sheet.Get<UiImage>();
-  diary.s_write = "Sky/leaf2";
+  diary.s_write = "Garden/littletree";
   diary.motif =
       widgets::Picture(world, sheet, "diary-motif", diary.s_write, kMotifAt, kMotifSize).Get<UiImage>();
   UiText& date = Words(world, sheet, "diary-date", kDateAt, kDateSize, kDateFont);
