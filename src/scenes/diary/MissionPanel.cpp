@@ -32,6 +32,8 @@ constexpr float kBirdY = 30;
 constexpr glm::vec2 kBirdTap{300, 340};
 /// The birds are painted small; on the panel they stand this much larger.
 constexpr float kBirdScale = 2.4f;
+constexpr float kGrassY = -150;
+constexpr glm::vec2 kGrassSize{300, 97};
 constexpr glm::vec2 kCloseAt{480, 390};
 constexpr glm::vec2 kCloseSize{130, 130};
 
@@ -45,6 +47,8 @@ UiImage& Bird(World& world, Object& sheet, const std::string& target, float x, i
   OnClick(button, [missions, tipOf] {
     if (missions) (missions.get()->*tipOf)();
   });
+  // A tuft of grass for the bird to stand on.
+  widgets::Picture(world, tap, "grass", "Garden/grass2", {0, kGrassY}, kGrassSize);
   Object& bird = widgets::Picture(world, tap, "bird", "Birds/bird" + std::to_string(firstBird), {0, 0});
   bird.SetLocalScale({kBirdScale, kBirdScale, 1});
   UiRect& rect = *bird.Get<UiRect>();
