@@ -53,7 +53,7 @@ std::filesystem::path AssetDir() {
   if (const char* dir = std::getenv("KNOLL_ASSET_DIR"); dir && *dir) return dir;
   // An installed game finds its assets beside the program, wherever its prefix was put.
   if (const std::filesystem::path program = platform::ProgramFolder(); !program.empty()) {
-    const std::filesystem::path installed = (program / KNOLL_INSTALLED_ASSET_DIR).lexically_normal();
+    std::filesystem::path installed = (program / KNOLL_INSTALLED_ASSET_DIR).lexically_normal();
     std::error_code error;
     if (std::filesystem::exists(installed / "sprites.csv", error)) return installed;
   }

@@ -40,8 +40,9 @@ void ContactSheet(const std::filesystem::path& out, int columns, int cell,
     const double w = cairo_image_surface_get_width(images[i]) * k,
                  h = cairo_image_surface_get_height(images[i]) * k;
     // Pictures stand on the bottom of their cell, as trees stand on the ground.
-    double x = gap + (i % columns) * (cellW + gap) + (cellW - w) / 2.0;
-    double y = gap + (i / columns) * (cellH + gap) + (cellH - h);
+    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    double x = gap + column * (cellW + gap) + (cellW - w) / 2.0;
+    double y = gap + row * (cellH + gap) + (cellH - h);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, k, k);
