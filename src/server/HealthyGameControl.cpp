@@ -100,7 +100,7 @@ Routine HealthyGameControl::Begin() {
     co_return;
   }
   if (HaveInfo()) co_return;
-  ShowLine(true);
+  // The notice line shows with its first words: an empty plate would only hide the title.
   trialMode = true;
   world().KeepAcrossLoads(object());
   PleaseCheckIn();

@@ -15,7 +15,8 @@ constexpr glm::vec2 kCardSize{900, 1260};
 constexpr glm::vec2 kFrameSize{960, 1320};
 constexpr glm::vec2 kCardAt{0, -40};
 constexpr glm::vec2 kTitleAt{0, 800};
-constexpr glm::vec2 kTitleSize{1100, 200};
+// Two lines of the title fit, for languages whose call to turn the cards over is long.
+constexpr glm::vec2 kTitleSize{1000, 260};
 constexpr glm::vec2 kAmountAt{0, -780};
 constexpr glm::vec2 kAmountSize{300, 120};
 constexpr float kShadeAlpha = 0.72f;
