@@ -7,7 +7,8 @@ row of its table. A path or key put together at run time starts from a piece of 
 ("Cards/" + name, fmt "Land/{}/hill", "star" + value): each such piece must begin at least one baked
 name. The families that the game builds from its tables (the cards, trees, seeds, plates and
 answer pictures of the 42 species, the animal notes, the constellations, the music of the seasons,
-the letters of each language) are listed here in full and must all be there.
+the letters of each language) are listed here in full and must all be there, and so are the clips
+that the sky and the music name under "Music/".
 
     check_assets.py --assets build/assets [--source src] [--text assets/text] [--stars assets/sky/stars.csv]
 
@@ -39,6 +40,10 @@ REGISTERED = re.compile(r"\bRegisterTemplate\s*\(\s*\w+\s*,\s*(?:fmt::format\s*\
 KEY_SHAPE = re.compile(r"([a-zA-Z]+\d*)[-_][\w-]+")
 LEAST_KEYS_OF_A_PREFIX = 4
 NAME_PLACE = 2
+# Fields that hold clip names under "Music/": the ambiences, the rain, the bees, the frogs, the thunder and
+# the shop's piece.
+CLIP_FIELD = re.compile(r"\b\w*(?:Audio|_etc|thunder|shopmusic)\s*=\s*([^;]*);")
+CLIP_FOLDER = "Music/"
 # The stars of constellation 0 are the field stars around the figures, which have no note.
 FIELD_STARS = "0"
 SEASONS = ("spring", "summer", "autume", "winter")
@@ -263,6 +268,11 @@ def check_source(path, source, folders, names, templates, menu, dialog, faults):
         for key in keys_of(args[place]):
             if not known(key[0], key[1], ids):
                 faults.append(f"{path}:{line_of(source, call.start())}: no {table} text for {key[0]!r}")
+    for field in CLIP_FIELD.finditer(source):
+        for clip in STRING.finditer(field.group(1)):
+            # A clip written with its folder is a path, which the scan of paths checks.
+            if clip.group(1) and "/" not in clip.group(1) and CLIP_FOLDER + clip.group(1) not in names:
+                faults.append(f"{path}:{line_of(source, field.start())}: no baked clip {CLIP_FOLDER}{clip.group(1)}")
     for match in MENU_ID.finditer(source):
         if match.group(1) not in menu:
             faults.append(f"{path}:{line_of(source, match.start())}: no menu text for {match.group(1)!r}")

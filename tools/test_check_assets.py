@@ -6,7 +6,7 @@ import unittest
 
 from check_assets import check
 
-BAKE = ["Panels/paper.png", "Cards/prunus01.png", "Land/1spring/hill.png", "Sound/card-put.ogg", "Trees/prunus.png"]
+BAKE = ["Music/rain-on-leaves.ogg", "Panels/paper.png", "Cards/prunus01.png", "Land/1spring/hill.png", "Sound/card-put.ogg", "Trees/prunus.png"]
 MENU = "id,cn,cnt,en,ja\nt-here,在,在,here,ここ\nt-also,也,也,also,も\nt-more,多,多,more,もっと\nt-last,末,末,last,最後\nprunus,樱,櫻,cherry,桜\n"
 SOUND = {
     "whole paths": 'Picture(world, p, "paper", "Panels/paper"); Play("Sound/card-put");',
@@ -15,6 +15,7 @@ SOUND = {
     'ShowMenucsv(ok ? "t-more" : "t-last");',
     "a key-shaped object name": 'Picture(world, p, "t-name", "Panels/paper");',
     "a path in a comment": '// "Panels/gone" is no longer drawn',
+    "a clip of the sky": 'master.rainsAudio = {"rain-on-leaves"};',
     "a registered template": 'RegisterTemplate(world, "Garden/seedling", Build); Instantiate(world, "Garden/seedling");',
 }
 FAULTY = {
@@ -24,6 +25,7 @@ FAULTY = {
     "a piece that begins nothing": 'Picture(world, p, "c", "Cards/pine" + name);',
     "a missing key in a call": 'GetContent("t-gone");',
     "a missing key in a choice": 'Tip_Disposable::ShowMenucsv(ok ? "t-here" : "t-gone");',
+    "a missing clip": 'master.thunder = "thunder-near";',
     "a missing key of a known shape": 'const char* kKey = "t-gone";',
 }
 
