@@ -1,6 +1,7 @@
 #include "collection/CardFlip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -20,10 +21,21 @@ void CardFlip::Turn(const std::string& picture, const std::string& treeName) {
 Routine CardFlip::TurnOver(std::string picture, std::string treeName) {
   SoundMaster::PlayAudio(kFlipVolume, {flipAudio});
   const double start = world().Time().game;
-  for (double t = 0; t < kHalfTurnSeconds; t = world().Time().game - start) {
-    Narrow(static_cast<float>(1 - t / kHalfTurnSeconds));
+  bool turned = false;
+  for (double t = 0; t < 2 * kHalfTurnSeconds; t = world().Time().game - start) {
+    // Edge on at the half-way point, where the face takes the back's place.
+    if (!turned && t >= kHalfTurnSeconds) {
+      ShowFace(picture, treeName);
+      turned = true;
+    }
+    Narrow(static_cast<float>(std::abs(1 - t / kHalfTurnSeconds)));
     co_await NextFrame();
   }
+  if (!turned) ShowFace(picture, treeName);
+  Narrow(1);
+}
+
+void CardFlip::ShowFace(const std::string& picture, const std::string& treeName) {
   if (face) {
     face->SetSprite(picture);
     // The face is printed paper, not the cloth's colour.
@@ -34,12 +46,6 @@ Routine CardFlip::TurnOver(std::string picture, std::string treeName) {
     name->object().SetActive(true);
   }
   shownPicture = picture;
-  const double turned = world().Time().game;
-  for (double t = 0; t < kHalfTurnSeconds; t = world().Time().game - turned) {
-    Narrow(static_cast<float>(t / kHalfTurnSeconds));
-    co_await NextFrame();
-  }
-  Narrow(1);
 }
 
 void CardFlip::Narrow(float share) {

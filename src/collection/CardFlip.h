@@ -30,6 +30,7 @@ class CardFlip : public Component {
 
  private:
   Routine TurnOver(std::string picture, std::string treeName);
+  void ShowFace(const std::string& picture, const std::string& treeName);
   /// Sets the card's width as a share of its own, 0 at its edge.
   void Narrow(float share);
 };
