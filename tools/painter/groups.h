@@ -25,6 +25,8 @@ void BakeSky(Bake& bake);
 /// The star field and the notebook's constellations, from the table of real stars.
 void BakeStars(Bake& bake, const std::filesystem::path& table);
 void BakePanels(Bake& bake, const std::vector<Species>& species);
+/// The back of a face-down card, pale so that a tint gives it its colour.
+void BakeCardBack(Bake& bake);
 /// The nine cards of one species.
 void BakeCards(Bake& bake, const Species& s);
 /// The frame of a card, and one of its nine subjects painted about the card's centre.

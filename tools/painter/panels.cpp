@@ -181,6 +181,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     m.paint(canvas, rng, 1000, 1200);
     bake.Write(std::string("Panels/") + m.name, canvas, 0, 0);
   }
+  BakeCardBack(bake);
   {
     // The toast box: a strip of cloth as wide as the longest toast.
     Canvas canvas(Pixels(820, 150));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 #include "tools/playtest/DeadableFiles.h"
+#include "tools/playtest/TextFit.h"
 
 namespace knoll::playtest {
 namespace {
@@ -576,6 +578,8 @@ Json Driver::Run(const Command& command) {
       Put(args[0], args[1], *value);
     } else if (name == "expect") {
       if (!FindReachable(application_->world(), args[0])) result = Failure("no target " + args[0]);
+    } else if (name == "expect-fit") {
+      result = ExpectFit();
     } else if (name == "expect-no") {
       if (FindReachable(application_->world(), args[0])) result = Failure(args[0] + " can be reached");
     } else if (name == "expect-text") {
@@ -626,6 +630,17 @@ Json Driver::Run(const Command& command) {
   }
   if (!errors_.empty() && result.value("ok", false)) return Failure(errors_.front());
   return result;
+}
+
+Json Driver::ExpectFit() {
+  const std::vector<TextMisfit> misfits = MenuTextsThatOverflow(application_->world());
+  if (misfits.empty()) return Ok();
+  std::string report = std::to_string(misfits.size()) + " texts run past their box:";
+  for (const TextMisfit& misfit : misfits) {
+    report += " " + Describe(misfit) + ";";
+    std::fprintf(stderr, "overflow: %s\n", Describe(misfit).c_str());
+  }
+  return Failure(report);
 }
 
 Json Driver::TypeMailed(const std::string& address) {

@@ -56,7 +56,8 @@ Object& BuildNewCardPanel(World& world, Object& canvas) {
   glow.raycastTarget = false;
   frame.SetActive(false);
 
-  UiButton& card = widgets::Button(world, panel, "new-card", "Panels/cloth", kCardAt, kCardSize);
+  // It opens face down, on the back of a card.
+  UiButton& card = widgets::Button(world, panel, "new-card", "Cards/back", kCardAt, kCardSize);
   Object& amountNode = widgets::Node(world, panel, "amount", kAmountAt, kAmountSize);
   UiText& amount = amountNode.Add<UiText>();
   amount.fontSize = widgets::kTitleSize;
