@@ -216,8 +216,22 @@ def names_in(source):
     return found
 
 
+STORE_CALL = re.compile(r"\.(?:Get|Set|Has|Delete)\w*\(\s*(\"[^\"]*\"|k\w+)")
+CONSTANT = re.compile(r"\b(k\w+)\s*=\s*\"([^\"]*)\"")
+
+
+def stored_keys(source):
+    """The literals a source uses as keys of a stored value, directly or through a named constant."""
+    constants = dict(CONSTANT.findall(source))
+    keys = set()
+    for match in STORE_CALL.finditer(source):
+        key = match.group(1)
+        keys.add(key.strip('"') if key.startswith('"') else constants.get(key, ""))
+    return keys
+
+
 def check_key_shapes(path, source, prefixes, ids, faults):
-    targets = names_in(source)
+    targets = names_in(source) | stored_keys(source)
     for match in STRING.finditer(source):
         text = match.group(1)
         shape = KEY_SHAPE.fullmatch(text)
