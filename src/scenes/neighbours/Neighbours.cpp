@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
+#include "garden/Starbell.h"
 #include "neighbours/Egret.h"
 #include "neighbours/Nb_Tree.h"
 #include "neighbours/SaveCloudMaster.h"
@@ -17,6 +18,7 @@
 #include "scenes/garden/Garden.h"
 #include "scenes/neighbours/Birds.h"
 #include "scenes/neighbours/DiaryPanel.h"
+#include "scenes/neighbours/SeedExchange.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
@@ -73,6 +75,7 @@ void BuildHomeNeighbours(World& world) {
   }
   world.Create("Travel").Add<Travel>();
   BuildEgret(world, kEgretPerch, kEgretRight, kEgretLeft, false);
+  BuildSeedExchange(world);
 }
 
 void BuildNeighborScene(World& world) {
@@ -91,7 +94,9 @@ void BuildNeighborScene(World& world) {
     BuildCamera(world, cameraObject, *house, nullptr);
   RegisterTreeTemplates(world);
   // The planting marks the scene as a neighbour's before the trip reads the host's record.
-  world.Create("NeighbourTrees").Add<Nb_Tree>();
+  Object& trees = world.Create("NeighbourTrees");
+  trees.Add<Nb_Tree>();
+  trees.Add<Starbell>().bell = "Garden/starBell";
   world.Create("Travel").Add<Travel>();
   BuildNameLabel(world);
   BuildEgret(world, kEgretPerch, kEgretRight, kEgretLeft, true);
