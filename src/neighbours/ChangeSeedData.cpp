@@ -6,6 +6,7 @@
 #include "collection/CardMaster.h"
 #include "collection/CardMasterState.h"
 #include "collection/MRFsay.h"
+#include "collection/MRFsayState.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -49,6 +50,7 @@ constexpr double kAfterWords = 1;
 constexpr int kReadFrames = 1000;
 constexpr int kReadMoreFrames = 2000;
 constexpr int kReadGiftFrames = 5000;
+constexpr int kMerchantWaitSeconds = 60;
 
 ChangeSeedDataState& Published() {
   return Statics<ChangeSeedDataState>();
@@ -93,6 +95,18 @@ Routine PressOrFrames(World& world, int frames) {
   }
 }
 
+bool MerchantHere() {
+  const MRFsay* merchant = MRFsayStatics().instance.get();
+  return merchant && merchant->Visible();
+}
+
+/// The press that ends a step of the exchange may close his last words in the same frame; he speaks again
+/// once they are gone.
+Routine SayOnceHisWordsAreGone(std::string words) {
+  co_await GameSeconds(kAfterHisWords);
+  MRFsay::SayWordsOnce_Content(words);
+}
+
 /// What came back from a depot, kept until its card is handed over.
 void KeepWaitingCard(const SeedParcel& parcel) {
   const Language langue = static_cast<Language>(parcel.langue);
@@ -118,10 +132,7 @@ Routine ExchangeAtDepot(Tree seed) {
                         std::to_string(Statics<ReadPoemState>().index)};
   const std::string name = BasicMethod::ConstructName(published.player_name, Langue());
   const std::string verse = ReadPoem::Get(*mine.poemRow, LanguageName(Langue()));
-  // The double tap that handed over the seed closes any words of his still shown; he speaks once they are
-  // gone.
-  co_await GameSeconds(kAfterHisWords);
-  MRFsay::SayWordsOnce_Content(ReceiptWords(UnmarkedWords(name), verse));
+  co_await SayOnceHisWordsAreGone(ReceiptWords(UnmarkedWords(name), verse));
   platform::Random& random = SeedExchangeChance();
   if (random.Integer(0, kOtherDepotOdds) >= kOtherDepotFrom) depot = random.Integer(1, depots);
   GetDataFromServer* server = ServerStatics().instance.get();
@@ -210,8 +221,9 @@ void ChangeSeedData::SubmitPlayerName() {
   } catch (const std::exception& error) {
     platform::Log(std::string("名字保存失败: ") + error.what());
   }
-  MRFsay::SayWordsOnce_Content(GreetingWords(UnmarkedWords(BasicMethod::ConstructName(name, Langue()))));
   if (setNameCavas) setNameCavas->SetActive(false);
+  StartRoutine(
+      SayOnceHisWordsAreGone(GreetingWords(UnmarkedWords(BasicMethod::ConstructName(name, Langue())))));
 }
 
 void ChangeSeedData::Change_Seed(Tree tree) {
@@ -250,13 +262,13 @@ Routine ChangeSeedData::SaySeed() {
   };
   const std::string words =
       GiftWords(text("name"), ReadTreeCsv::TreeName(TreeName(static_cast<Tree>(species))), text("verse"));
+  // He hands the card over himself, once he is on the hill; on a day he does not come, it comes all the same.
+  for (int waited = 0; waited < kMerchantWaitSeconds && !MerchantHere(); ++waited) co_await RealSeconds(1);
   co_await GameSeconds(kBeforeWords);
   // The merchant may still be speaking: the player reads on before he turns to the card.
   co_await PressOrFrames(world(), kReadFrames);
   co_await PressOrFrames(world(), kReadMoreFrames);
-  // A press may have closed his words just now; he speaks again once they are gone.
-  co_await GameSeconds(kAfterHisWords);
-  MRFsay::SayWordsOnce_Content(words);
+  co_await SayOnceHisWordsAreGone(words);
   co_await GameSeconds(kAfterWords);
   co_await PressOrFrames(world(), kReadFrames);
   co_await PressOrFrames(world(), kReadGiftFrames);
