@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
+#include "garden/ObjectsMaster.h"
 #include "garden/Starbell.h"
 #include "neighbours/Egret.h"
 #include "neighbours/Nb_Tree.h"
@@ -93,6 +94,8 @@ void BuildNeighborScene(World& world) {
   if (Object* house = land.FindChild("Hill/house/houseMiddle"))
     BuildCamera(world, cameraObject, *house, nullptr);
   RegisterTreeTemplates(world);
+  // The songs gathered here and the reward for them are the player's own.
+  world.Create("Objects").Add<ObjectsMaster>();
   // The planting marks the scene as a neighbour's before the trip reads the host's record.
   Object& trees = world.Create("NeighbourTrees");
   trees.Add<Nb_Tree>();
