@@ -130,6 +130,7 @@ platform::Json NoteVisit(platform::Json record, const GuestVisit& read, const Vi
     record["allComments"] = platform::Json(*comments).dump();
     record["diarydate"] = note.diaryDate;
   }
+  if (!note.petalDate.empty()) record["petalDate"] = note.petalDate;
   return record;
 }
 

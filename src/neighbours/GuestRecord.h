@@ -60,6 +60,8 @@ struct VisitNote {
   std::string diaryDate;
   /// The draw that decides whether this visitor replaces the new neighbour named in the record.
   bool replaceNeighbour = false;
+  /// A petal gift to the host, as the record's petal mark; "" for none.
+  std::string petalDate;
 };
 
 /// The host's record with the visit added.

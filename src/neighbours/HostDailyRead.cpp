@@ -12,6 +12,7 @@
 #include "garden/ObjectsMaster.h"
 #include "letters/NewLettreState.h"
 #include "neighbours/NeighbourChance.h"
+#include "neighbours/NeighbourHill.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "platform/device/Log.h"
@@ -39,16 +40,6 @@ std::string Filled(std::string_view key, const std::vector<std::string>& values)
   return text;
 }
 
-/// Another player's words inside the merchant's speech: neither a page or line break nor markup of theirs.
-std::string Unmarked(std::string text) {
-  for (char& c : text) {
-    if (c == '$' || c == '|') c = ' ';
-    if (c == '<') c = '(';
-    if (c == '>') c = ')';
-  }
-  return text;
-}
-
 bool MerchantCanSpeak() {
   const MRFsay* merchant = MRFsayStatics().instance.get();
   if (!merchant || !merchant->object().ActiveInHierarchy()) return false;
@@ -68,7 +59,7 @@ VisitReport ReportVisits(const GuestVisit& visit, int drawnSongs, int bonusPerVi
       "n-visitersdata", {std::to_string(visit.sum), std::to_string(report.songpops), std::to_string(bonus)});
   report.songpops += bonus;
   if (!text.empty() && !visit.likesPeople.empty())
-    text += "$" + Filled("n-likemost", {Unmarked(visit.likesPeople)});
+    text += "$" + Filled("n-likemost", {UnmarkedWords(visit.likesPeople)});
   if (visit.likes > 0) text += "|" + Filled("n-likesofdiary", {std::to_string(visit.likes)});
   report.text = std::move(text);
   return report;

@@ -82,6 +82,8 @@ bool EarlyMorning(int hour, float sunrise) {
 void BlackMode::Started() {
   RestState().instance = this;
   RestState().blackMode = false;
+  // The idle time counts from the scene's start: a player coming home from a visit has just touched the game.
+  time = world().Time().game;
   ScreenNeverSleeps();
   SetFrameRate(kFps);
 }
