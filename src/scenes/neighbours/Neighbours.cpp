@@ -10,12 +10,14 @@
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/ShowNeigborname.h"
 #include "neighbours/Travel.h"
+#include "neighbours/WideBlock.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/HillLand.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/neighbours/Birds.h"
+#include "scenes/neighbours/CommentPanels.h"
 #include "scenes/neighbours/DiaryPanel.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
@@ -60,6 +62,7 @@ void BuildNameLabel(World& world) {
   Object& panels = world.Create("NeighbourPanels");
   panels.Add<Canvas>().sortOrder = canvas_order::kPanels;
   BuildDiaryPanel(world, panels);
+  BuildCommentPanel(world, canvas, panels);
 }
 
 }  // namespace
@@ -70,7 +73,9 @@ void BuildHomeNeighbours(World& world) {
     Object& sharing = world.Create("SaveCloud");
     world.KeepAcrossLoads(sharing);
     sharing.Add<SaveCloudMaster>();
+    sharing.Add<WideBlock>();
   }
+  BuildMailPanel(world);
   world.Create("Travel").Add<Travel>();
   BuildEgret(world, kEgretPerch, kEgretRight, kEgretLeft, false);
 }
