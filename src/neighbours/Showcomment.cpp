@@ -26,7 +26,8 @@
 namespace knoll {
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+/// The heart of a comment not liked: the picture's own red heart would read as liked, so it is faded.
+constexpr Color kUnliked{1, 1, 1, 0.45f};
 constexpr Color kDark{0, 0, 0, 1};
 constexpr const char* kNextPageCall = "next-comment";
 
@@ -162,7 +163,7 @@ void Showcomment::ShowPage() {
   if (TextScrollController* scroll = textScrollController.get()) scroll->UpdateContentText(text);
   if (UiText* name = t_name.get())
     name->SetPlainText(Signature(ShownToPlayer(comment[1]), page, comments->size()));
-  if (UiImage* heart = i_heart.get()) heart->color = comment[3] == kLikedMark ? pink : kWhite;
+  if (UiImage* heart = i_heart.get()) heart->color = comment[3] == kLikedMark ? pink : kUnliked;
   if (UiImage* mark = i_dislike.get()) mark->color = pale;
 }
 
