@@ -36,15 +36,11 @@ glm::vec2 UiScrollView::Overshoot() const {
   const glm::vec2 vLow = view.low, vHigh = view.high;
   glm::vec2 shift{0, 0};
   // Horizontally the left edges meet when the content is narrower; vertically the top edges.
-  if (cHigh.x - cLow.x <= vHigh.x - vLow.x)
-    shift.x = vLow.x - cLow.x;
-  else if (cLow.x > vLow.x)
+  if (cHigh.x - cLow.x <= vHigh.x - vLow.x || cLow.x > vLow.x)
     shift.x = vLow.x - cLow.x;
   else if (cHigh.x < vHigh.x)
     shift.x = vHigh.x - cHigh.x;
-  if (cHigh.y - cLow.y <= vHigh.y - vLow.y)
-    shift.y = vHigh.y - cHigh.y;
-  else if (cHigh.y < vHigh.y)
+  if (cHigh.y - cLow.y <= vHigh.y - vLow.y || cHigh.y < vHigh.y)
     shift.y = vHigh.y - cHigh.y;
   else if (cLow.y > vLow.y)
     shift.y = vLow.y - cLow.y;
