@@ -17,30 +17,32 @@
 namespace knoll {
 namespace {
 
-constexpr glm::vec2 kPaper{1060, 1560};
-constexpr glm::vec2 kTitleAt{0, 640};
+// The paper sits high, so that the toasts below it never lie over its buttons.
+constexpr glm::vec2 kPaperAt{0, 150};
+constexpr glm::vec2 kPaper{1060, 1400};
+constexpr glm::vec2 kTitleAt{0, 590};
 constexpr glm::vec2 kTitleSize{820, 110};
 constexpr float kTitleFont = 64;
-constexpr glm::vec2 kCloseAt{470, 720};
+constexpr glm::vec2 kCloseAt{470, 640};
 constexpr glm::vec2 kCloseSize{130, 130};
 // The page of one comment: its words, who wrote it, and the buttons below.
 constexpr glm::vec2 kMessageAt{0, 170};
-constexpr glm::vec2 kMessageSize{880, 760};
+constexpr glm::vec2 kMessageSize{880, 640};
 constexpr float kMessageFont = 50;
-constexpr glm::vec2 kNameAt{0, -300};
+constexpr glm::vec2 kNameAt{0, -200};
 constexpr glm::vec2 kNameSize{880, 80};
 constexpr float kNameFont = 44;
-constexpr float kRowY = -450;
+constexpr float kRowY = -345;
 constexpr float kTurnX = 330;
 constexpr glm::vec2 kRoundButton{150, 150};
-constexpr glm::vec2 kWriteAt{0, -630};
+constexpr glm::vec2 kWriteAt{0, -530};
 constexpr glm::vec2 kWideButton{460, 130};
 // The writing view lies over the page on paper of its own.
-constexpr glm::vec2 kFieldAt{0, 130};
-constexpr glm::vec2 kFieldSize{900, 820};
-constexpr glm::vec2 kSendAt{-230, -450};
-constexpr glm::vec2 kDeleteAt{230, -450};
-constexpr glm::vec2 kBackAt{-470, 720};
+constexpr glm::vec2 kFieldAt{0, 140};
+constexpr glm::vec2 kFieldSize{900, 700};
+constexpr glm::vec2 kSendAt{-230, -370};
+constexpr glm::vec2 kDeleteAt{230, -370};
+constexpr glm::vec2 kBackAt{-470, 640};
 constexpr int kMostCharacters = 500;
 // The pigeon button waits at the foot of the screen, clear of the egret and the rock bird.
 constexpr glm::vec2 kButtonAt{-450, -1130};
@@ -80,7 +82,7 @@ void BuildWriting(World& world, Object& paper, WriteComment& writer) {
 
 void BuildCommentPanel(World& world, Object& hud, Object& panels) {
   Object& veil = panel::Modal(world, panels, "comment-panel");
-  Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
+  Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", kPaperAt, kPaper);
   WriteComment& writer = veil.Add<WriteComment>();
   const Ref<WriteComment> shown = &writer;
 
