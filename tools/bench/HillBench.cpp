@@ -160,15 +160,23 @@ HillFigures MeasureHill(int trees, int frames, bool full) {
     figures.drops = Count(driver, "Raindrop");
 
     // Alternate the two loops so that a change in the machine's load falls on both alike.
-    std::vector<double> logic50, logic99, draw50, draw99, bare50, bare99;
+    std::vector<double> undrawn50, undrawn99, logic50, logic99, draw50, draw99, bare50, bare99;
     for (int round = 0; round < kRounds; ++round) {
+      // Logic alone: frames that are not drawn, one at a time.
+      std::vector<double> logic;
+      for (int f = 0; f < frames; ++f) {
+        const auto start = std::chrono::steady_clock::now();
+        Must(driver, "frames", {"1"});
+        logic.push_back(MillisecondsSince(start));
+      }
+      undrawn50.push_back(Percentile(logic, 0.5));
+      undrawn99.push_back(Percentile(logic, 0.99));
+      if (!full) continue;
       const Json measured = Must(driver, "measure", {std::to_string(frames)});
       logic50.push_back(measured["logic_ms"]["p50"]);
       logic99.push_back(measured["logic_ms"]["p99"]);
       draw50.push_back(measured["draw_ms"]["p50"]);
       draw99.push_back(measured["draw_ms"]["p99"]);
-      figures.rssMb = measured["rss_mb"];
-      if (!full) continue;
       Application& game = *driver.Game();
       SDL_Renderer* target = game.renderer().Batch().Target();
       const std::vector<Copy> copies = CopiesOfLastFrame(game);
@@ -189,6 +197,8 @@ HillFigures MeasureHill(int trees, int frames, bool full) {
       bare50.push_back(Percentile(bare, 0.5));
       bare99.push_back(Percentile(bare, 0.99));
     }
+    figures.rssMb = Must(driver, "measure", {"1"})["rss_mb"];
+    figures.logicUndrawn = {Median(undrawn50), Median(undrawn99)};
     figures.logic = {Median(logic50), Median(logic99)};
     figures.draw = {Median(draw50), Median(draw99)};
     if (full) {

@@ -12,7 +12,10 @@ struct Spread {
 /// setting allows: what stands on it and what a frame of it costs.
 struct HillFigures {
   int trees = 0, flowers = 0, mushrooms = 0, drops = 0;
+  /// The logic of frames that are drawn, as the game's are, and of frames that are not, whose caches the
+  /// drawing has not cooled.
   Spread logic;
+  Spread logicUndrawn;
   Spread draw;
   /// A bare SDL loop that copies the same world sprites the engine drew in its last frame, with the same
   /// textures, places, sizes, turns and tints.
@@ -25,7 +28,8 @@ struct HillFigures {
 };
 
 /// Plants that many trees with 300 flowers and 25 mushrooms, enters the hill by real taps and measures
-/// `frames` frames three times; `full` adds the bare loop and the rest.
+/// `frames` frames three times undrawn, and when `full` also drawn, with the bare loop beside them, and
+/// then at rest.
 HillFigures MeasureHill(int trees, int frames, bool full);
 
 }  // namespace knoll::bench

@@ -25,6 +25,8 @@ void PrintHill(const char* title, const bench::HillFigures& hill) {
               hill.trees, hill.flowers, hill.mushrooms, hill.drops);
   std::printf("  logic of a frame %8.3f ms median %8.3f ms 99th percentile\n", hill.logic.p50,
               hill.logic.p99);
+  std::printf("  ... not drawn    %8.3f ms median %8.3f ms 99th percentile\n", hill.logicUndrawn.p50,
+              hill.logicUndrawn.p99);
   std::printf("  drawing          %8.2f ms median %8.2f ms 99th percentile\n", hill.draw.p50, hill.draw.p99);
   std::printf("  resident memory  %8.1f MB\n", hill.rssMb);
 }
@@ -33,6 +35,8 @@ void PrintHill(const char* title, const bench::HillFigures& hill) {
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::stoi(argv[1]) : 300;
+  // Each figure shows as soon as it is measured, also when the output goes to a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   // First, while the process is new: its memory then is the hill's and the game's alone.
   const bench::HillFigures hill = bench::MeasureHill(kFullHillTrees, frames, true);
@@ -46,9 +50,14 @@ int main(int argc, char** argv) {
               hill.restFrameMs, hill.restCoreShare * 100);
 
   const bench::HillFigures tenTimes = bench::MeasureHill(kFullHillTrees * kTenTimes, frames, false);
-  PrintHill("ten times the trees", tenTimes);
-  std::printf("  logic / full hill %7.2f median %7.2f 99th percentile\n", tenTimes.logic.p50 / hill.logic.p50,
-              tenTimes.logic.p99 / hill.logic.p99);
+  std::printf("ten times the trees: %d trees, %d flowers, %d mushrooms, %d drops, frames not drawn\n",
+              tenTimes.trees, tenTimes.flowers, tenTimes.mushrooms, tenTimes.drops);
+  std::printf("  logic of a frame %8.3f ms median %8.3f ms 99th percentile\n", tenTimes.logicUndrawn.p50,
+              tenTimes.logicUndrawn.p99);
+  std::printf("  resident memory  %8.1f MB\n", tenTimes.rssMb);
+  std::printf("  logic / full hill %7.2f median %7.2f 99th percentile, frames not drawn in both\n",
+              tenTimes.logicUndrawn.p50 / hill.logicUndrawn.p50,
+              tenTimes.logicUndrawn.p99 / hill.logicUndrawn.p99);
 
   const bench::LaunchFigures launch = bench::MeasureLaunch(kLaunchRounds);
   std::printf("launch, on a new data folder (median of %d)\n", kLaunchRounds);
