@@ -365,7 +365,7 @@ Json Driver::Spoil(const std::string& file, const std::string& how) {
   return Ok();
 }
 
-Json Driver::Measure(int frames) {
+Json Driver::Measure(int frames, std::optional<double> mostGrowthMb) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> logic, draw;
   for (int i = 0; i < frames && Running(); ++i) {
@@ -386,7 +386,12 @@ Json Driver::Measure(int frames) {
   Json result = Ok();
   result["logic_ms"] = summary(logic);
   result["draw_ms"] = summary(draw);
-  result["rss_mb"] = ResidentMegabytes();
+  const double rss = ResidentMegabytes();
+  result["rss_mb"] = rss;
+  if (!firstRssMb_) firstRssMb_ = rss;
+  if (mostGrowthMb && rss > *firstRssMb_ + *mostGrowthMb)
+    return Failure("resident memory grew from " + std::to_string(*firstRssMb_) + " MB to " +
+                   std::to_string(rss) + " MB");
   return result;
 }
 
@@ -607,7 +612,8 @@ Json Driver::Run(const Command& command) {
       application_->world().LoadScene(args[0]);
       RunFor(1);
     } else if (name == "measure") {
-      result = Measure(static_cast<int>(Number(args[0])));
+      result = Measure(static_cast<int>(Number(args[0])),
+                       args.size() > 1 ? std::optional<double>(Number(args[1])) : std::nullopt);
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
