@@ -7,8 +7,10 @@
 #include "engine/ui/UiText.h"
 #include "letters/Diary.h"
 #include "letters/DiaryState.h"
+#include "letters/LettersChance.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "platform/store/Csv.h"
+#include "platform/store/Random.h"
 #include "shell/TempSave.h"
 #include "sky/TimeOnHillState.h"
 #include "tests/support/GameHarness.h"
@@ -215,6 +217,23 @@ TEST_F(DiaryTest, WritingEndsWhenThePanelGoesAway) {
   EXPECT_TRUE(Statics<DiaryState>().writing);
   book->SetActive(false);
   EXPECT_FALSE(Statics<DiaryState>().writing);
+}
+
+TEST_F(DiaryTest, TheChanceOfTheDiaryAndTheMissionsIsAnotherOnAnotherDay) {
+  const auto firstDraws = [this] {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(LettersChance().Integer(0, 1000));
+    NewRun();
+    Trust();
+    return draws;
+  };
+  EntreStatics().seed_id = "403a955037b17f0292647677f8af23b7";
+  const std::vector<int> today = firstDraws();
+  EntreStatics().seed_id = "403a955037b17f0292647677f8af23b7";
+  EXPECT_EQ(firstDraws(), today);
+  At(2026, 5, 4, 20);
+  EntreStatics().seed_id = "403a955037b17f0292647677f8af23b7";
+  EXPECT_NE(firstDraws(), today);
 }
 
 }  // namespace
