@@ -211,12 +211,16 @@ TEST_F(DiaryTest, TodaysShareComesBackAtTheNextStartAndADamagedOneIsIgnored) {
   }
 }
 
-TEST_F(DiaryTest, WritingEndsWhenThePanelGoesAway) {
+TEST_F(DiaryTest, WritingEndsWhenThePanelGoesAwayAndWhatWasTypedWaitsInTheField) {
   Open();
   diary->WriteAppearance();
+  diary->inputField->SetValue("not finished yet");
   EXPECT_TRUE(Statics<DiaryState>().writing);
   book->SetActive(false);
   EXPECT_FALSE(Statics<DiaryState>().writing);
+  book->SetActive(true);
+  diary->WriteAppearance();
+  EXPECT_EQ(diary->inputField->Value(), "not finished yet");
 }
 
 TEST_F(DiaryTest, TheChanceOfTheDiaryAndTheMissionsIsAnotherOnAnotherDay) {
