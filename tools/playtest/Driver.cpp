@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 #include "tools/playtest/DeadableFiles.h"
+#include "tools/playtest/TextFit.h"
 
 namespace knoll::playtest {
 namespace {
@@ -363,7 +365,7 @@ Json Driver::Spoil(const std::string& file, const std::string& how) {
   return Ok();
 }
 
-Json Driver::Measure(int frames) {
+Json Driver::Measure(int frames, std::optional<double> mostGrowthMb) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> logic, draw;
   for (int i = 0; i < frames && Running(); ++i) {
@@ -384,7 +386,12 @@ Json Driver::Measure(int frames) {
   Json result = Ok();
   result["logic_ms"] = summary(logic);
   result["draw_ms"] = summary(draw);
-  result["rss_mb"] = ResidentMegabytes();
+  const double rss = ResidentMegabytes();
+  result["rss_mb"] = rss;
+  if (!firstRssMb_) firstRssMb_ = rss;
+  if (mostGrowthMb && rss > *firstRssMb_ + *mostGrowthMb)
+    return Failure("resident memory grew from " + std::to_string(*firstRssMb_) + " MB to " +
+                   std::to_string(rss) + " MB");
   return result;
 }
 
@@ -576,6 +583,8 @@ Json Driver::Run(const Command& command) {
       Put(args[0], args[1], *value);
     } else if (name == "expect") {
       if (!FindReachable(application_->world(), args[0])) result = Failure("no target " + args[0]);
+    } else if (name == "expect-fit") {
+      result = ExpectFit();
     } else if (name == "expect-no") {
       if (FindReachable(application_->world(), args[0])) result = Failure(args[0] + " can be reached");
     } else if (name == "expect-text") {
@@ -603,7 +612,8 @@ Json Driver::Run(const Command& command) {
       application_->world().LoadScene(args[0]);
       RunFor(1);
     } else if (name == "measure") {
-      result = Measure(static_cast<int>(Number(args[0])));
+      result = Measure(static_cast<int>(Number(args[0])),
+                       args.size() > 1 ? std::optional<double>(Number(args[1])) : std::nullopt);
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
@@ -626,6 +636,17 @@ Json Driver::Run(const Command& command) {
   }
   if (!errors_.empty() && result.value("ok", false)) return Failure(errors_.front());
   return result;
+}
+
+Json Driver::ExpectFit() {
+  const std::vector<TextMisfit> misfits = MenuTextsThatOverflow(application_->world());
+  if (misfits.empty()) return Ok();
+  std::string report = std::to_string(misfits.size()) + " texts run past their box:";
+  for (const TextMisfit& misfit : misfits) {
+    report += " " + Describe(misfit) + ";";
+    std::fprintf(stderr, "overflow: %s\n", Describe(misfit).c_str());
+  }
+  return Failure(report);
 }
 
 Json Driver::TypeMailed(const std::string& address) {
