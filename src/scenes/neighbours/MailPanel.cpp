@@ -47,11 +47,14 @@ constexpr Color kDiaryInk{0.42f, 0.34f, 0.26f, 1};
 // The pigeon waits on the path below the house.
 constexpr glm::vec3 kPigeonAt{-0.9f, -3.6f, 0};
 constexpr glm::vec2 kPigeonTap{0.9f, 0.9f};
+// Larger than a bird of the hill, so that a keeper sees there is post.
+constexpr glm::vec3 kPigeonScale{1.6f, 1.6f, 1};
 constexpr int kPigeonOrder = 30;
 
 Object& BuildPigeon(World& world, Object& mail) {
   Object& pigeon = world.Create("mailPigeon");
   pigeon.SetPosition(kPigeonAt);
+  pigeon.SetLocalScale(kPigeonScale);
   auto& sprite = pigeon.Add<SpriteRenderer>();
   sprite.SetSprite("Cast/pigeon_stand");
   sprite.SetSortingLayer(SortingLayer::Air);
