@@ -15,6 +15,8 @@
 #include "neighbours/NeighbourHill.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
+#include "neighbours/Showcomment.h"
+#include "neighbours/WideBlock.h"
 #include "platform/device/Log.h"
 #include "platform/store/Random.h"
 #include "server/ExchangeFile_Server.h"
@@ -27,6 +29,7 @@ constexpr int kMerchantWaits = 300;
 constexpr int kBonusLow = 25, kBonusEnd = 51;
 constexpr int kSongsLow = 1, kSongsEnd = 5;
 constexpr int kMinorExtra = 500;
+constexpr double kBlockListSeconds = 7;
 
 /// A menu text with its "{0}", "{1}" ... filled in order.
 std::string Filled(std::string_view key, const std::vector<std::string>& values) {
@@ -86,6 +89,12 @@ Routine HostDailyRead(SaveCloudMaster& master) {
       ReportVisits(visit, random.Integer(kSongsLow, kSongsEnd), random.Integer(kBonusLow, kBonusEnd), false);
   const std::string newNeighbor = GuestScramble(visit.newNeighbor);
   if (!newNeighbor.empty()) SaveCloudMaster::AddNeighborId(newNeighbor);
+  if (!visit.allComments) platform::Log("获取留言失败");
+  // The comments are sifted with the shared block list as it stands today.
+  WideBlock::DownloadBlockList();
+  co_await GameSeconds(kBlockListSeconds);
+  if (visit.allComments && Showcomment::LoadComments(*visit.allComments, visit.diarydate))
+    report.text += "$" + ReadMenuCsv::GetContent("n-havevomments");
   for (int waits = 0; waits < kMerchantWaits && (ShopBoxStatics().lotteryTime || !MerchantCanSpeak());
        ++waits)
     co_await RealSeconds(1);

@@ -16,7 +16,9 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Random.h"
 #include "platform/store/SaveStore.h"
+#include "server/CloudController.h"
 #include "server/ExchangeFile_Server.h"
+#include "server/PlayerAccount.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
@@ -43,6 +45,8 @@ constexpr const char* kVisitedKey = "last_visited_id";
 constexpr const char* kForbidKey = "forbid_id";
 constexpr const char* kShareInfoKey = "share_info";
 constexpr const char* kClearDateKey = "guestdatacleardate";
+constexpr const char* kUploadDateKey = "uploadDate";
+constexpr double kFirstUploadSeconds = 25;
 
 platform::PreferenceStore& Prefs() {
   return *Platform().prefs;
@@ -85,6 +89,8 @@ void SaveCloudMaster::Started() {
     return;
   }
   published.instance = this;
+  // The start-up controller tells this component of each new local day that a clock check finds.
+  if (EntreScene* entre = Entre()) entre->saveCloudMaster = this;
   published.seed_id = EntreStatics().seed_id;
   last_share_info = TempSave::GetString(kShareInfoKey, "");
   platform::SaveStore& store = *Platform().store;
@@ -112,9 +118,23 @@ void SaveCloudMaster::Destroyed() {
   if (published.instance.get() == this) published.instance = nullptr;
 }
 
+bool SaveCloudMaster::Received(std::string_view message) {
+  if (message != "CheckVisites") return false;
+  CheckVisites();
+  return true;
+}
+
 void SaveCloudMaster::CheckVisites() {
   if (EntreScene::WrongTime()) return;
   StartRoutine(Prepare());
+  StartRoutine(CloudUpdate());
+}
+
+Routine SaveCloudMaster::CloudUpdate() {
+  if (PlayerAccount::Email().empty()) co_return;
+  co_await GameSeconds(kFirstUploadSeconds);
+  if (CloudUploadDue(Prefs().GetString(kUploadDateKey, ""), EntreStatics().boardTime))
+    CloudController::UploadFiles(false, false);
 }
 
 Routine SaveCloudMaster::Prepare() {

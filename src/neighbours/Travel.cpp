@@ -101,6 +101,9 @@ void Travel::GetInfo(const std::string& record) {
   NeighborData = GuestRecordOf(record, SaveCloudStatics().neighbor_id);
   if (NeighborData) visit = ReadGuestVisit(*NeighborData);
   Statics<ShowNeighborDiaryState>().all_likes = visit.likes;
+  std::optional<std::vector<Comment>>& shown = Statics<WriteCommentState>().allMess;
+  shown.reset();
+  if (visit.allComments) shown = CleanedComments(*visit.allComments);
 }
 
 void Travel::BackHill(bool toNeighbor) {

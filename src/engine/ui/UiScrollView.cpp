@@ -1,5 +1,6 @@
 #include "engine/ui/UiScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Object.h"
@@ -58,6 +59,29 @@ void UiScrollView::ScrollBy(glm::vec2 distance) {
   if (!content) return;
   content->anchoredPosition += distance * Axes();
   Hold();
+}
+
+void UiScrollView::FitContentHeight(float height) {
+  if (!viewport || !content) return;
+  content->size.y = std::max(height, viewport->RectSize().y);
+  Hold();
+}
+
+void UiScrollView::Reveal(float canvasTop, float canvasBottom) {
+  if (!viewport || !content) return;
+  const UiFrame view = viewport->Frame();
+  const float viewTop = view.CanvasPoint(view.high).y, viewBottom = view.CanvasPoint(view.low).y;
+  // A band above the view brings the content down to it; one below brings the content up.
+  if (canvasTop > viewTop || canvasTop - canvasBottom > viewTop - viewBottom)
+    ScrollBy({0, viewTop - canvasTop});
+  else if (canvasBottom < viewBottom)
+    ScrollBy({0, viewBottom - canvasBottom});
+}
+
+void UiScrollView::ToTop() {
+  if (!content) return;
+  velocity_ = {0, 0};
+  ScrollBy({0, -1e9f});
 }
 
 void UiScrollView::DragBegan(const PointerEvent& event) {

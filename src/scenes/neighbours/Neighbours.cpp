@@ -12,12 +12,14 @@
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/ShowNeigborname.h"
 #include "neighbours/Travel.h"
+#include "neighbours/WideBlock.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/HillLand.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/neighbours/Birds.h"
+#include "scenes/neighbours/CommentPanels.h"
 #include "scenes/neighbours/DiaryPanel.h"
 #include "scenes/neighbours/SeedExchange.h"
 #include "scenes/sky/HillCamera.h"
@@ -63,6 +65,7 @@ void BuildNameLabel(World& world) {
   Object& panels = world.Create("NeighbourPanels");
   panels.Add<Canvas>().sortOrder = canvas_order::kPanels;
   BuildDiaryPanel(world, panels);
+  BuildCommentPanel(world, canvas, panels);
 }
 
 }  // namespace
@@ -73,7 +76,9 @@ void BuildHomeNeighbours(World& world) {
     Object& sharing = world.Create("SaveCloud");
     world.KeepAcrossLoads(sharing);
     sharing.Add<SaveCloudMaster>();
+    sharing.Add<WideBlock>();
   }
+  BuildMailPanel(world);
   world.Create("Travel").Add<Travel>();
   BuildEgret(world, kEgretPerch, kEgretRight, kEgretLeft, false);
   BuildSeedExchange(world);
