@@ -5,6 +5,7 @@
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/SeedParcel.h"
+#include "neighbours/TravelState.h"
 #include "server/ExchangeFile_Server.h"
 #include "shell/EntreSceneState.h"
 #include "shell/TempSave.h"
@@ -80,6 +81,27 @@ TEST_F(PetalMarkTest, AGiftIsAVisitorsMarkOfTodayNotTakenYet) {
   EXPECT_FALSE(HostHasPetalsToday(host, "2026-4-11"));
   ASSERT_TRUE(GuestRecordOf(host.dump(), kHill));
   EXPECT_EQ(ReadGuestVisit(host).sum, 0);
+}
+
+TEST_F(PetalMarkTest, AVisitorWhoWritesOnARainyDayLeavesPetalsOrTakesThemHome) {
+  EntreStatics().lastRealTime = *platform::DateTime::Make(2026, 4, 10, 10);
+  WeatherMasterState& weather = WeatherStatics();
+  weather.today_weather = Weather::rain;
+  // The visitor has a petal day and the host none: a gift in the visitor's name.
+  prefs->SetString("petaldate", "2026-4-10");
+  weather.petalday = false;
+  EXPECT_EQ(PetalOnComment("小松"), "2026-4-10;小松");
+  EXPECT_FALSE(Statics<TravelState>().uploadnewgotpetal);
+  // The host has the petal day: the visitor takes it home, to mark it in their own record.
+  prefs->SetString("petaldate", "");
+  weather.petalday = true;
+  EXPECT_EQ(PetalOnComment("小松"), "");
+  EXPECT_EQ(prefs->GetString("petaldate"), "2026-4-10");
+  EXPECT_TRUE(Statics<TravelState>().uploadnewgotpetal);
+  // Without rain nothing travels.
+  weather.today_weather = Weather::sun;
+  weather.petalday = false;
+  EXPECT_EQ(PetalOnComment("小松"), "");
 }
 
 /// The sharing of a hill with a petal day of its own, whose guest record was last emptied yesterday.
