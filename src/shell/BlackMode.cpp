@@ -85,6 +85,8 @@ void BlackMode::Started() {
   BlackModeState& rest = RestState();
   rest.instance = this;
   rest.blackMode = false;
+  // The idle time counts from the scene's start: a player coming home from a visit has just touched the game.
+  time = world().Time().game;
   ScreenNeverSleeps();
   SetFrameRate(kFps);
   if (std::optional<RestSoFar> carried = std::exchange(rest.carried, std::nullopt)) {

@@ -5,6 +5,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "scenes/Widgets.h"
+#include "scenes/neighbours/CommentPanels.h"
 #include "scenes/panels/PanelParts.h"
 #include "scenes/sky/RainSetting.h"
 #include "shell/JumpToUri.h"
@@ -97,6 +98,7 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
 
   UiButton& close = widgets::Button(world, paper, "settings-close", "Buttons/close", {440, 640}, {130, 130});
   panel::Hides(close, veil);
+  BuildWordListPanel(world, canvas, paper, {-440, 640});
   return veil;
 }
 
