@@ -24,6 +24,8 @@ void Firefly::Started() {
   }
   sprite_ = object().Get<SpriteRenderer>();
   fade_ = object().Get<AutoFade>();
+  // Dark until it lights: its fade, which began to fade it in when it was made, waits for the night too.
+  if (fade_) fade_->SetEnabled(false);
   if (sprite_) sprite_->SetEnabled(false);
   origin = object().Position();
   target = origin + kRange * RandomInUnitDisc(random);

@@ -46,8 +46,10 @@ void Papillon::Destroyed() {
 void Papillon::Started() {
   platform::Random& random = ButterflyChance();
   speed = random.Real(0.2f, 0.4f);
+  // Its size is drawn about the size its template gives it.
   const float r = random.Real(0.5f, 1);
-  object().SetLocalScale({r, r, 1});
+  const glm::vec3 size = object().LocalScale();
+  object().SetLocalScale({size.x * r, size.y * r, 1});
   origin = object().Position();
   target = origin + kRange * RandomInUnitDisc(random);
   Face();

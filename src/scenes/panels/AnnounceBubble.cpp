@@ -17,7 +17,7 @@ namespace {
 constexpr float kBelowTop = 310;
 constexpr float kFontSize = 40;
 // Room around the text: the sides, and the row of the bubble's buttons below it.
-constexpr glm::vec2 kPadding{60, 110};
+constexpr glm::vec2 kPadding{110, 110};
 
 }  // namespace
 

@@ -48,6 +48,8 @@ constexpr float kFishDamping = 1.5f;
 constexpr float kFishMass = 0.25f;
 // A butterfly takes its flower's layer and flies in front of every plant on it.
 constexpr int kButterflyOrder = 20000;
+// About as large as a blossom, before each one's own size is drawn.
+constexpr float kButterflySize = 2.2f;
 
 /// Two pictures shown in turn, for the object's scene.
 AnimationClip Flap(const Object& object, const std::string& a, const std::string& b, float framesPerSecond,
@@ -162,6 +164,7 @@ void BuildPool(World& world) {
 Object& MakePapillon(World& world, glm::vec3 at) {
   Object& butterfly = world.Create("papillon");
   butterfly.SetLocalPosition(at);
+  butterfly.SetLocalScale({kButterflySize, kButterflySize, 1});
   Drawn(butterfly, "Cast/butterfly1", SortingLayer::Air, kButterflyOrder);
   butterfly.Add<SpriteAnimator>().clips = {Flap(butterfly, "Cast/butterfly1", "Cast/butterfly2", 8)};
   butterfly.Add<SpriteAutoFade>();
