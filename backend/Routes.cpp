@@ -11,9 +11,10 @@ void Send(httplib::Response& response, const Reply& reply) {
 
 void Get(httplib::Server& server, const std::string& pattern,
          std::function<Reply(const httplib::Request&)> handler) {
-  server.Get(pattern, [handler](const httplib::Request& request, httplib::Response& response) {
-    Send(response, handler(request));
-  });
+  server.Get(pattern,
+             [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+               Send(response, handler(request));
+             });
 }
 
 bool UsableId(const std::optional<std::string>& id) {

@@ -151,9 +151,10 @@ bool Server::State::Listen() {
   http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (response.body.empty()) Send(response, ErrorWord(WordForStatus(response.status), response.status));
   });
-  http->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-    Send(response, ErrorWord(words::kServerError, 500));
-  });
+  http->set_exception_handler(
+      [](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
+        Send(response, ErrorWord(words::kServerError, 500));
+      });
   AddDailyRoutes(*http, *services);
   AddNeighbourRoutes(*http, *services);
   AddAccountRoutes(*http, *services);

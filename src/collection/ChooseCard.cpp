@@ -1,6 +1,8 @@
 #include "collection/ChooseCard.h"
 
+#include "collection/CardFlip.h"
 #include "collection/CardMaster.h"
+#include "collection/CardMasterState.h"
 #include "collection/ChooseLight.h"
 #include "collection/LotteryRules.h"
 #include "collection/ShopBoxMove.h"
@@ -10,8 +12,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "garden/Tree.h"
 #include "platform/store/Random.h"
 #include "server/GetDataFromServer.h"
+#include "shell/ReadTreeCsv.h"
 
 namespace knoll {
 void ChooseCard::Started() {
@@ -44,6 +48,9 @@ void ChooseCard::ChooseMe() {
     master->AddNewCards_NotShow(false, {species});
   else
     CardMaster::AddAndSaveCards(false, {species});
+  const CardList& won = CardStatics().newCards;
+  if (CardFlip* flip = object().Get<CardFlip>(); flip && !won.empty())
+    flip->Turn(won.back()->my_image_path, ReadTreeCsv::TreeName(TreeName(static_cast<Tree>(species))));
   if (ShowChoosedCard* row = ShowChoosedCardStatics().instance.get()) row->Show(state.amount - 1, color);
   if (ShopBoxMove* box = ShopBoxMove::Of(object())) box->PutCardAudio();
   if (state.amount == state.max_amount) {

@@ -396,7 +396,7 @@ void World::Release(Object& object) {
 // Scenes.
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {
-  sceneBuilders_[std::move(name)] = builder;
+  sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
 bool World::HasScene(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include "neighbours/NeighbourChance.h"
 #include "neighbours/NeighbourHill.h"
 #include "neighbours/NeighbourLists.h"
+#include "neighbours/PetalGifts.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/Travel.h"
 #include "neighbours/TravelState.h"
@@ -15,7 +16,9 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Random.h"
 #include "platform/store/SaveStore.h"
+#include "server/CloudController.h"
 #include "server/ExchangeFile_Server.h"
+#include "server/PlayerAccount.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreScene.h"
 #include "shell/EntreSceneState.h"
@@ -42,6 +45,8 @@ constexpr const char* kVisitedKey = "last_visited_id";
 constexpr const char* kForbidKey = "forbid_id";
 constexpr const char* kShareInfoKey = "share_info";
 constexpr const char* kClearDateKey = "guestdatacleardate";
+constexpr const char* kUploadDateKey = "uploadDate";
+constexpr double kFirstUploadSeconds = 25;
 
 platform::PreferenceStore& Prefs() {
   return *Platform().prefs;
@@ -84,6 +89,8 @@ void SaveCloudMaster::Started() {
     return;
   }
   published.instance = this;
+  // The start-up controller tells this component of each new local day that a clock check finds.
+  if (EntreScene* entre = Entre()) entre->saveCloudMaster = this;
   published.seed_id = EntreStatics().seed_id;
   last_share_info = TempSave::GetString(kShareInfoKey, "");
   platform::SaveStore& store = *Platform().store;
@@ -111,9 +118,23 @@ void SaveCloudMaster::Destroyed() {
   if (published.instance.get() == this) published.instance = nullptr;
 }
 
+bool SaveCloudMaster::Received(std::string_view message) {
+  if (message != "CheckVisites") return false;
+  CheckVisites();
+  return true;
+}
+
 void SaveCloudMaster::CheckVisites() {
   if (EntreScene::WrongTime()) return;
   StartRoutine(Prepare());
+  StartRoutine(CloudUpdate());
+}
+
+Routine SaveCloudMaster::CloudUpdate() {
+  if (PlayerAccount::Email().empty()) co_return;
+  co_await GameSeconds(kFirstUploadSeconds);
+  if (CloudUploadDue(Prefs().GetString(kUploadDateKey, ""), EntreStatics().boardTime))
+    CloudController::UploadFiles(false, false);
 }
 
 Routine SaveCloudMaster::Prepare() {
@@ -185,9 +206,19 @@ void SaveCloudMaster::Upload_MyShareHill(bool checkIfAllowUpload) {
 }
 
 void SaveCloudMaster::UpdateBlankGuestData(bool mustUpload) {
-  if (!mustUpload && !BasicMethod::NewDay(TempSave::GetString(kClearDateKey, ""), false)) return;
-  TempSave::SetString(kClearDateKey, TodayText());
-  if (ExchangeFile_Server* exchange = Exchange()) exchange->UpLoadGuestData(SaveCloudStatics().seed_id, "");
+  const bool petals = OwnPetalMarkDue();
+  if (!mustUpload && !BasicMethod::NewDay(TempSave::GetString(kClearDateKey, ""), false)) {
+    if (petals) StartRoutine(MarkOwnPetalDay(false));
+    return;
+  }
+  // The record is emptied before the petal mark goes in, in one write, so that visits already paid for
+  // never come back with it.
+  const std::string today = TodayText();
+  TempSave::SetString(kClearDateKey, today);
+  if (petals) Prefs().SetString(kUploadPetalDateKey, today);
+  const std::string record = petals ? HostPetalRecord(SaveCloudStatics().seed_id, today).dump() : "";
+  if (ExchangeFile_Server* exchange = Exchange())
+    exchange->UpLoadGuestData(SaveCloudStatics().seed_id, record);
 }
 
 void SaveCloudMaster::VisitNeighbor() {

@@ -10,7 +10,8 @@ namespace knoll {
 struct NeighbourHill;
 
 /// Shares the own hill once a day and finds a neighbour's hill to visit. It keeps the neighbour list, the
-/// hills visited today and the blocked hills, and guards the friends document when it starts.
+/// hills visited today and the blocked hills, guards the friends document when it starts, and starts the
+/// day's automatic cloud upload.
 class SaveCloudMaster : public Component {
  public:
   static constexpr std::string_view saveFile = "Save1.hlf";
@@ -27,9 +28,13 @@ class SaveCloudMaster : public Component {
 
   void Started() override;
   void Destroyed() override;
+  /// "CheckVisites": a clock check found a new local day.
+  bool Received(std::string_view message) override;
 
-  /// Starts the day's sharing work unless time is untrusted.
+  /// Starts the day's sharing work and the automatic cloud upload unless time is untrusted.
   void CheckVisites();
+  /// The automatic cloud upload: 25 s in, for an e-mail account, when the last upload's day is over.
+  Routine CloudUpdate();
 
   // The share.
   void PrepareMyShare_Hill();

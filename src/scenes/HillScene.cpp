@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/HillLand.h"
 #include "scenes/collection/Collection.h"
+#include "scenes/diary/DiaryScenes.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/letters/Letters.h"
 #include "scenes/neighbours/Neighbours.h"
@@ -50,6 +51,8 @@ void BuildHillScene(World& world) {
   BuildLetters(world, houseMenu);
   BuildHomeNeighbours(world);
   BuildStory(world, houseMenu);
+  BuildDiaryBook(world, houseMenu);
+  BuildDailyMissions(world);
 }
 
 }  // namespace knoll

@@ -8,6 +8,7 @@
 #include "platform/device/Http.h"
 #include "platform/device/Input.h"
 #include "platform/device/Notifier.h"
+#include "platform/device/ProgramFolder.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/FileSystem.h"
 #include "platform/store/PreferenceStore.h"
@@ -50,6 +51,12 @@ Services Devices::ServicesFor(const LaunchOptions& options, const platform::Sett
 
 std::filesystem::path AssetDir() {
   if (const char* dir = std::getenv("KNOLL_ASSET_DIR"); dir && *dir) return dir;
+  // An installed game finds its assets beside the program, wherever its prefix was put.
+  if (const std::filesystem::path program = platform::ProgramFolder(); !program.empty()) {
+    std::filesystem::path installed = (program / KNOLL_INSTALLED_ASSET_DIR).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::exists(installed / "sprites.csv", error)) return installed;
+  }
   return KNOLL_DEFAULT_ASSET_DIR;
 }
 

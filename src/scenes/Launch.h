@@ -41,7 +41,8 @@ struct Devices {
                        const std::string& serverUrl) const;
 };
 
-/// The folder of the baked pictures, sounds and tables: $KNOLL_ASSET_DIR, else the build's own.
+/// The folder of the baked pictures, sounds and tables: $KNOLL_ASSET_DIR, else the installed one beside the
+/// program, else the build's own.
 std::filesystem::path AssetDir();
 
 /// Registers the scenes, applies the edition and loads the start scene.

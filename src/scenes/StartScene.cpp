@@ -17,6 +17,7 @@
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
 #include "scenes/account/IdentityWindow.h"
+#include "scenes/panels/StartBoard.h"
 #include "server/ExchangeFile_Server.h"
 #include "server/GetDataFromServer.h"
 #include "server/SyncHill.h"
@@ -84,7 +85,7 @@ Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const std::string name = LanguageName(kLanguages[i]);
     UiButton& button = TextButton(world, picker, "lang-" + name, "lang-" + name,
-                                  {0, 110 - static_cast<float>(i) * 200}, kWideButton);
+                                  {0, 90 - static_cast<float>(i) * 190}, kWideButton);
     button.object().FindChild("label")->Add<LateText>(
         [name] { return InLanguage("lang-" + name, Language::en); });
     button.object().Add<SetLanguage>().my_langue = kLanguages[i];
@@ -97,16 +98,17 @@ Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
   return picker;
 }
 
-/// The guide of a new player's first start: three pictured pages and a closing word.
+/// The guide of a new player's first start: four pictured pages.
 Object& BuildGuide(World& world, Object& cover) {
   Object& guide = Panel(world, cover, "guide", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
   FirstRunGuide& pages = guide.Add<FirstRunGuide>();
-  constexpr std::array<const char*, 4> kPictures{"Guide/planting", "Guide/lengthen", "Guide/house", ""};
+  constexpr std::array<const char*, 4> kPictures{"Guide/planting", "Guide/lengthen", "Guide/house",
+                                                 "Guide/sky"};
   for (std::size_t i = 0; i < kPictures.size(); ++i) {
     Object& page = Node(world, guide, "page" + std::to_string(i + 1), {0, 0}, kPanel + glm::vec2(0, 300));
-    if (*kPictures[i]) Picture(world, page, "picture", kPictures[i], {0, 240}, {900, 700});
-    MenuText(world, page, "words", "guide-" + std::to_string(i + 1), {0, *kPictures[i] ? -330 : 100},
-             {880, 300});
+    Picture(world, page, "picture", kPictures[i], {0, 300}, {900, 700});
+    // Room for two short paragraphs, the longest a guide page holds in any language.
+    MenuText(world, page, "words", "guide-" + std::to_string(i + 1), {0, -300}, {880, 420});
     pages.pages.emplace_back(&page);
   }
   pages.next = &TextButton(world, guide, "guide-next", "b-ok", {0, -620}, {360, 140});
@@ -173,6 +175,7 @@ Object& BuildController(World& world) {
   // A new player meets the guide first, so it lies over the offline panel.
   BuildOfflinePanel(world, cover, entre);
   entre.guide = &BuildGuide(world, cover);
+  entre.settingBoard = &BuildStartBoard(world);
   return cover;
 }
 

@@ -1,20 +1,16 @@
 #include "server/CloudController.h"
 
 #include "engine/Object.h"
-#include "engine/Services.h"
 #include "engine/World.h"
 #include "platform/device/Log.h"
-#include "platform/store/PreferenceStore.h"
 #include "server/DownLoad.h"
 #include "server/PlayerAccount.h"
 #include "server/Upload.h"
 #include "shell/BasicMethod.h"
-#include "shell/EntreScene.h"
 
 namespace knoll {
 namespace {
 
-constexpr double kFirstUploadSeconds = 25;
 constexpr double kUploadAgainAfterSeconds = 6 * 3600;
 
 }  // namespace
@@ -26,20 +22,11 @@ void CloudController::Started() {
     return;
   }
   state.instance = this;
-  // The hill's sharing starts this with trusted time; until it is part of the hill, the gate does.
-  if (!EntreScene::WrongTime()) StartRoutine(CloudUpdate());
 }
 
 bool CloudUploadDue(std::string_view uploadDate, const platform::DateTime& boardTime) {
   const platform::DateTime last = BasicMethod::StringToDate(uploadDate);
   return last.IsZero() || boardTime.SecondsSince(last) >= kUploadAgainAfterSeconds;
-}
-
-Routine CloudController::CloudUpdate() {
-  if (PlayerAccount::Email().empty()) co_return;
-  co_await GameSeconds(kFirstUploadSeconds);
-  if (CloudUploadDue(Platform().prefs->GetString("uploadDate", ""), EntreStatics().boardTime))
-    UploadFiles(false, false);
 }
 
 void CloudController::UploadFiles(bool mustupload, bool logout) {

@@ -27,14 +27,10 @@ class CloudController : public Component {
 
   static void UploadFiles(bool mustupload, bool logout);
   static void DownloadFiles(bool mustdownload);
-
-  /// The automatic upload: 25 s into a hill with an e-mail account, when no upload is known or the trusted
-  /// time lies 6 hours or more past the end of the last upload's day.
-  Routine CloudUpdate();
 };
 
-/// Whether the automatic upload is due: the day of the last upload (read as that day at 23:59:59) is
-/// unknown, or `boardTime` lies at least 6 hours after it.
+/// Whether the automatic upload of the hill's sharing is due: the day of the last upload (read as that day at
+/// 23:59:59) is unknown, or `boardTime` lies at least 6 hours after it.
 bool CloudUploadDue(std::string_view uploadDate, const platform::DateTime& boardTime);
 
 }  // namespace knoll

@@ -5,6 +5,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiText.h"
+#include "neighbours/SaveCloudMasterState.h"
 #include "platform/device/Log.h"
 #include "platform/store/Base64.h"
 #include "platform/store/DeviceClock.h"
@@ -37,6 +38,9 @@ constexpr int kMismatchStatus = 2;
 constexpr int kPassingMismatches = 5;
 constexpr int kNoticeRepeats = 10;
 constexpr int kCountdown = 10;
+constexpr float kCountdownStepShortest = 1.6f;
+constexpr float kCountdownStepLongest = 3.0f;
+constexpr float kCountdownStretchWithVisits = 5;
 constexpr std::size_t kGuidBytes = 16;
 
 constexpr const char* kFull = "今日游戏时间已满，放下手机，活动一下吧~";
@@ -100,7 +104,7 @@ Routine HealthyGameControl::Begin() {
     co_return;
   }
   if (HaveInfo()) co_return;
-  ShowLine(true);
+  // The notice line shows with its first words: an empty plate would only hide the title.
   trialMode = true;
   world().KeepAcrossLoads(object());
   PleaseCheckIn();
@@ -250,8 +254,11 @@ Routine HealthyGameControl::MinorLimit() {
       ShowTip(kNotice);
       co_await GameSeconds(1);
     }
+    // Once the day's sharing has opened visits, the countdown runs five times slower.
+    const float stretch = SaveCloudStatics().allow_visit ? kCountdownStretchWithVisits : 1.0f;
     for (int x = 0; x < kCountdown; ++x) {
-      co_await GameSeconds(Platform().random->Real(1.6f, 3.0f));
+      co_await GameSeconds(
+          Platform().random->Real(kCountdownStepShortest * stretch, kCountdownStepLongest * stretch));
       ShowTip(std::string(kCountdownText) + std::to_string(kCountdown - x));
       if (x % 2 == 0) ShowTip("");
     }

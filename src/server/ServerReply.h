@@ -69,7 +69,8 @@ Routine ReportedGet(std::string uri, std::function<void(State)> dataState,
 template <class State>
 Routine ReportedPost(std::string uri, std::string body, State failedAs, std::function<void(State)> dataState,
                      std::function<void(const std::string&)> jsonData) {
-  co_await NextFrame();
+  // The coroutine frame's own copy of `body` is what the last line moves.
+  co_await NextFrame();  // NOLINT(bugprone-use-after-move)
   dataState(State::wait);
   const std::function<void(ReplyOutcome, const std::string&)> report = [&](ReplyOutcome outcome,
                                                                            const std::string& text) {

@@ -90,7 +90,7 @@ void Fish::Leave() {
   object().SendMessage("FadeOff");
   Ref<Object> made = ripple ? &ripple(object().Position()) : nullptr;
   Later("Gone", kLeaveSeconds, [this, made] {
-    if (made) world().Destroy(*made.get());
+    if (made) world().Destroy(*made);
     world().Destroy(object());
     --WildlifeStatics().num;
   });

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "garden/GardenState.h"
+#include "neighbours/SaveCloudMaster.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Json.h"
 #include "server/CloudController.h"
@@ -93,6 +94,37 @@ class CloudTest : public test::ServerFixture {
     return false;
   }
 };
+
+TEST_F(CloudTest, TheHillsSharingStartsTheAutomaticUploadOnEachNewDay) {
+  Platform().prefs->SetString("uploadDate", "2026-6-15");
+  Trust();
+  Object& sharing = world->Create("sharing");
+  sharing.Add<SaveCloudMaster>();
+  Seconds(30);
+  EXPECT_EQ(http.CountOf("/cloud/download"), 0);  // uploaded today already
+  clock.Set(*platform::DateTime::Make(2026, 6, 16, 10));
+  Trust();
+  ASSERT_TRUE(sharing.SendMessage("CheckVisites"));
+  Seconds(24);
+  EXPECT_EQ(http.CountOf("/cloud/download"), 0);
+  Seconds(2);
+  EXPECT_TRUE(AnswerDownload("info", FakeHttp::Refused()));
+}
+
+TEST_F(CloudTest, NoAutomaticUploadWithoutAnEmailOrWithUntrustedTime) {
+  for (const bool email : {false, true}) {
+    PlayerAccount::Set(PlayerAccount::playerEmail, email ? "mei@moss.org" : "");
+    if (email)
+      EntreStatics().realTime = false;
+    else
+      Trust();
+    world->Create("sharing").Add<SaveCloudMaster>();
+    Seconds(30);
+    EXPECT_EQ(http.CountOf("/cloud/download"), 0) << email;
+    world->Destroy(*world->Find("sharing"));
+    Frames(1);
+  }
+}
 
 TEST_F(CloudTest, SyncInfoThatDoesNotArriveOverwritesNothing) {
   CloudController::UploadFiles(false, false);

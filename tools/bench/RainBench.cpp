@@ -27,6 +27,7 @@
 #include "sky/Shower.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
+#include "tools/bench/Figures.h"
 
 namespace knoll::bench {
 namespace {
@@ -101,11 +102,6 @@ Times RainyNoon(SDL_Renderer* renderer, const std::filesystem::path& assets, int
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   return times;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/store/Random.h"
+#include "tools/bench/Figures.h"
 
 namespace knoll::bench {
 namespace {
@@ -63,11 +64,6 @@ SDL_FRect ScreenRect(glm::vec2 world, glm::vec2 pivot, float pixels, int texW, i
   const float x = w / 2.0f + (world.x - kCameraCentre.x) * pixelsPerUnit - pivot.x * width;
   const float y = h / 2.0f - (world.y - kCameraCentre.y) * pixelsPerUnit - (1 - pivot.y) * height;
   return {x, y, width, height};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 /// Draws the scene with plain SDL calls: what drawing costs with nothing of the engine around it.

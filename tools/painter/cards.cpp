@@ -543,6 +543,67 @@ Frame CardFrame() {
   return {-kW / 2, -kH / 2, kW, kH, kPpu, kPpu / kReferencePpu};
 }
 
+void BakeCardBack(Bake& bake) {
+  Canvas canvas(CardFrame());
+  cairo_t* cr = canvas.cr();
+  Rng rng(Rng::SeedOf("cardback"));
+  const double x = kW / 2 - 0.04, y = kH / 2 - 0.04, r = 0.12;
+  auto outline = [&](double inset, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x - inset - radius, y - inset - radius, radius, 0, kPi / 2);
+    cairo_arc(cr, -x + inset + radius, y - inset - radius, radius, kPi / 2, kPi);
+    cairo_arc(cr, -x + inset + radius, -y + inset + radius, radius, kPi, 1.5 * kPi);
+    cairo_arc(cr, x - inset - radius, -y + inset + radius, radius, 1.5 * kPi, 2 * kPi);
+    cairo_close_path(cr);
+  };
+  // A pale ground and a pattern a few tones deeper: the box tints each back with the colour of its cloth.
+  const Colour ground = Hex("fbf6ea"), pattern = Hex("d8c6a4"), deep = Hex("b89c72");
+  outline(0, r);
+  Wash(cr, rng, ground, Hex("efe4cc"), y, -y, 0);
+  outline(0.13, 0.07);
+  SetColour(cr, deep, 0.85);
+  cairo_set_line_width(cr, 0.022);
+  cairo_stroke(cr);
+  outline(0.2, 0.04);
+  SetColour(cr, pattern, 0.9);
+  cairo_set_line_width(cr, 0.01);
+  cairo_stroke(cr);
+  // A lattice of small leaves between the borders, like a printed cloth.
+  cairo_save(cr);
+  outline(0.22, 0.03);
+  cairo_clip(cr);
+  for (double py = -y + 0.3; py < y - 0.2; py += 0.28) {
+    const bool odd = std::lround((py + y) / 0.28) % 2 == 1;
+    for (double px = -x + (odd ? 0.36 : 0.22); px < x - 0.1; px += 0.28)
+      Dab(cr, Leaf::Ovate, px, py - 0.05, 0.09, odd ? 0.6 : -0.6, pattern, 0.55);
+  }
+  cairo_restore(cr);
+  // A medallion in the middle: a ring round a rosette of six leaves and a seed at its heart.
+  Disc(cr, 0, 0, 0.62, ground, 1);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 0.62, 0, 2 * kPi);
+  SetColour(cr, deep, 0.9);
+  cairo_set_line_width(cr, 0.02);
+  cairo_stroke(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 0.55, 0, 2 * kPi);
+  SetColour(cr, pattern, 0.9);
+  cairo_set_line_width(cr, 0.008);
+  cairo_stroke(cr);
+  for (int k = 0; k < 6; ++k) {
+    const double a = k * kPi / 3 + kPi / 6;
+    Dab(cr, Leaf::Ovate, 0, 0, 0.42, a, Mix(pattern, deep, 0.35), 0.85);
+    Dab(cr, Leaf::Lanceolate, 0, 0, 0.3, a + kPi / 6, Mix(ground, pattern, 0.6), 0.9);
+  }
+  Disc(cr, 0, 0, 0.08, deep, 0.95);
+  Disc(cr, -0.025, 0.025, 0.03, ground, 0.7);
+  outline(0, r);
+  Ink(canvas, 2, 0.5);
+  cairo_new_path(cr);
+  Grain(canvas, 9);
+  bake.Write("Cards/back", canvas, 0, 0);
+}
+
 void BakeCards(Bake& bake, const Species& s) {
   for (int n = 1; n <= 9; ++n) {
     Canvas canvas(CardFrame());

@@ -350,7 +350,7 @@ void NotePlant(const Canvas& canvas, int animal) {
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
     double y = 0.25 + i * 0.17, side = i % 2 ? 1 : -1;
-    Leaf shape = animal == 14 || animal == 22 ? Leaf::Feather : animal == 9 ? Leaf::Ovate : Leaf::Ovate;
+    Leaf shape = animal == 14 || animal == 22 ? Leaf::Feather : Leaf::Ovate;
     Dab(cr, shape, 0, y, animal == 4 ? 0.3 : 0.24, side * 1.0, Mix(leaf, kShade, 0.15));
     Dab(cr, shape, 0, y, animal == 4 ? 0.24 : 0.18, side * 1.0, leaf);
   }

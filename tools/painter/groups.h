@@ -25,6 +25,8 @@ void BakeSky(Bake& bake);
 /// The star field and the notebook's constellations, from the table of real stars.
 void BakeStars(Bake& bake, const std::filesystem::path& table);
 void BakePanels(Bake& bake, const std::vector<Species>& species);
+/// The back of a face-down card, pale so that a tint gives it its colour.
+void BakeCardBack(Bake& bake);
 /// The nine cards of one species.
 void BakeCards(Bake& bake, const Species& s);
 /// The frame of a card, and one of its nine subjects painted about the card's centre.
@@ -40,8 +42,11 @@ void BakeQuestionPictures(Bake& bake, const std::vector<Species>& species,
 void BakePlates(Bake& bake, const Species& s);
 void BakeIcons(Bake& bake, const std::filesystem::path& drawings);
 
-/// Lays finished pictures out on paper, in rows of the given number, for looking at them together.
-void ContactSheet(const std::filesystem::path& out, int columns, const std::vector<std::string>& pictures);
+/// Lays finished pictures out on paper, in rows of the given number, for looking at them together. A cell
+/// above 0 pixels shrinks each larger picture to fit a square of that side, so that a sheet of many stays
+/// small; 0 keeps every picture at its full size.
+void ContactSheet(const std::filesystem::path& out, int columns, int cell,
+                  const std::vector<std::string>& pictures);
 
 /// Places baked sprites (PATH@X,Y, pivot at that world point) on a picture of the whole hill, to see them
 /// together where the game puts them.

@@ -14,7 +14,8 @@
 //   knoll-painter birds TABLE OUT ROWS                  the daily missions' birds, from their table
 //   knoll-painter icons ICON_DIR OUT ROWS               the pictured buttons and the game's icon
 //   knoll-painter join TABLE ROWS...                    the sprite table from every group's rows
-//   knoll-painter sheet OUT.png COLUMNS PNG...          a contact sheet for looking at pictures
+//   knoll-painter sheet OUT.png COLUMNS[xCELL] PNG...   a contact sheet for looking at pictures; with a
+//                                                       CELL, each shrunk to fit a square of that side
 //   knoll-painter scene OUT.png SPRITES PATH@X,Y...     baked sprites placed on the whole hill
 #include <cstdio>
 #include <exception>
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (group == "sheet" && args.size() >= 4) {
-      ContactSheet(args[1], std::stoi(args[2]), {args.begin() + 3, args.end()});
+      // COLUMNS alone keeps full sizes; 6x128 is six columns of cells 128 pixels at most.
+      const size_t by = args[2].find('x');
+      const int cell = by == std::string::npos ? 0 : std::stoi(args[2].substr(by + 1));
+      ContactSheet(args[1], std::stoi(args[2].substr(0, by)), cell, {args.begin() + 3, args.end()});
       return 0;
     }
     if (group == "scene" && args.size() >= 4) {

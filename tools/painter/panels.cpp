@@ -181,6 +181,7 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     m.paint(canvas, rng, 1000, 1200);
     bake.Write(std::string("Panels/") + m.name, canvas, 0, 0);
   }
+  BakeCardBack(bake);
   {
     // The toast box: a strip of cloth as wide as the longest toast.
     Canvas canvas(Pixels(820, 150));
@@ -243,9 +244,9 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     bake.Write("Title/rollingtree", canvas, 0, -150);
   }
   {
-    // The guide: planting, lengthening a life, the house.
-    const char* names[] = {"planting", "lengthen", "house"};
-    for (int i = 0; i < 3; ++i) {
+    // The guide: planting, lengthening a life, the house, and the sky that keeps the player's clock.
+    const char* names[] = {"planting", "lengthen", "house", "sky"};
+    for (int i = 0; i < 4; ++i) {
       Canvas canvas(Pixels(900, 700));
       Rng rng(20 + i);
       Knoll(canvas, rng, 900, 700, -120);
@@ -278,6 +279,27 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
         Ink(canvas, 3, 0.6);
         cairo_new_path(cr);
         Disc(cr, 250, -20, 35, Hex("e4c27a"), 1, 0.5);
+      } else if (i == 3) {
+        // Day on the left, night on the right, over one tree: the sky turns with the clock.
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, -350, 450, 700);
+        cairo_clip(cr);
+        cairo_pattern_t* night = cairo_pattern_create_linear(0, 350, 0, -60);
+        cairo_pattern_add_color_stop_rgba(night, 0, 0.11, 0.15, 0.30, 0.95);
+        cairo_pattern_add_color_stop_rgba(night, 0.75, 0.20, 0.24, 0.40, 0.75);
+        cairo_pattern_add_color_stop_rgba(night, 1, 0.20, 0.24, 0.40, 0);
+        cairo_set_source(cr, night);
+        cairo_paint(cr);
+        cairo_pattern_destroy(night);
+        cairo_restore(cr);
+        Disc(cr, -250, 220, 62, Hex("fff0c0"));
+        Disc(cr, -250, 220, 90, Hex("fff0c0"), 0.35);
+        // A crescent: the moon's disc with a disc of night over it.
+        Disc(cr, 260, 230, 48, Hex("f6f0d8"));
+        Disc(cr, 282, 246, 42, Hex("34436a"));
+        const Point stars[] = {{120, 290}, {180, 170}, {350, 300}, {390, 150}, {90, 120}, {300, 100}};
+        for (const Point& star : stars) Disc(cr, star.x, star.y, 5, Hex("fff6dc"), 0.9);
+        StampTree(canvas, FindSpecies(species, "ginkgo"), kSummer, Dress::Season, {0, -230}, 400);
       } else {
         // The house, with rings where a finger taps it.
         Canvas house({-1.3, -0.2, 2.7, 1.9, 128});

@@ -1,6 +1,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -10,16 +11,22 @@
 
 namespace painter {
 
-void ContactSheet(const std::filesystem::path& out, int columns, const std::vector<std::string>& pictures) {
-  if (columns < 1 || pictures.empty()) throw std::runtime_error("a sheet needs columns and pictures");
+void ContactSheet(const std::filesystem::path& out, int columns, int cell,
+                  const std::vector<std::string>& pictures) {
+  if (columns < 1 || cell < 0 || pictures.empty())
+    throw std::runtime_error("a sheet needs columns and pictures");
   std::vector<cairo_surface_t*> images;
+  std::vector<double> scales;
   int cellW = 0, cellH = 0;
   for (const auto& file : pictures) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + file);
-    cellW = std::max(cellW, cairo_image_surface_get_width(image));
-    cellH = std::max(cellH, cairo_image_surface_get_height(image));
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const double scale = cell > 0 ? std::min(1.0, static_cast<double>(cell) / std::max(w, h)) : 1.0;
+    cellW = std::max(cellW, static_cast<int>(std::ceil(w * scale)));
+    cellH = std::max(cellH, static_cast<int>(std::ceil(h * scale)));
     images.push_back(image);
+    scales.push_back(scale);
   }
   const int gap = 12;
   int rows = (static_cast<int>(images.size()) + columns - 1) / columns;
@@ -29,12 +36,20 @@ void ContactSheet(const std::filesystem::path& out, int columns, const std::vect
   cairo_set_source_rgb(cr, kPaper.r, kPaper.g, kPaper.b);
   cairo_paint(cr);
   for (size_t i = 0; i < images.size(); ++i) {
-    int w = cairo_image_surface_get_width(images[i]), h = cairo_image_surface_get_height(images[i]);
+    const double k = scales[i];
+    const double w = cairo_image_surface_get_width(images[i]) * k,
+                 h = cairo_image_surface_get_height(images[i]) * k;
     // Pictures stand on the bottom of their cell, as trees stand on the ground.
-    double x = gap + (i % columns) * (cellW + gap) + (cellW - w) / 2.0;
-    double y = gap + (i / columns) * (cellH + gap) + (cellH - h);
-    cairo_set_source_surface(cr, images[i], x, y);
+    const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+    double x = gap + column * (cellW + gap) + (cellW - w) / 2.0;
+    double y = gap + row * (cellH + gap) + (cellH - h);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, images[i], 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
+    cairo_restore(cr);
     cairo_surface_destroy(images[i]);
   }
   cairo_destroy(cr);

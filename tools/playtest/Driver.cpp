@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -38,6 +41,7 @@
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 #include "tools/playtest/DeadableFiles.h"
+#include "tools/playtest/TextFit.h"
 
 namespace knoll::playtest {
 namespace {
@@ -72,6 +76,27 @@ std::string LineBreaks(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
     text.replace(at, 2, "\n");
   return text;
+}
+
+/// The editing keys by the names a script gives them.
+std::optional<platform::EditKey> EditKeyNamed(std::string_view name) {
+  using platform::EditKey;
+  static const std::map<std::string_view, EditKey> kKeys{
+      {"enter", EditKey::Enter},   {"backspace", EditKey::Backspace},
+      {"delete", EditKey::Delete}, {"left", EditKey::Left},
+      {"right", EditKey::Right},   {"up", EditKey::Up},
+      {"down", EditKey::Down},     {"home", EditKey::Home},
+      {"end", EditKey::End},       {"select-all", EditKey::SelectAll},
+      {"copy", EditKey::Copy},     {"cut", EditKey::Cut},
+      {"paste", EditKey::Paste}};
+  const auto found = kKeys.find(name);
+  if (found == kKeys.end()) return std::nullopt;
+  return found->second;
+}
+
+/// The characters (code points) of a UTF-8 text, as an input method counts its cursor.
+int CodePoints(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -349,7 +374,7 @@ Json Driver::Spoil(const std::string& file, const std::string& how) {
   return Ok();
 }
 
-Json Driver::Measure(int frames) {
+Json Driver::Measure(int frames, std::optional<double> mostGrowthMb) {
   using Clock = std::chrono::steady_clock;
   std::vector<double> logic, draw;
   for (int i = 0; i < frames && Running(); ++i) {
@@ -370,7 +395,12 @@ Json Driver::Measure(int frames) {
   Json result = Ok();
   result["logic_ms"] = summary(logic);
   result["draw_ms"] = summary(draw);
-  result["rss_mb"] = ResidentMegabytes();
+  const double rss = ResidentMegabytes();
+  result["rss_mb"] = rss;
+  if (!firstRssMb_) firstRssMb_ = rss;
+  if (mostGrowthMb && rss > *firstRssMb_ + *mostGrowthMb)
+    return Failure("resident memory grew from " + std::to_string(*firstRssMb_) + " MB to " +
+                   std::to_string(rss) + " MB");
   return result;
 }
 
@@ -524,6 +554,18 @@ Json Driver::Run(const Command& command) {
     } else if (name == "type") {
       devices_->input->Inject(platform::TextTyped{args[0]});
       Frame();
+    } else if (name == "key") {
+      const auto key = EditKeyNamed(args[0]);
+      if (!key) return Failure("no key " + args[0]);
+      devices_->input->Inject(platform::EditKeyPressed{*key, args.size() > 1 && args[1] == "shift"});
+      Frame();
+    } else if (name == "compose") {
+      // What an input method shows while it composes; an empty composition ends it.
+      const std::string text = args.empty() ? std::string() : args[0];
+      devices_->input->Inject(platform::TextComposing{text, CodePoints(text), 0});
+      Frame();
+    } else if (name == "clipboard") {
+      devices_->input->SetClipboardText(LineBreaks(args[0]));
     } else if (name == "back") {
       devices_->input->Inject(platform::BackPressed{});
       Frame();
@@ -558,12 +600,15 @@ Json Driver::Run(const Command& command) {
       Put(args[0], args[1], *value);
     } else if (name == "expect") {
       if (!FindReachable(application_->world(), args[0])) result = Failure("no target " + args[0]);
+    } else if (name == "expect-fit") {
+      result = ExpectFit();
     } else if (name == "expect-no") {
       if (FindReachable(application_->world(), args[0])) result = Failure(args[0] + " can be reached");
     } else if (name == "expect-text") {
       const auto texts = ShownTexts();
+      const std::string want = LineBreaks(args[0]);
       if (std::none_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(args[0]) != std::string::npos; }))
+                       [&](const std::string& t) { return t.find(want) != std::string::npos; }))
         result = Failure("no text shows " + args[0]);
     } else if (name == "expect-saved") {
       const auto want = platform::ParseJson(args[2]);
@@ -585,7 +630,8 @@ Json Driver::Run(const Command& command) {
       application_->world().LoadScene(args[0]);
       RunFor(1);
     } else if (name == "measure") {
-      result = Measure(static_cast<int>(Number(args[0])));
+      result = Measure(static_cast<int>(Number(args[0])),
+                       args.size() > 1 ? std::optional<double>(Number(args[1])) : std::nullopt);
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
@@ -612,6 +658,17 @@ Json Driver::Run(const Command& command) {
   }
   if (!errors_.empty() && result.value("ok", false)) return Failure(errors_.front());
   return result;
+}
+
+Json Driver::ExpectFit() {
+  const std::vector<TextMisfit> misfits = MenuTextsThatOverflow(application_->world());
+  if (misfits.empty()) return Ok();
+  std::string report = std::to_string(misfits.size()) + " texts run past their box:";
+  for (const TextMisfit& misfit : misfits) {
+    report += " " + Describe(misfit) + ";";
+    std::fprintf(stderr, "overflow: %s\n", Describe(misfit).c_str());
+  }
+  return Failure(report);
 }
 
 Json Driver::TypeMailed(const std::string& address) {

@@ -48,6 +48,8 @@ class Driver {
 
   /// Carries out one command: {"ok":true,...} or {"ok":false,"error":"..."}.
   platform::Json Run(const Command& command);
+  /// The running game, or null: for a benchmark that looks at what a frame drew.
+  Application* Game() { return application_.get(); }
 
  private:
   platform::Json Launch();
@@ -75,7 +77,9 @@ class Driver {
                  const std::function<void(platform::SaveStore&, const std::string&)>& use);
   platform::Json Get(const std::string& doc, const std::string& key);
   void Put(const std::string& doc, const std::string& key, const platform::Json& value);
-  platform::Json Measure(int frames);
+  /// Runs and draws the frames. With a limit, fails when resident memory has grown by more megabytes than
+  /// that since the run's first measure, which keeps the figure it starts from.
+  platform::Json Measure(int frames, std::optional<double> mostGrowthMb = std::nullopt);
   /// Damages a file of the data folder while the game is not running: "cut" keeps its first half,
   /// "scramble" overturns the bytes of its middle third, "remove" deletes it.
   platform::Json Spoil(const std::string& file, const std::string& how);
@@ -88,6 +92,8 @@ class Driver {
   platform::Json Enter(const std::string& language);
   /// Types the last password code that the bundled server mailed to the address.
   platform::Json TypeMailed(const std::string& address);
+  /// Every menu text of the widgets built so far fits its box in each language.
+  platform::Json ExpectFit();
 
   DriverOptions options_;
   /// The first player's data folder, once another player took over.
@@ -102,7 +108,8 @@ class Driver {
   std::unique_ptr<Devices> devices_;
   DeadableFiles* files_ = nullptr;
   std::unique_ptr<Application> application_;
-  std::vector<std::string> errors_;  // what went wrong during the command in progress
+  std::vector<std::string> errors_;   // what went wrong during the command in progress
+  std::optional<double> firstRssMb_;  // resident memory at the first measure
 };
 
 }  // namespace knoll::playtest

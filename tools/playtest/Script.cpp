@@ -15,19 +15,21 @@ struct Shape {
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
   static const std::map<std::string, Shape, std::less<>> shapes{
-      {"launch", {0, 0, false}},      {"enter", {1, 1, false}},       {"quit", {0, 0, false}},
-      {"kill", {0, 0, false}},        {"wait", {1, 1, false}},        {"frames", {1, 1, false}},
-      {"until", {1, 2, false}},       {"skip", {1, 1, false}},        {"skew", {1, 1, false}},
-      {"tap", {1, 2, false}},         {"hold", {2, 2, false}},        {"drag", {2, 2, false}},
-      {"pinch", {1, 1, false}},       {"type", {1, 1, true}},         {"back", {0, 0, false}},
-      {"tilt", {2, 2, false}},        {"look", {0, 0, false}},        {"count", {1, 1, false}},
-      {"shot", {1, 1, false}},        {"get", {2, 2, false}},         {"put", {3, 3, true}},
-      {"expect", {1, 1, false}},      {"expect-no", {1, 1, false}},   {"expect-text", {1, 1, true}},
-      {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},       {"monkey", {1, 2, false}},
-      {"measure", {1, 1, false}},     {"expect-look", {2, 2, true}},  {"expect-count", {2, 2, false}},
-      {"spoil", {2, 2, false}},       {"disk", {1, 1, false}},        {"scene", {1, 1, false}},
-      {"weather", {1, 1, false}},     {"expect-holds", {3, 3, true}}, {"player", {1, 1, false}},
-      {"type-mailed", {1, 1, false}}, {"file", {2, 2, true}},         {"expect-file", {2, 2, true}},
+      {"launch", {0, 0, false}},      {"enter", {1, 1, false}},      {"quit", {0, 0, false}},
+      {"kill", {0, 0, false}},        {"wait", {1, 1, false}},       {"frames", {1, 1, false}},
+      {"until", {1, 2, false}},       {"skip", {1, 1, false}},       {"skew", {1, 1, false}},
+      {"tap", {1, 2, false}},         {"hold", {2, 2, false}},       {"drag", {2, 2, false}},
+      {"pinch", {1, 1, false}},       {"type", {1, 1, true}},        {"back", {0, 0, false}},
+      {"tilt", {2, 2, false}},        {"look", {0, 0, false}},       {"count", {1, 1, false}},
+      {"shot", {1, 1, false}},        {"get", {2, 2, false}},        {"put", {3, 3, true}},
+      {"expect", {1, 1, false}},      {"expect-no", {1, 1, false}},  {"expect-text", {1, 1, true}},
+      {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},      {"monkey", {1, 2, false}},
+      {"measure", {1, 2, false}},     {"expect-look", {2, 2, true}}, {"expect-count", {2, 2, false}},
+      {"spoil", {2, 2, false}},       {"scene", {1, 1, false}},      {"weather", {1, 1, false}},
+      {"expect-holds", {3, 3, true}}, {"player", {1, 1, false}},     {"type-mailed", {1, 1, false}},
+      {"file", {2, 2, true}},         {"expect-file", {2, 2, true}}, {"key", {1, 2, false}},
+      {"compose", {0, 1, true}},      {"clipboard", {1, 1, true}},   {"expect-fit", {0, 0, false}},
+      {"disk", {1, 1, false}},
   };
   return shapes;
 }

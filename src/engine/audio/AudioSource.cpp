@@ -82,7 +82,7 @@ bool AudioSource::IsPlaying() const {
   return std::any_of(shots_.begin(), shots_.end(), [](const Shot& shot) { return shot.voice->IsPlaying(); });
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!IsActive() || !clip || clip->IsStreamed()) return;
   Shot& shot = FreeShot(AudioSystem::Of(world()));
   shot.voice->SetClip(clip->Decoded());

@@ -48,7 +48,7 @@ class AudioSource : public Component {
   bool IsPlaying() const;
 
   /// Plays a short clip once over whatever plays, at the source's volume times `volumeScale`.
-  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1);
 
   void Deactivated() override;
 

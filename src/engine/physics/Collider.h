@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,6 +53,21 @@ class Collider : public Component {
   bool attached_ = false;
   bool dirty_ = false;             // its overlaps are looked up at the next fixed step
   unsigned long long serial_ = 0;  // the order of making, which settles ties in point queries
+};
+
+/// A collider whose shape is a list of points in its object's frame.
+class PointsCollider : public Collider {
+ public:
+  explicit PointsCollider(std::vector<glm::vec2> points) : points_(std::move(points)) {}
+
+  const std::vector<glm::vec2>& Points() const { return points_; }
+  void SetPoints(std::vector<glm::vec2> points) {
+    points_ = std::move(points);
+    Reshape();
+  }
+
+ protected:
+  std::vector<glm::vec2> points_;
 };
 
 }  // namespace knoll

@@ -4,11 +4,6 @@
 
 namespace knoll {
 
-void EdgeCollider::SetPoints(std::vector<glm::vec2> points) {
-  points_ = std::move(points);
-  Reshape();
-}
-
 std::vector<ColliderShape> EdgeCollider::Shapes(glm::vec2 scale) const {
   std::vector<ColliderShape> segments;
   for (std::size_t i = 1; i < points_.size(); ++i)

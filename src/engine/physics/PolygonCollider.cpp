@@ -10,11 +10,6 @@ constexpr std::size_t kMaxPieceCorners = 8;
 
 }  // namespace
 
-void PolygonCollider::SetPoints(std::vector<glm::vec2> points) {
-  points_ = std::move(points);
-  Reshape();
-}
-
 std::vector<ColliderShape> PolygonCollider::Shapes(glm::vec2 scale) const {
   std::vector<glm::vec2> corners;
   for (const glm::vec2 point : points_) corners.push_back((Offset() + point) * scale);

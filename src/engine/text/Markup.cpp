@@ -60,7 +60,7 @@ void Keep(MarkedText& out, std::string_view source, std::size_t from, std::size_
       ++i;
       continue;
     }
-    const std::size_t length = static_cast<std::size_t>(g_utf8_skip[static_cast<unsigned char>(source[i])]);
+    const std::size_t length = static_cast<unsigned char>(g_utf8_skip[static_cast<unsigned char>(source[i])]);
     for (std::size_t k = 0; k < length; ++k) {
       out.shown.push_back(source[i + k]);
       out.sourceOf.push_back(i + k);

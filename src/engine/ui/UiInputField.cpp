@@ -189,6 +189,24 @@ void UiInputField::Refresh() {
   shown_ = masked.substr(0, at) + composing_ + masked.substr(at);
   if (UiText* view = text.get()) view->SetPlainText(shown_);
   if (UiText* hint = placeholder.get()) hint->SetEnabled(shown_.empty());
+  FitScroller();
+}
+
+void UiInputField::FitScroller() {
+  UiScrollView* view = scroller.get();
+  UiText* shownText = text.get();
+  if (!view || !view->content || !shownText) return;
+  // The content keeps the margins it has around the text.
+  const float margins = view->content->RectSize().y - FrameOf(shownText->object()).Size().y;
+  view->FitContentHeight(shownText->PreferredHeight() + margins);
+  if (!focused_) return;
+  const UiFrame frame = FrameOf(shownText->object());
+  const glm::vec2 origin = shownText->LayoutOrigin(frame);
+  glm::vec2 top;
+  float height = 0;
+  shownText->Layout().Caret(ShownByte(caret_) + ByteOfCharacter(composing_, composeCursor_), top, height);
+  view->Reveal(frame.CanvasPoint({0, origin.y - top.y}).y,
+               frame.CanvasPoint({0, origin.y - top.y - height}).y);
 }
 
 void UiInputField::PointerDown(const PointerEvent& event) {
@@ -210,6 +228,7 @@ void UiInputField::PointerDown(const PointerEvent& event) {
 void UiInputField::FocusChanged(bool focused) {
   focused_ = focused;
   blinkFrom_ = world().Time().real;
+  if (focused) FitScroller();
   if (!focused) {
     composing_.clear();
     anchor_ = caret_;

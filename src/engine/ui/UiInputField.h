@@ -9,6 +9,7 @@
 #include "engine/input/PointerHandler.h"
 #include "engine/render/Color.h"
 #include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiText.h"
 
 namespace knoll {
@@ -22,6 +23,9 @@ class UiInputField : public Component, public PointerHandler, public TextHandler
 
   Ref<UiText> text;
   Ref<UiText> placeholder;
+  /// When set, a value too long for the field scrolls: the field's text lies on this view's content, which
+  /// grows with the value, and the caret is kept in sight while the field has the focus.
+  Ref<UiScrollView> scroller;
   Content content = Content::Plain;
   bool multiLine = false;
   /// Most characters the value may hold; 0 for no limit.
@@ -64,6 +68,7 @@ class UiInputField : public Component, public PointerHandler, public TextHandler
   bool EraseSelection();
   void Changed();
   void Refresh();
+  void FitScroller();
   /// Where a byte of the value lies in the shown text.
   std::size_t ShownByte(std::size_t valueByte) const;
   std::size_t ValueByte(std::size_t shownByte) const;

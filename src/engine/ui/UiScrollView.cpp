@@ -1,5 +1,6 @@
 #include "engine/ui/UiScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Object.h"
@@ -36,15 +37,11 @@ glm::vec2 UiScrollView::Overshoot() const {
   const glm::vec2 vLow = view.low, vHigh = view.high;
   glm::vec2 shift{0, 0};
   // Horizontally the left edges meet when the content is narrower; vertically the top edges.
-  if (cHigh.x - cLow.x <= vHigh.x - vLow.x)
-    shift.x = vLow.x - cLow.x;
-  else if (cLow.x > vLow.x)
+  if (cHigh.x - cLow.x <= vHigh.x - vLow.x || cLow.x > vLow.x)
     shift.x = vLow.x - cLow.x;
   else if (cHigh.x < vHigh.x)
     shift.x = vHigh.x - cHigh.x;
-  if (cHigh.y - cLow.y <= vHigh.y - vLow.y)
-    shift.y = vHigh.y - cHigh.y;
-  else if (cHigh.y < vHigh.y)
+  if (cHigh.y - cLow.y <= vHigh.y - vLow.y || cHigh.y < vHigh.y)
     shift.y = vHigh.y - cHigh.y;
   else if (cLow.y > vLow.y)
     shift.y = vLow.y - cLow.y;
@@ -62,6 +59,29 @@ void UiScrollView::ScrollBy(glm::vec2 distance) {
   if (!content) return;
   content->anchoredPosition += distance * Axes();
   Hold();
+}
+
+void UiScrollView::FitContentHeight(float height) {
+  if (!viewport || !content) return;
+  content->size.y = std::max(height, viewport->RectSize().y);
+  Hold();
+}
+
+void UiScrollView::Reveal(float canvasTop, float canvasBottom) {
+  if (!viewport || !content) return;
+  const UiFrame view = viewport->Frame();
+  const float viewTop = view.CanvasPoint(view.high).y, viewBottom = view.CanvasPoint(view.low).y;
+  // A band above the view brings the content down to it; one below brings the content up.
+  if (canvasTop > viewTop || canvasTop - canvasBottom > viewTop - viewBottom)
+    ScrollBy({0, viewTop - canvasTop});
+  else if (canvasBottom < viewBottom)
+    ScrollBy({0, viewBottom - canvasBottom});
+}
+
+void UiScrollView::ToTop() {
+  if (!content) return;
+  velocity_ = {0, 0};
+  ScrollBy({0, -1e9f});
 }
 
 void UiScrollView::DragBegan(const PointerEvent& event) {

@@ -26,6 +26,14 @@ class UiScrollView : public Component, public PointerHandler {
   bool IsDragging() const { return dragging_; }
   /// Moves the content by a distance in canvas pixels, held within its bounds.
   void ScrollBy(glm::vec2 distance);
+  /// Makes a content that scrolls up and down this tall, and never shorter than the viewport, keeping it in
+  /// its bounds.
+  void FitContentHeight(float height);
+  /// Scrolls up or down just enough that a band of the content shows whole, or its top when it is taller
+  /// than the viewport. The band is given in canvas pixels.
+  void Reveal(float canvasTop, float canvasBottom);
+  /// Back to the top of the content.
+  void ToTop();
 
   bool TakesDrag() const override { return true; }
   bool TakesWheel() const override { return true; }

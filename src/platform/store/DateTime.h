@@ -53,7 +53,7 @@ class DateTime {
   std::string ToIso() const;
   LocalTime TimePoint() const { return time_; }
 
-  friend auto operator<=>(const DateTime&, const DateTime&) = default;
+  friend auto operator<=>(const DateTime&, const DateTime&) = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   DateTime AddMilliseconds(double milliseconds) const;

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "collection/CardFlip.h"
 #include "collection/ChooseCard.h"
 #include "collection/ChooseLight.h"
 #include "collection/ShopBoxMove.h"
@@ -21,10 +22,14 @@ constexpr glm::vec2 kBoxSize{1160, 1760};
 constexpr glm::vec2 kTipAt{0, 720};
 constexpr glm::vec2 kTipSize{1000, 150};
 constexpr float kTipFont = 62;
-// Six face-down cards in two rows of three, each in the colour of its cloth.
-constexpr glm::vec2 kCardSize{300, 420};
-constexpr glm::vec2 kCardStep{350, 470};
-constexpr float kCardsTop = 400;
+// Six face-down cards in two rows of three, each back in the colour of its cloth. A picked card turns over
+// to its face, the tree's name lettered in the blank foot of the picture.
+constexpr glm::vec2 kCardSize{330, 462};
+constexpr glm::vec2 kCardStep{360, 490};
+constexpr float kCardsTop = 390;
+constexpr glm::vec2 kCardNameAt{0, -150};
+constexpr glm::vec2 kCardNameSize{290, 96};
+constexpr float kCardNameFont = 34;
 constexpr std::array<Color, 6> kCardColours = {Color::Hex(0xe8b4a8), Color::Hex(0xb8d0a0),
                                                Color::Hex(0xa8c4dc), Color::Hex(0xecd494),
                                                Color::Hex(0xc8b4dc), Color::Hex(0xf0c890)};
@@ -32,9 +37,11 @@ constexpr std::array<Color, 6> kCardColours = {Color::Hex(0xe8b4a8), Color::Hex(
 constexpr int kSlots = 5;
 constexpr glm::vec2 kSlotSize{120, 168};
 constexpr float kSlotStep = 150;
-constexpr float kRowY = -400;
-constexpr glm::vec2 kNamesAt{0, -660};
-constexpr glm::vec2 kNamesSize{1000, 300};
+constexpr float kRowY = -450;
+// The names of the picked trees, one a line: room for five.
+constexpr glm::vec2 kNamesAt{0, -705};
+constexpr glm::vec2 kNamesSize{1000, 330};
+constexpr float kNamesFont = 50;
 // Five light boxes: two rows, the lucky ones lettered with a question mark.
 constexpr int kLights = 5;
 constexpr glm::vec2 kLightSize{260, 260};
@@ -58,20 +65,25 @@ void CardsPage(World& world, Object& box, ShopBoxMove& move) {
     const glm::vec2 at{(static_cast<float>(i % 3) - 1) * kCardStep.x,
                        kCardsTop - static_cast<float>(i / 3) * kCardStep.y};
     UiButton& card =
-        widgets::Button(world, page, "box-card" + std::to_string(i + 1), "Panels/cloth", at, kCardSize);
-    card.object().Get<UiImage>()->color = kCardColours[static_cast<std::size_t>(i)];
+        widgets::Button(world, page, "box-card" + std::to_string(i + 1), "Cards/back", at, kCardSize);
+    UiImage& face = *card.object().Get<UiImage>();
+    face.color = kCardColours[static_cast<std::size_t>(i)];
     card.object().Add<ChooseCard>().myIndex = i;
+    CardFlip& flip = card.object().Add<CardFlip>();
+    flip.face = &face;
+    flip.name = &Lettering(world, card.object(), "name", kCardNameAt, kCardNameSize, kCardNameFont);
+    flip.name->object().SetActive(false);
   }
   Object& row = widgets::Node(world, page, "picked", {0, kRowY}, {kBoxSize.x, kSlotSize.y});
   ShowChoosedCard& shown = row.Add<ShowChoosedCard>();
   for (int i = 0; i < kSlots; ++i) {
     Object& slot =
-        widgets::Picture(world, row, "slot" + std::to_string(i), "Panels/cloth",
+        widgets::Picture(world, row, "slot" + std::to_string(i), "Cards/back",
                          {(static_cast<float>(i) - (kSlots - 1) / 2.0f) * kSlotStep, 0}, kSlotSize);
     slot.SetActive(false);
     shown.cards.push_back(slot.Get<UiImage>());
   }
-  shown.showCardsNames = &Lettering(world, page, "names", kNamesAt, kNamesSize, widgets::kBodySize);
+  shown.showCardsNames = &Lettering(world, page, "names", kNamesAt, kNamesSize, kNamesFont);
   move.cardsPanel = &page;
 }
 

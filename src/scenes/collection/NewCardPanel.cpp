@@ -15,7 +15,8 @@ constexpr glm::vec2 kCardSize{900, 1260};
 constexpr glm::vec2 kFrameSize{960, 1320};
 constexpr glm::vec2 kCardAt{0, -40};
 constexpr glm::vec2 kTitleAt{0, 800};
-constexpr glm::vec2 kTitleSize{1100, 200};
+// Two lines of the title fit, for languages whose call to turn the cards over is long.
+constexpr glm::vec2 kTitleSize{1000, 260};
 constexpr glm::vec2 kAmountAt{0, -780};
 constexpr glm::vec2 kAmountSize{300, 120};
 constexpr float kShadeAlpha = 0.72f;
@@ -55,7 +56,8 @@ Object& BuildNewCardPanel(World& world, Object& canvas) {
   glow.raycastTarget = false;
   frame.SetActive(false);
 
-  UiButton& card = widgets::Button(world, panel, "new-card", "Panels/cloth", kCardAt, kCardSize);
+  // It opens face down, on the back of a card.
+  UiButton& card = widgets::Button(world, panel, "new-card", "Cards/back", kCardAt, kCardSize);
   Object& amountNode = widgets::Node(world, panel, "amount", kAmountAt, kAmountSize);
   UiText& amount = amountNode.Add<UiText>();
   amount.fontSize = widgets::kTitleSize;

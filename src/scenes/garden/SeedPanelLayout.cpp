@@ -14,6 +14,7 @@
 #include "garden/Seed.h"
 #include "garden/SeedPanel.h"
 #include "garden/WaterNone.h"
+#include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/garden/PanelParts.h"
 #include "shell/DisableHouse.h"
@@ -82,6 +83,8 @@ void SeedButton(World& world, Object& grid, Tree species) {
   badge.Add<UiImage>(Color{0.98f, 0.95f, 0.86f, 0.92f}).raycastTarget = false;
   auto& seed = button.Add<Seed>(species);
   seed.amount = &Label(world, badge, "amount", kCountFont);
+  // The badge is paper, so its count is inked.
+  seed.amount->color = widgets::kInk;
 }
 
 Object& SeedPage(World& world, Object& pages, const SeasonPage& page) {

@@ -42,7 +42,7 @@ void Hides(UiButton& button, Object& panel) {
   });
 }
 
-Object& Modal(World& world, Object& canvas, std::string name, bool closable) {
+Object& Modal(World& world, Object& canvas, const std::string& name, bool closable) {
   Object& veil = widgets::Fill(world, canvas, name);
   veil.Add<UiImage>(kVeil);
   // While a panel is open the camera stays where it is.

@@ -38,7 +38,7 @@ void Hides(UiButton& button, Object& panel);
 
 /// A hidden panel over a veil that dims the hill, takes every tap meant for it and holds the camera still; a
 /// closable one is closed by the back key.
-Object& Modal(World& world, Object& canvas, std::string name, bool closable = true);
+Object& Modal(World& world, Object& canvas, const std::string& name, bool closable = true);
 
 }  // namespace panel
 }  // namespace knoll

@@ -141,9 +141,12 @@ struct IdentityCheckReply {
   Data data;
 };
 
+// A type name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KNOLL_WIRE_RECORD(Record)                       \
   void to_json(wire::Json& json, const Record& record); \
   void from_json(const wire::Json& json, Record& record);
+// NOLINTEND(bugprone-macro-parentheses)
 
 KNOLL_WIRE_RECORD(Clock)
 KNOLL_WIRE_RECORD(TreeIndex)

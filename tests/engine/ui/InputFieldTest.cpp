@@ -162,5 +162,68 @@ TEST_F(Fields, APressPutsTheCaretNearTheFinger) {
   EXPECT_EQ(field->Caret(), 8u);
 }
 
+/// A page of many lines in a viewport 300 high at canvas y 850..1150: the field lies on the content.
+class ScrollingField : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UiRect& view = ui.Rect("view", {621, 1000}, {800, 300});
+    scroll = &view.object().Add<UiScrollView>();
+    Object& inner = ui.scene.world.Create("content", &view.object());
+    content = &inner.Add<UiRect>();
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->size = {0, 300};
+    inner.Add<UiImage>(Color{1, 1, 1, 1});
+    scroll->viewport = &view;
+    scroll->content = content;
+    field = &inner.Add<UiInputField>();
+    field->multiLine = true;
+    field->scroller = scroll;
+    Object& shown = ui.scene.world.Create("text", &inner);
+    shown.Add<UiRect>().Stretch();
+    field->text = &shown.Add<UiText>();
+    field->text->verticalAlign = VerticalAlign::Top;
+    ui.scene.world.Frame(kFrame);
+  }
+  /// Where the caret's line lies on the canvas, as the field draws it.
+  float CaretY() {
+    const UiFrame frame = FrameOf(field->text->object());
+    glm::vec2 top;
+    float height = 0;
+    field->text->Layout().Caret(field->Caret(), top, height);
+    return frame.CanvasPoint({0, field->text->LayoutOrigin(frame).y - top.y - height / 2}).y;
+  }
+
+  Interface ui;
+  UiScrollView* scroll = nullptr;
+  UiRect* content = nullptr;
+  UiInputField* field = nullptr;
+};
+
+TEST_F(ScrollingField, ALongPageGrowsItsContentAndKeepsTheCaretInSight) {
+  ui.Tap({621, 1000});
+  for (int line = 0; line < 20; ++line) {
+    ui.input.TextTyped("line " + std::to_string(line));
+    ui.input.KeyPressed(EditKey::Enter, false);
+  }
+  ui.scene.world.Frame(kFrame);
+  EXPECT_GT(content->size.y, 300);
+  EXPECT_GT(content->anchoredPosition.y, 0);
+  EXPECT_GT(CaretY(), 850);
+  EXPECT_LT(CaretY(), 1150);
+
+  // Back at the start of the page, its first line comes back into sight.
+  ui.input.KeyPressed(EditKey::SelectAll, false);
+  ui.input.KeyPressed(EditKey::Left, false);
+  ui.scene.world.Frame(kFrame);
+  EXPECT_EQ(field->Caret(), 0u);
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+
+  // A short value leaves the content as high as the viewport.
+  field->SetValue("one line");
+  EXPECT_FLOAT_EQ(content->size.y, 300);
+}
+
 }  // namespace
 }  // namespace knoll::test

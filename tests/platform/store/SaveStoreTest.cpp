@@ -26,6 +26,16 @@ class SaveStoreTest : public ::testing::Test {
   }
 };
 
+TEST(DocumentTest, KeepsItsShapeAndGivesBackItsValues) {
+  // Saves already on players' machines have this shape, so it must not change.
+  const Json values =
+      Json::parse(R"({"all_my_trees":[{"Species":25,"Scale":[1.1,1,1]}],"名":"山\"","e":{}})");
+  const std::string text = EncodeDocument(values);
+  EXPECT_EQ(text, R"({"format":1,"values":)" + WriteJson(values) + "}");
+  EXPECT_EQ(DecodeDocument(text), values);
+  EXPECT_EQ(DecodeDocument(EncodeDocument(Json::object())), Json::object());
+}
+
 TEST_F(SaveStoreTest, SavesAndLoadsTypedValuesAcrossRuns) {
   const std::vector<PlantRecord> trees{SomePlant(1), SomePlant(2), SomePlant(3)};
   store.Save("all_my_trees", trees);

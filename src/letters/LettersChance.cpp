@@ -1,0 +1,36 @@
+#include "letters/LettersChance.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/World.h"
+#include "platform/store/Random.h"
+#include "shell/EntreSceneState.h"
+
+namespace knoll {
+namespace {
+
+/// Set apart from the neighbours' stream, which is seeded from the same id.
+constexpr std::string_view kSalt = "diary and missions";
+
+struct LettersChanceState {
+  std::optional<platform::Random> random;
+};
+
+std::uint64_t SeedOf(std::string_view id) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : kSalt) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  for (const char c : id) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+platform::Random& LettersChance() {
+  LettersChanceState& state = Statics<LettersChanceState>();
+  if (!state.random) state.random.emplace(SeedOf(EntreStatics().seed_id));
+  return *state.random;
+}
+
+}  // namespace knoll
