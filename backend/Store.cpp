@@ -183,10 +183,11 @@ std::optional<std::string> Store::Hill(const std::string& id) {
 }
 
 std::optional<std::string> Store::OtherHill(const std::string& exceptId) {
-  // A random row id picks a hill in one index step; gaps left by removed hills only tilt the draw.
+  // A random row id from 1 to the largest picks a hill in one index step; gaps left by removed hills only
+  // tilt the draw. (Drawing from 0 would give the first hill the share of row 0 as well.)
   return One(
       "SELECT record FROM hills WHERE id <> ?1 AND rowid >= "
-      "(SELECT (random() & 0x7fffffffffffffff) % (max(rowid) + 1) FROM hills) "
+      "(SELECT (random() & 0x7fffffffffffffff) % max(rowid) + 1 FROM hills) "
       "UNION ALL SELECT record FROM (SELECT record FROM hills WHERE id <> ?1 ORDER BY rowid LIMIT 1) "
       "LIMIT 1",
       exceptId);

@@ -38,6 +38,16 @@ platform::SaveStore& Store() {
   return *Platform().store;
 }
 
+/// A record that cannot be written, as on a full disk, is logged; the run goes on with what it holds.
+template <typename T>
+void Keep(std::string_view key, const T& value) {
+  try {
+    Store().Save(key, value);
+  } catch (const platform::StoreError& error) {
+    platform::Log("the cards' " + std::string(key) + " were not saved: " + error.what());
+  }
+}
+
 bool IsSpecies(int number) {
   return number >= GetCardState::validIndexMin && number <= GetCardState::validIndexMax;
 }
@@ -125,7 +135,7 @@ Routine GetCard::StartGetCards() {
       AddRecordInWaitingList(repeat);
     }
     lastReserveTime = reserve->my_date;
-    Store().Save("lastReserveTime", lastReserveTime);
+    Keep("lastReserveTime", lastReserveTime);
   }
   co_await NextFrame();
   if (reserve && SameDay(reserve->my_date, today))
@@ -139,7 +149,7 @@ Routine GetCard::StartGetCards() {
   }
   std::erase_if(state.waiting_list,
                 [this](const CardRecord& record) { return !CheckCardRecordIsValid(record); });
-  Store().Save("waiting_list", state.waiting_list);
+  Keep("waiting_list", state.waiting_list);
   co_await NextFrame();
   for (const CardRecord& record : state.waiting_list)
     if (SameDay(record.my_date, yesterday)) {
@@ -292,7 +302,7 @@ void GetCard::Receive(const std::vector<int>& species, const std::vector<CardInf
   bool changed = false;
   for (const CardInfo& pair : freshPairs)
     changed = knoll::NoteHaveGotThisCard(got, pair.time, pair.hour) || changed;
-  if (changed) Store().Save("all_got_cards", got);
+  if (changed) Keep("all_got_cards", got);
 }
 
 Routine GetCard::WaitForQuiet(int seconds, bool withBoxes) {
@@ -347,7 +357,7 @@ void GetCard::NoteHaveGotThisCard(const platform::DateTime& date, int hour) {
   GotRecords& got = GetCardStatics().all_got_cards;
   if (!knoll::NoteHaveGotThisCard(got, date, hour)) return;
   platform::Log("记录已领取卡：" + DayAndHour(date, hour));
-  Store().Save("all_got_cards", got);
+  Keep("all_got_cards", got);
 }
 
 void GetCard::PutRecordsInListForReceiveTogether(const CardRecord& record) {

@@ -35,7 +35,7 @@ class SeedPanel : public Component {
  public:
   // Scene data.
   Object* plantTree = nullptr;
-  PlantTree* plantTreeScript = nullptr;
+  Ref<PlantTree> plantTreeScript;
   Object* sowPanel = nullptr;
   Object* longerPanel = nullptr;
   Object* seedPanel = nullptr;

@@ -92,6 +92,10 @@ bool EntreScene::PrepareSave() {
       // The damaged document is kept aside, never overwritten, whether or not a backup takes its place.
       SaveFiles::SetAside(store, SaveFiles::kMain);
       platform::Log(store.RestoreBackup() ? "存档损坏，已读取备份" : "存档已损坏，无备份");
+    } else if (!store.FileExists(SaveFiles::kMain) && store.FileExists(SaveFiles::kMainBackup)) {
+      // A main document that has gone while its backup is still here is a hill lost, not a new player.
+      platform::Log(store.RestoreBackup() ? "the main document is missing: its backup takes its place"
+                                          : "the main document is missing and its backup does not open");
     }
     if (!store.KeyExists(kHillTrees)) {
       newPlayer = true;
@@ -154,7 +158,7 @@ std::string EntreScene::GetNowHour() {
 }
 
 bool EntreScene::WrongTime() {
-  return WrongTimeAt(EntreStatics(), Platform().clock->LocalNow());
+  return WrongTimeAt(EntreStatics(), BeijingNow());
 }
 
 Routine EntreScene::ClockTries(double recheckSeconds, bool& answered) {

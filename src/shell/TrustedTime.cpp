@@ -29,9 +29,9 @@ bool IsLatestVersion(std::string_view client, std::string_view server) {
   return true;
 }
 
-bool WrongTimeAt(const EntreSceneState& state, const platform::DateTime& deviceNow) {
+bool WrongTimeAt(const EntreSceneState& state, const platform::DateTime& deviceBeijingNow) {
   if (!state.realTime || !state.latestVersion || state.boardTime.IsZero()) return true;
-  const double hours = deviceNow.HoursSince(state.lastRealTime);
+  const double hours = deviceBeijingNow.HoursSince(state.boardTime);
   return hours < 0 || hours > kTrustHours;
 }
 

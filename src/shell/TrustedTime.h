@@ -14,8 +14,10 @@ struct EntreSceneState;
 bool IsLatestVersion(std::string_view client, std::string_view server);
 
 /// Time is not to be trusted: the last check disagreed, the client is too old, nothing was ever trusted, or
-/// the device clock lies before the last trusted time or more than an hour after it.
-bool WrongTimeAt(const EntreSceneState& state, const platform::DateTime& deviceNow);
+/// the device clock lies before the last trusted time or more than an hour after it. The device's time is
+/// given in UTC+8, as the last trusted time is kept, so that summer time beginning or ending in the
+/// device's zone moves neither.
+bool WrongTimeAt(const EntreSceneState& state, const platform::DateTime& deviceBeijingNow);
 
 /// A UTC time moved into UTC+8, the server's zone.
 platform::DateTime BeijingTime(const platform::DateTime& utc);

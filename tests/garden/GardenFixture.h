@@ -15,6 +15,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/store/Sealer.h"
 #include "shell/EntreSceneState.h"
+#include "shell/TrustedTime.h"
 
 namespace knoll::test {
 
@@ -49,7 +50,8 @@ class GardenFixture : public ::testing::Test {
   void Trust() {
     EntreSceneState& entre = EntreStatics();
     entre.realTime = entre.latestVersion = true;
-    entre.lastRealTime = entre.boardTime = clock.LocalNow();
+    entre.lastRealTime = clock.LocalNow();
+    entre.boardTime = BeijingTime(clock.UtcNow());
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Frame(kFrame);

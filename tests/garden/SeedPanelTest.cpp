@@ -8,6 +8,7 @@
 #include "garden/GardenState.h"
 #include "garden/MoveCacheTreePane.h"
 #include "garden/ObjectsMaster.h"
+#include "garden/PlantTree.h"
 #include "garden/TreeMaster.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
@@ -73,6 +74,18 @@ TEST_F(SeedPanelTest, BirdSongsKeepLengtheningWhileMoreThanFiftyWereHeld) {
   const Json saved = store.Get("all_my_trees", platform::SaveStore::kMainDocument);
   EXPECT_DOUBLE_EQ(saved[0]["LeftDay"].get<double>(), lifetime + 18);
   EXPECT_EQ(prefs.GetString("longertree"), "knew");
+}
+
+TEST_F(SeedPanelTest, APlanterDestroyedFirstIsForgottenWhenThePanelCloses) {
+  // At the end of a run the planter may go before the panel, whose closing then must not reach it.
+  Object& planter = world.Create("Planter");
+  planter.SetActive(false);
+  panel->plantTreeScript = &planter.Add<PlantTree>();
+  world.Destroy(planter);
+  Frames(1);
+  EXPECT_FALSE(panel->plantTreeScript);
+  panel->object().SetActive(false);
+  EXPECT_FALSE(SeedPanelStatics().seedTime);
 }
 
 TEST_F(SeedPanelTest, APressWithNothingChosenDoesNothing) {

@@ -134,6 +134,17 @@ TEST_F(EntreSceneTest, ADamagedMainDocumentQuitsOnceThenTheBackupComesBack) {
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(EntreSceneTest, AMissingMainDocumentComesBackFromTheBackupWithoutQuitting) {
+  SaveHill();
+  store->CreateBackup();
+  store->DeleteFile("Save1.hlf");
+  Launch();
+  EXPECT_FALSE(controller->newPlayer);
+  EXPECT_EQ(store->Load<std::vector<int>>("all_my_trees"), (std::vector<int>{1, 2}));
+  Seconds(16);
+  EXPECT_EQ(quits, 0);
+}
+
 TEST_F(EntreSceneTest, ABackupThatDoesNotOpenCountsAsNone) {
   SaveHill();
   ASSERT_TRUE(ByteHelper::WriteByteToFile("broken", dataDir / "Save1.hlf"));
@@ -289,14 +300,14 @@ TEST(TrustedTimeTest, TrustLastsAnHourAndNeverRunsBackwards) {
   state.latestVersion = true;
   state.lastRealTime = *DateTime::Make(2026, 6, 15, 10);
   state.boardTime = *DateTime::Make(2026, 6, 15, 18);
-  EXPECT_FALSE(WrongTimeAt(state, state.lastRealTime.AddSeconds(59 * 60)));
-  EXPECT_TRUE(WrongTimeAt(state, state.lastRealTime.AddSeconds(61 * 60)));
-  EXPECT_TRUE(WrongTimeAt(state, state.lastRealTime.AddSeconds(-1)));
+  EXPECT_FALSE(WrongTimeAt(state, state.boardTime.AddSeconds(59 * 60)));
+  EXPECT_TRUE(WrongTimeAt(state, state.boardTime.AddSeconds(61 * 60)));
+  EXPECT_TRUE(WrongTimeAt(state, state.boardTime.AddSeconds(-1)));
   state.latestVersion = false;
-  EXPECT_TRUE(WrongTimeAt(state, state.lastRealTime));
+  EXPECT_TRUE(WrongTimeAt(state, state.boardTime));
   state.latestVersion = true;
   state.boardTime = {};
-  EXPECT_TRUE(WrongTimeAt(state, state.lastRealTime));
+  EXPECT_TRUE(WrongTimeAt(state, state.boardTime));
 }
 
 }  // namespace

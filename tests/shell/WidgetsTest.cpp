@@ -18,6 +18,7 @@
 #include "shell/RenderOrder.h"
 #include "shell/Slide.h"
 #include "shell/TextScrollController.h"
+#include "shell/TrustedTime.h"
 
 namespace knoll::test {
 namespace {
@@ -187,7 +188,8 @@ TEST_F(Widgets, WithoutTrustedTimeTheGatedControlsStopAndTheTipRechecksForTenSec
 
   EntreSceneState& entre = EntreStatics();
   entre.realTime = entre.latestVersion = true;
-  entre.boardTime = entre.lastRealTime = clock.LocalNow();
+  entre.boardTime = BeijingTime(clock.UtcNow());
+  entre.lastRealTime = clock.LocalNow();
   Run(1.5);
   EXPECT_FALSE(sign.IsEnabled()) << "trusted again: the sign goes";
   EXPECT_FALSE(words.ActiveSelf());

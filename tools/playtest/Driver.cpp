@@ -114,6 +114,8 @@ double ResidentMegabytes() {
 }
 
 constexpr double kRepliesWaitSeconds = 10;  // of real time, for a request on loopback
+/// One monkey step in this many changes the bundled server, when the monkey is asked to.
+constexpr int kMonkeyServerOdds = 40;
 /// The adult of the README, with whom `enter` passes the identity check.
 constexpr const char* kSpecimenName = "林小山";
 constexpr const char* kSpecimenNumber = "110108199003071238";
@@ -187,6 +189,7 @@ Json Driver::Launch() {
   devices_->http = std::make_unique<platform::HttpClient>();
   auto files = std::make_unique<DeadableFiles>();
   files_ = files.get();
+  files_->SetFull(diskFull_);
   devices_->files = std::move(files);
   devices_->random = std::make_unique<platform::Random>(options_.seed);
   devices_->notifier = std::make_unique<platform::Notifier>("Knoll");
@@ -328,7 +331,13 @@ void Driver::WithStore(const std::string& doc,
 
 Json Driver::Get(const std::string& doc, const std::string& key) {
   Json value;
-  WithStore(doc, [&](platform::SaveStore& store, const std::string& file) { value = store.Get(key, file); });
+  WithStore(doc, [&](platform::SaveStore& store, const std::string& file) {
+    // "*" gives every value of the document as it lies on disk, null when there is none.
+    if (key != "*")
+      value = store.Get(key, file);
+    else if (store.FileExists(file))
+      value = store.OpenBytes(store.FileBytes(file));
+  });
   return Json{{"ok", true}, {"value", value}};
 }
 
@@ -395,10 +404,18 @@ Json Driver::Measure(int frames, std::optional<double> mostGrowthMb) {
   return result;
 }
 
-Json Driver::Monkey(int steps) {
+Json Driver::Monkey(int steps, bool servers) {
   platform::Random& random = *monkeyRandom_;
   for (int i = 0; i < steps; ++i) {
     if (!Running()) Launch();
+    // Now and then the bundled server goes down, comes back or turns slow.
+    if (servers && server_ && random.Integer(0, kMonkeyServerOdds - 1) == 0) {
+      const int how = random.Integer(0, 2);
+      const Json changed = Server(Command{"server", how == 0   ? std::vector<std::string>{"up"}
+                                                    : how == 1 ? std::vector<std::string>{"down"}
+                                                               : std::vector<std::string>{"slow", "4"}});
+      if (!changed.value("ok", false)) return changed;
+    }
     const glm::vec2 at(random.Real(0, options_.width - 1), random.Real(0, options_.height - 1));
     switch (random.Integer(0, 6)) {
       case 0:
@@ -463,7 +480,7 @@ Json Driver::Run(const Command& command) {
     const bool needsGame = name != "launch" && name != "enter" && name != "get" && name != "put" &&
                            name != "server" && name != "look" && name != "skip" && name != "skew" &&
                            name != "monkey" && name != "expect-saved" && name != "spoil" &&
-                           name != "expect-holds" && name != "player" && name != "file" &&
+                           name != "expect-holds" && name != "player" && name != "file" && name != "disk" &&
                            name != "expect-file";
     if (needsGame && !Running()) return Failure("the game is not running");
     if (name == "launch") {
@@ -606,7 +623,8 @@ Json Driver::Run(const Command& command) {
     } else if (name == "server") {
       result = Server(command);
     } else if (name == "monkey") {
-      result = Monkey(static_cast<int>(Number(args[0])));
+      if (args.size() > 1 && args[1] != "servers") return Failure("monkey takes STEPS and maybe servers");
+      result = Monkey(static_cast<int>(Number(args[0])), args.size() > 1);
     } else if (name == "scene") {
       if (!application_->world().HasScene(args[0])) return Failure("no scene " + args[0]);
       application_->world().LoadScene(args[0]);
@@ -617,6 +635,10 @@ Json Driver::Run(const Command& command) {
     } else if (name == "spoil") {
       if (Running()) return Failure("spoil works on the files of a game that is not running");
       result = Spoil(args[0], args[1]);
+    } else if (name == "disk") {
+      if (args[0] != "full" && args[0] != "free") return Failure("disk takes full or free");
+      diskFull_ = args[0] == "full";
+      if (files_) files_->SetFull(diskFull_);
     } else if (name == "player") {
       if (Running()) return Failure("another player takes over a game that is not running");
       result = Player(args[0]);

@@ -85,7 +85,9 @@ class Driver {
   platform::Json Spoil(const std::string& file, const std::string& how);
   /// Hands the device to another player: a hill of their own, on the same server. "first" hands it back.
   platform::Json Player(const std::string& name);
-  platform::Json Monkey(int steps);
+  /// Random taps, drags, typing and waits; with `servers`, the bundled server also goes down, comes back
+  /// and turns slow from time to time.
+  platform::Json Monkey(int steps, bool servers);
   platform::Json Server(const Command& command);
   platform::Json Enter(const std::string& language);
   /// Types the last password code that the bundled server mailed to the address.
@@ -100,6 +102,7 @@ class Driver {
   std::unique_ptr<platform::Random> monkeyRandom_;
   double skew_ = 0;        // seconds the device clock runs ahead of the server's
   double serverSlow_ = 0;  // while above 0, frames go on while requests wait
+  bool diskFull_ = false;  // the game's writes find no room, across launches
   std::unique_ptr<backend::Server> server_;
   std::string serverUrl_;
   std::unique_ptr<Devices> devices_;

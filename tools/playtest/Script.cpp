@@ -23,12 +23,13 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
       {"tilt", {2, 2, false}},        {"look", {0, 0, false}},       {"count", {1, 1, false}},
       {"shot", {1, 1, false}},        {"get", {2, 2, false}},        {"put", {3, 3, true}},
       {"expect", {1, 1, false}},      {"expect-no", {1, 1, false}},  {"expect-text", {1, 1, true}},
-      {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},      {"monkey", {1, 1, false}},
+      {"expect-saved", {3, 3, true}}, {"server", {1, 4, true}},      {"monkey", {1, 2, false}},
       {"measure", {1, 2, false}},     {"expect-look", {2, 2, true}}, {"expect-count", {2, 2, false}},
       {"spoil", {2, 2, false}},       {"scene", {1, 1, false}},      {"weather", {1, 1, false}},
       {"expect-holds", {3, 3, true}}, {"player", {1, 1, false}},     {"type-mailed", {1, 1, false}},
       {"file", {2, 2, true}},         {"expect-file", {2, 2, true}}, {"key", {1, 2, false}},
       {"compose", {0, 1, true}},      {"clipboard", {1, 1, true}},   {"expect-fit", {0, 0, false}},
+      {"disk", {1, 1, false}},
   };
   return shapes;
 }

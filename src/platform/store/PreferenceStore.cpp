@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/device/Log.h"
+
 namespace knoll::platform {
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {
@@ -26,19 +28,18 @@ bool PreferenceStore::HasKey(std::string_view key) {
   return !Read(key).is_null();
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Write(key, value);
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  return Write(key, value);
 }
-void PreferenceStore::SetInt(std::string_view key, int value) {
-  Write(key, value);
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+  return Write(key, value);
 }
-void PreferenceStore::SetFloat(std::string_view key, float value) {
-  Write(key, value);
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+  return Write(key, value);
 }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-  SetAsideWhenDamaged();
-  store_.DeleteKey(key, kFile);
+bool PreferenceStore::DeleteKey(std::string_view key) {
+  return Write(key, nullptr);
 }
 
 Json PreferenceStore::Read(std::string_view key) {
@@ -49,9 +50,19 @@ Json PreferenceStore::Read(std::string_view key) {
   }
 }
 
-void PreferenceStore::Write(std::string_view key, Json value) {
-  SetAsideWhenDamaged();
-  store_.Put(key, std::move(value), kFile);
+bool PreferenceStore::Write(std::string_view key, Json value) {
+  // A preference that cannot be written is not worth stopping the game for; its old value stays.
+  try {
+    SetAsideWhenDamaged();
+    if (value.is_null())
+      store_.DeleteKey(key, kFile);
+    else
+      store_.Put(key, std::move(value), kFile);
+    return true;
+  } catch (const StoreError& error) {
+    Log("the preference " + std::string(key) + " was not saved: " + error.what());
+    return false;
+  }
 }
 
 void PreferenceStore::SetAsideWhenDamaged() {

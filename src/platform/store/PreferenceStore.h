@@ -24,15 +24,16 @@ class PreferenceStore {
   float GetFloat(std::string_view key, float fallback = 0.0f);
   bool HasKey(std::string_view key);
 
-  /// Each change is written at once; a failed write raises StoreError.
-  void SetString(std::string_view key, std::string_view value);
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void DeleteKey(std::string_view key);
+  /// Each change is written at once. A write that fails, as on a full disk, is logged and changes
+  /// nothing: the key keeps what the file holds, and the call says false.
+  bool SetString(std::string_view key, std::string_view value);
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool DeleteKey(std::string_view key);
 
  private:
   Json Read(std::string_view key);
-  void Write(std::string_view key, Json value);
+  bool Write(std::string_view key, Json value);
   /// Moves a document that does not open out of the way of the next write.
   void SetAsideWhenDamaged();
 

@@ -64,5 +64,49 @@ TEST_F(PreferenceStoreTest, ADamagedFileReadsAsEmptyAndIsSetAsideAtTheNextWrite)
   EXPECT_EQ(Bytes(PreferenceStore::kSetAsideFile), damaged) << "the damaged file is kept whole";
 }
 
+/// A disk with no room left: every read works and every write fails.
+class FullDisk final : public FileSystem {
+ public:
+  explicit FullDisk(FileSystem& inner) : inner_(inner) {}
+  bool full = true;
+
+  FileContents ReadFile(const Path& path) override { return inner_.ReadFile(path); }
+  std::error_code ReplaceFile(const Path& path, std::string_view bytes) override {
+    return full ? NoRoom() : inner_.ReplaceFile(path, bytes);
+  }
+  std::error_code AppendFile(const Path& path, std::string_view bytes) override {
+    return full ? NoRoom() : inner_.AppendFile(path, bytes);
+  }
+  std::error_code RenameFile(const Path& from, const Path& to) override {
+    return inner_.RenameFile(from, to);
+  }
+  std::error_code RemoveFile(const Path& path) override { return inner_.RemoveFile(path); }
+  FileStatus Status(const Path& path) override { return inner_.Status(path); }
+  std::error_code MakeFolders(const Path& path) override {
+    return full ? NoRoom() : inner_.MakeFolders(path);
+  }
+  std::vector<std::string> ListFolder(const Path& path) override { return inner_.ListFolder(path); }
+
+ private:
+  static std::error_code NoRoom() { return std::make_error_code(std::errc::no_space_on_device); }
+  FileSystem& inner_;
+};
+
+TEST_F(PreferenceStoreTest, AFullDiskKeepsTheOldValuesAndSaysSoWithoutRaising) {
+  ASSERT_TRUE(preferences.SetString("playerCloudId", "42"));
+  ASSERT_TRUE(preferences.SetInt("music_switch", 1));
+  FullDisk disk(files);
+  SaveStore fullStore(disk, folder.Path(), SharedSealer());
+  PreferenceStore onFullDisk(fullStore);
+  EXPECT_FALSE(onFullDisk.SetString("playerCloudId", "43"));
+  EXPECT_FALSE(onFullDisk.DeleteKey("music_switch"));
+  EXPECT_EQ(onFullDisk.GetString("playerCloudId"), "42");
+  EXPECT_EQ(onFullDisk.GetInt("music_switch"), 1);
+
+  disk.full = false;
+  EXPECT_TRUE(onFullDisk.SetString("playerCloudId", "43"));
+  EXPECT_EQ(onFullDisk.GetString("playerCloudId"), "43");
+}
+
 }  // namespace
 }  // namespace knoll::platform
