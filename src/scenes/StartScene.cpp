@@ -111,20 +111,24 @@ Object& BuildLanguagePicker(World& world, Object& cover, Object& title) {
   return picker;
 }
 
-/// The guide of a new player's first start: four pictured pages.
+/// The guide of a new player's first start: four pictured pages on a sheet, which waits while a window that
+/// comes first is open.
 Object& BuildGuide(World& world, Object& cover) {
-  Object& guide = Panel(world, cover, "guide", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
+  constexpr glm::vec2 kGuideSize = kPanel + glm::vec2(0, 300);
+  Object& guide = Node(world, cover, "guide", {0, -150}, kGuideSize);
   FirstRunGuide& pages = guide.Add<FirstRunGuide>();
+  Object& sheet = Panel(world, guide, "sheet", "Panels/paper", {0, 0}, kGuideSize);
+  pages.sheet = &sheet;
   constexpr std::array<const char*, 4> kPictures{"Guide/planting", "Guide/lengthen", "Guide/house",
                                                  "Guide/sky"};
   for (std::size_t i = 0; i < kPictures.size(); ++i) {
-    Object& page = Node(world, guide, "page" + std::to_string(i + 1), {0, 0}, kPanel + glm::vec2(0, 300));
+    Object& page = Node(world, sheet, "page" + std::to_string(i + 1), {0, 0}, kGuideSize);
     Picture(world, page, "picture", kPictures[i], {0, 300}, {900, 700});
     // Room for two short paragraphs, the longest a guide page holds in any language.
     MenuText(world, page, "words", "guide-" + std::to_string(i + 1), {0, -300}, {880, 420});
     pages.pages.emplace_back(&page);
   }
-  pages.next = &TextButton(world, guide, "guide-next", "b-ok", {0, -620}, {360, 140});
+  pages.next = &TextButton(world, sheet, "guide-next", "b-ok", {0, -620}, {360, 140});
   guide.SetActive(false);
   return guide;
 }
@@ -215,7 +219,11 @@ void BuildStartScene(World& world) {
   Object& cover = BuildController(world);
   Object& picker = BuildLanguagePicker(world, cover, *cover.FindChild("title"));
   world.Create("Localizasion").Add<Localizasion>().setLanguage = &picker;
-  BuildIdentityWindow(world);
+  // The identity check of the China edition and its notice come before the guide.
+  Object& identity = BuildIdentityWindow(world);
+  FirstRunGuide& guide = *cover.FindChild("guide")->Get<FirstRunGuide>();
+  for (const char* window : {"checkWindow", "youthWarning"})
+    guide.before.emplace_back(identity.FindChild(window));
 }
 
 }  // namespace knoll
