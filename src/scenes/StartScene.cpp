@@ -1,6 +1,7 @@
 #include "scenes/StartScene.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,7 @@
 #include "shell/ReadTreeCsv.h"
 #include "shell/Rotation.h"
 #include "shell/SetLanguage.h"
+#include "shell/TextAutoFade.h"
 
 namespace knoll {
 namespace {
@@ -54,24 +56,35 @@ std::string AllLanguages(const std::string& key) {
   return all;
 }
 
-/// Letters the title in the language just chosen (the picker may have been open until now).
-void ShowTitle(Object& canvas, Language language) {
-  for (const char* key : {"s-title", "s-subtitle"})
-    if (Object* text = canvas.FindChild(key)) text->Get<UiText>()->SetText(InLanguage(key, language));
+/// A fade of the cover that goes as soon as it is told: the cover already stayed while the hill settled.
+void FadeWithCover(AutoFade& fade, std::vector<Ref<Object>>& decorations) {
+  fade.wait_beforeFadeOff = false;
+  decorations.emplace_back(&fade.object());
 }
 
-/// The title, the subtitle and the painting behind them.
-void BuildTitle(World& world, Object& canvas) {
-  Object& painting = Fill(world, canvas, "title");
+/// Letters the title in the language just chosen (the picker may have been open until now).
+void ShowTitle(Object& title, Language language) {
+  for (const char* key : {"s-title", "s-subtitle"})
+    if (Object* text = title.FindChild(key)) text->Get<UiText>()->SetText(InLanguage(key, language));
+}
+
+/// The title, the subtitle and the painting behind them. They lie on the cover, over its black, so that the
+/// black that hides the hill while it loads never hides the title; they are of the cover's decorations, so
+/// they fade off with the black when the hill is ready.
+Object& BuildTitle(World& world, Object& cover, std::vector<Ref<Object>>& decorations) {
+  Object& painting = Fill(world, cover, "title");
   painting.Add<UiImage>().SetSprite("Title/title");
   painting.Get<UiImage>()->raycastTarget = false;
-  UiText& title = MenuText(world, canvas, "s-title", "s-title", {0, 980}, {1100, 200}, kTitleSize * 1.4f);
+  FadeWithCover(painting.Add<ImageAutoFade>(), decorations);
+  UiText& title = MenuText(world, painting, "s-title", "s-title", {0, 980}, {1100, 200}, kTitleSize * 1.4f);
   title.color = Color::Hex(0x3d5a36);
-  MenuText(world, canvas, "s-subtitle", "s-subtitle", {0, 820}, {1000, 160});
+  UiText& subtitle = MenuText(world, painting, "s-subtitle", "s-subtitle", {0, 820}, {1000, 160});
+  for (UiText* text : {&title, &subtitle}) FadeWithCover(text->object().Add<TextAutoFade>(), decorations);
+  return painting;
 }
 
 /// The language picker of the international edition; it goes once a language is chosen.
-Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
+Object& BuildLanguagePicker(World& world, Object& cover, Object& title) {
   Object& picker = Panel(world, cover, "setLanguage", "Panels/paper", {0, -200}, kPanel);
   // No language is chosen yet, so the question stands in all four and each button in its own.
   Object& ask = Node(world, picker, "ask", {0, 420}, {900, 320});
@@ -89,29 +102,33 @@ Object& BuildLanguagePicker(World& world, Object& cover, Object& canvas) {
     button.object().FindChild("label")->Add<LateText>(
         [name] { return InLanguage("lang-" + name, Language::en); });
     button.object().Add<SetLanguage>().my_langue = kLanguages[i];
-    OnClick(button, [&picker, &canvas, language = kLanguages[i]] {
+    OnClick(button, [&picker, &title, language = kLanguages[i]] {
       picker.SetActive(false);
-      ShowTitle(canvas, language);
+      ShowTitle(title, language);
     });
   }
   picker.SetActive(false);
   return picker;
 }
 
-/// The guide of a new player's first start: four pictured pages.
+/// The guide of a new player's first start: four pictured pages on a sheet, which waits while a window that
+/// comes first is open.
 Object& BuildGuide(World& world, Object& cover) {
-  Object& guide = Panel(world, cover, "guide", "Panels/paper", {0, -150}, kPanel + glm::vec2(0, 300));
+  constexpr glm::vec2 kGuideSize = kPanel + glm::vec2(0, 300);
+  Object& guide = Node(world, cover, "guide", {0, -150}, kGuideSize);
   FirstRunGuide& pages = guide.Add<FirstRunGuide>();
+  Object& sheet = Panel(world, guide, "sheet", "Panels/paper", {0, 0}, kGuideSize);
+  pages.sheet = &sheet;
   constexpr std::array<const char*, 4> kPictures{"Guide/planting", "Guide/lengthen", "Guide/house",
                                                  "Guide/sky"};
   for (std::size_t i = 0; i < kPictures.size(); ++i) {
-    Object& page = Node(world, guide, "page" + std::to_string(i + 1), {0, 0}, kPanel + glm::vec2(0, 300));
+    Object& page = Node(world, sheet, "page" + std::to_string(i + 1), {0, 0}, kGuideSize);
     Picture(world, page, "picture", kPictures[i], {0, 300}, {900, 700});
     // Room for two short paragraphs, the longest a guide page holds in any language.
     MenuText(world, page, "words", "guide-" + std::to_string(i + 1), {0, -300}, {880, 420});
     pages.pages.emplace_back(&page);
   }
-  pages.next = &TextButton(world, guide, "guide-next", "b-ok", {0, -620}, {360, 140});
+  pages.next = &TextButton(world, sheet, "guide-next", "b-ok", {0, -620}, {360, 140});
   guide.SetActive(false);
   return guide;
 }
@@ -136,16 +153,18 @@ Object& BuildOfflinePanel(World& world, Object& cover, EntreScene& entre) {
   return panel;
 }
 
-/// The objects of the start-up controller, which stay for the whole run: the black cover, the rolling
-/// decorations, the offline panel, the guide, the damaged-save notice and the waiting sign.
+/// The objects of the start-up controller, which stay for the whole run: the black cover, the title and the
+/// rolling decorations, the offline panel, the guide, the damaged-save notice and the waiting sign.
 Object& BuildController(World& world) {
   Object& cover = world.Create("EntreScene");
   cover.Add<Canvas>().sortOrder = canvas_order::kCover;
 
   Object& black = Fill(world, cover, "black");
   black.Add<UiImage>(kBlack);
-  black.Add<ImageAutoFade>();
+  black.Add<ImageAutoFade>().wait_beforeFadeOff = false;
   black.SetActive(false);
+  std::vector<Ref<Object>> decorations;
+  BuildTitle(world, cover, decorations);
 
   Object& treeRoll = Picture(world, cover, "tree_roll", "Title/rollingtree", {0, -700});
   treeRoll.Add<Rotation>();
@@ -169,6 +188,7 @@ Object& BuildController(World& world) {
   entre.hillSceneName = kHillScene;
   entre.tree_roll = &treeRoll;
   entre.egret_roll = &egretRoll;
+  entre.befade = std::move(decorations);
   entre.befade.emplace_back(&treeRoll);
   entre.backUpTip = &backUpTip;
   entre.waitingSign = &waiting;
@@ -192,17 +212,18 @@ void BuildStartScene(World& world) {
   Object& cameraObject = world.Create("Main Camera");
   cameraObject.Add<Camera>().background = kPaper;
 
-  Object& canvas = world.Create("Canvas");
-  canvas.Add<Canvas>();
-  BuildTitle(world, canvas);
   BuildToast(world);
   BuildSoundMaster(world);
 
-  // The picker lies over the start-up's black cover, which goes up at once.
+  // The picker lies over the title on the start-up's cover, which goes up at once.
   Object& cover = BuildController(world);
-  Object& picker = BuildLanguagePicker(world, cover, canvas);
+  Object& picker = BuildLanguagePicker(world, cover, *cover.FindChild("title"));
   world.Create("Localizasion").Add<Localizasion>().setLanguage = &picker;
-  BuildIdentityWindow(world);
+  // The identity check of the China edition and its notice come before the guide.
+  Object& identity = BuildIdentityWindow(world);
+  FirstRunGuide& guide = *cover.FindChild("guide")->Get<FirstRunGuide>();
+  for (const char* window : {"checkWindow", "youthWarning"})
+    guide.before.emplace_back(identity.FindChild(window));
 }
 
 }  // namespace knoll

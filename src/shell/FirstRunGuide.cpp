@@ -1,5 +1,7 @@
 #include "shell/FirstRunGuide.h"
 
+#include <algorithm>
+
 #include "engine/Object.h"
 #include "engine/ui/UiButton.h"
 #include "shell/EntreScene.h"
@@ -12,6 +14,12 @@ void FirstRunGuide::Activated() {
 
 void FirstRunGuide::Started() {
   if (UiButton* button = next.get()) click_ = button->onClick.Subscribe([this] { Next(); });
+}
+
+void FirstRunGuide::Step() {
+  const bool waiting = std::ranges::any_of(
+      before, [](const Ref<Object>& window) { return window && window->ActiveInHierarchy(); });
+  if (Object* shown = sheet.get()) shown->SetActive(!waiting);
 }
 
 void FirstRunGuide::Next() {

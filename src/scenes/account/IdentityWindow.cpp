@@ -54,7 +54,7 @@ void BuildHealthyNotice(World& world, Object& root, HealthyGameControl& control)
 
 }  // namespace
 
-void BuildIdentityWindow(World& world) {
+Object& BuildIdentityWindow(World& world) {
   Object& root = world.Create("HealthyGameControl");
   root.Add<Canvas>().sortOrder = canvas_order::kIdentity;
   HealthyGameControl& control = root.Add<HealthyGameControl>();
@@ -77,6 +77,7 @@ void BuildIdentityWindow(World& world) {
   tip.overflow = true;
   tipPlate.SetActive(false);
   control.tip = &tip;
+  return root;
 }
 
 }  // namespace knoll

@@ -19,6 +19,9 @@ constexpr glm::vec2 kTitleAt{0, 800};
 constexpr glm::vec2 kTitleSize{1000, 260};
 constexpr glm::vec2 kAmountAt{0, -780};
 constexpr glm::vec2 kAmountSize{300, 120};
+// The number alone could be anything: a line beneath it says that it counts the cards of this opening.
+constexpr glm::vec2 kAmountLabelAt{0, -890};
+constexpr glm::vec2 kAmountLabelSize{800, 90};
 constexpr float kShadeAlpha = 0.72f;
 // The lettering sits in the blank foot of the picture, as on a printed card.
 constexpr glm::vec2 kNameAt{0, -360};
@@ -63,6 +66,8 @@ Object& BuildNewCardPanel(World& world, Object& canvas) {
   amount.fontSize = widgets::kTitleSize;
   amount.color = widgets::kPaper;
   amount.align = TextAlign::Center;
+  widgets::MenuText(world, panel, "amount-label", "t-newcards-amount", kAmountLabelAt, kAmountLabelSize)
+      .color = widgets::kPaper;
 
   ShowNewCard& show = card.object().Add<ShowNewCard>();
   show.newCardPanel = &panel;
