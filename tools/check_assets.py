@@ -37,7 +37,8 @@ TEMPLATE_CONSTANT = re.compile(r"\bk\w*Template\s*=\s*\"([^\"]+)\"")
 REGISTERED = re.compile(r"\bRegisterTemplate\s*\(\s*\w+\s*,\s*(?:fmt::format\s*\(\s*)?\"([^\"]+)\"")
 # A literal shaped like a menu key, one of the table's prefixes and '-' or '_' before the rest, is taken as a
 # key wherever it stands, unless it names a button that a finger reaches.
-KEY_SHAPE = re.compile(r"([a-zA-Z]+\d*)[-_][\w-]+")
+# The head of a key with its separator: "seed-" texts and "seed_" stored values are told apart.
+KEY_SHAPE = re.compile(r"([a-zA-Z]+\d*[-_])[\w-]+")
 LEAST_KEYS_OF_A_PREFIX = 4
 NAME_PLACE = 2
 # Fields that hold clip names under "Music/": the ambiences, the rain, the bees, the frogs, the thunder and
@@ -211,13 +212,29 @@ def names_in(source):
         args = arguments(source, call.end() - 1)
         if len(args) > NAME_PLACE and args[0] == "world":
             key = literal_key(args[NAME_PLACE])
-            if key and key[1] == "whole":
+            if key:
                 found.add(key[0])
+    found.update(TARGET.findall(source))
     return found
 
 
+TARGET = re.compile(r"Add<Target>\(\s*\"([^\"]*)\"")
+STORE_CALL = re.compile(r"\.(?:Get|Set|Has|Delete)\w*\(\s*(\"[^\"]*\"|k\w+)")
+CONSTANT = re.compile(r"\b(k\w+)\s*=\s*\"([^\"]*)\"")
+
+
+def stored_keys(source):
+    """The literals a source uses as keys of a stored value, directly or through a named constant."""
+    constants = dict(CONSTANT.findall(source))
+    keys = set()
+    for match in STORE_CALL.finditer(source):
+        key = match.group(1)
+        keys.add(key.strip('"') if key.startswith('"') else constants.get(key, ""))
+    return keys
+
+
 def check_key_shapes(path, source, prefixes, ids, faults):
-    targets = names_in(source)
+    targets = names_in(source) | stored_keys(source)
     for match in STRING.finditer(source):
         text = match.group(1)
         shape = KEY_SHAPE.fullmatch(text)

@@ -17,6 +17,7 @@ SOUND = {
     "a path in a comment": '// "Panels/gone" is no longer drawn',
     "a clip of the sky": 'master.rainsAudio = {"rain-on-leaves"};',
     "a registered template": 'RegisterTemplate(world, "Garden/seedling", Build); Instantiate(world, "Garden/seedling");',
+    "a key-shaped stored value": 'constexpr const char* kDay = "t-day"; prefs.SetString(kDay, today); prefs.GetInt("t-count");',
 }
 FAULTY = {
     "a missing picture": 'Picture(world, p, "paper", "Panels/gone");',

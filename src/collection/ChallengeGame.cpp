@@ -8,6 +8,8 @@
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
 #include "garden/ObjectsMaster.h"
+#include "neighbours/Pbc_Check.h"
+#include "neighbours/WordFilter.h"
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/PreferenceStore.h"
@@ -242,7 +244,7 @@ void ChallengeGame::GetInfo(const std::string& jsonStr) {
   state.cmsData = *record;
   state.recorder_num = winner_->num;
   recorder_nickname = winner_->nickname;
-  recorder_comment = winner_->comment;
+  recorder_comment = Pbc_Check::Clean(winner_->comment);
   recorder_dislike = Number(winner_->dislike);
   recorder_time = winner_->time;
   recorder_old1 = winner_->old1;
@@ -259,8 +261,8 @@ void ChallengeGame::GetInfo(const std::string& jsonStr) {
 void ChallengeGame::ShowRecord() {
   const ChallengeGameState& state = ChallengeStatics();
   Show(MenuFormat("t-record", {Number(oldrecord), Number(state.usedtime), recorder_nickname,
-                               CountText(state.recorder_num), recorder_time, recorder_comment, recorder_old1,
-                               recorder_old2}));
+                               CountText(state.recorder_num), recorder_time, ShownToPlayer(recorder_comment),
+                               recorder_old1, recorder_old2}));
 }
 
 void ChallengeGame::OfferWinnerPanel() {

@@ -23,8 +23,10 @@
 #include "shell/EntreSceneState.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/SpriteAutoFade.h"
+#include "sky/Papillon.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
+#include "sky/WildlifeState.h"
 
 namespace knoll {
 namespace {
@@ -42,6 +44,10 @@ constexpr float kHalfTurn = 180, kQuarterTurn = 90;
 constexpr float kReach = 0.1f;
 constexpr float kSeedlingReachBelow = 0.7f;
 constexpr float kChosenScale = 3;
+// A grown flower sends out a butterfly by day two times in five, while no more than this many fly.
+constexpr int kMostButterflies = 9;
+constexpr float kButterflyOdds = 0.6f;
+constexpr const char* kButterflyTemplate = "Animals/Papillon";
 
 bool Lights(Objects kind) {
   return kind == Objects::SunLight || kind == Objects::StarLight || kind == Objects::EclairLight;
@@ -167,10 +173,21 @@ void Sunflower::BeSpecialTree(std::shared_ptr<SunflowerInfo> info) {
     fade->ResetOriginColor(colour);
     fade->Set_beFade_color(colour.WithAlpha(0));
   }
+  SendButterfly(xiangrikui ? kSunflowerYellow : colour);
   if (object().ActiveInHierarchy()) {
     StartRoutine(Blossom());
     if (xiangrikui) StartRoutine(FollowTheSun());
   }
+}
+
+void Sunflower::SendButterfly(Color colour) {
+  if (!TimeOnHillStatics().day || WildlifeStatics().count > kMostButterflies) return;
+  if (ButterflyChance().Real(0, 1) <= kButterflyOdds) return;
+  Object* butterfly = Instantiate(world(), kButterflyTemplate);
+  Papillon* papillon = butterfly ? butterfly->Get<Papillon>() : nullptr;
+  if (!papillon) return;
+  butterfly->SetPosition(flower ? flower->Position() : object().Position());
+  papillon->SetColor(colour, spriteR_ ? spriteR_->sortingLayer : 0);
 }
 
 void Sunflower::FlyTest() {

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/Services.h"
+#include "neighbours/NeighbourLists.h"
+#include "neighbours/Pbc_Check.h"
 #include "platform/store/Json.h"
 #include "shell/BasicMethod.h"
 
@@ -13,6 +15,9 @@ namespace {
 /// Counts of a record stay far from overflowing whatever visitors add.
 constexpr std::int64_t kMostCount = 1'000'000;
 constexpr std::size_t kMostNamesBytes = 2000;
+/// A comment's parts as stored: a public name is a character and a mark, a message one page.
+constexpr std::size_t kMostNameBytes = 64;
+constexpr std::size_t kMostMessageBytes = 4000;
 constexpr int kFullLikes = 5;
 constexpr double kRewardShare = 0.2;
 constexpr double kStrangerBonus = 2.5;
@@ -55,17 +60,27 @@ std::vector<Comment> SplitComment(const std::vector<std::string>& entries) {
   std::vector<Comment> comments;
   for (const std::string& entry : entries) {
     const std::vector<std::string_view> parts = BasicMethod::Split(entry, '|');
-    if (parts.size() != 4) continue;
-    comments.push_back(
-        {GuestScramble(parts[0]), GuestScramble(parts[1]), GuestScramble(parts[2]), std::string(parts[3])});
+    if (parts.size() != 4 || parts[1].size() > kMostNameBytes || parts[2].size() > kMostMessageBytes)
+      continue;
+    Comment comment{GuestScramble(parts[0]), GuestScramble(parts[1]), GuestScramble(parts[2]),
+                    std::string(parts[3])};
+    // A comment that names no hill as its writer could never be blocked or answered.
+    if (!IsHillId(comment[0])) continue;
+    comments.push_back(std::move(comment));
   }
+  return comments;
+}
+
+std::vector<Comment> CleanedComments(const std::vector<std::string>& entries) {
+  std::vector<Comment> comments = SplitComment(entries);
+  for (Comment& comment : comments) comment[2] = Pbc_Check::Clean(comment[2]);
   return comments;
 }
 
 std::vector<std::string> AddDislike(const std::vector<std::string>& entries,
                                     const std::vector<std::string>& badid) {
   std::vector<std::string> rebuilt;
-  for (Comment& comment : SplitComment(entries)) {
+  for (Comment& comment : CleanedComments(entries)) {
     if (std::find(badid.begin(), badid.end(), comment[0]) != badid.end()) {
       const int count = platform::ReadDecimal<int>(comment[3]).value_or(0);
       comment[3] = std::to_string(Bounded(static_cast<std::int64_t>(count) + 1));
@@ -98,6 +113,8 @@ GuestVisit ReadGuestVisit(const platform::Json& record) {
       if (entry.is_string()) entries.push_back(entry.get<std::string>());
     visit.allComments = std::move(entries);
   }
+  visit.diarydate = TextAt(record, "diarydate");
+  if (visit.diarydate.size() > kMostNameBytes) visit.diarydate.clear();
   return visit;
 }
 
@@ -130,6 +147,7 @@ platform::Json NoteVisit(platform::Json record, const GuestVisit& read, const Vi
     record["allComments"] = platform::Json(*comments).dump();
     record["diarydate"] = note.diaryDate;
   }
+  if (!note.petalDate.empty()) record["petalDate"] = note.petalDate;
   return record;
 }
 

@@ -19,9 +19,13 @@ using Comment = std::array<std::string, 4>;
 /// One stored comment: the id, name and message scrambled, each '|' of the name and the message made '?'.
 std::string CommentCombine(std::string_view id, std::string_view name, std::string_view mess,
                            std::string_view dislike);
-/// The comments of the stored entries, unscrambled; an entry without four parts is dropped.
+/// The comments of the stored entries, unscrambled. An entry is dropped when it has not four parts, its
+/// writer is no hill id, or a part is longer than any comment could be.
 std::vector<Comment> SplitComment(const std::vector<std::string>& entries);
-/// The entries with one more dislike on the first comment of each disliked writer.
+/// The comments as a visitor reads them: split, with the built-in word list masked in each message.
+std::vector<Comment> CleanedComments(const std::vector<std::string>& entries);
+/// The entries with one more dislike on each comment of a disliked writer, the messages rewritten in their
+/// cleaned form.
 std::vector<std::string> AddDislike(const std::vector<std::string>& entries,
                                     const std::vector<std::string>& badid);
 
@@ -37,6 +41,8 @@ struct GuestVisit {
   /// Kept as stored, scrambled.
   std::string newNeighbor;
   std::optional<std::vector<std::string>> allComments;
+  /// The host's shared diary date at the last visit that wrote the comments.
+  std::string diarydate;
 };
 
 /// The record of that hill, or none when the text is no record or belongs to another hill.
@@ -60,6 +66,8 @@ struct VisitNote {
   std::string diaryDate;
   /// The draw that decides whether this visitor replaces the new neighbour named in the record.
   bool replaceNeighbour = false;
+  /// A petal gift to the host, as the record's petal mark; "" for none.
+  std::string petalDate;
 };
 
 /// The host's record with the visit added.

@@ -12,8 +12,11 @@
 #include "garden/ObjectsMaster.h"
 #include "letters/NewLettreState.h"
 #include "neighbours/NeighbourChance.h"
+#include "neighbours/NeighbourHill.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
+#include "neighbours/Showcomment.h"
+#include "neighbours/WideBlock.h"
 #include "platform/device/Log.h"
 #include "platform/store/Random.h"
 #include "server/ExchangeFile_Server.h"
@@ -26,6 +29,7 @@ constexpr int kMerchantWaits = 300;
 constexpr int kBonusLow = 25, kBonusEnd = 51;
 constexpr int kSongsLow = 1, kSongsEnd = 5;
 constexpr int kMinorExtra = 500;
+constexpr double kBlockListSeconds = 7;
 
 /// A menu text with its "{0}", "{1}" ... filled in order.
 std::string Filled(std::string_view key, const std::vector<std::string>& values) {
@@ -35,16 +39,6 @@ std::string Filled(std::string_view key, const std::vector<std::string>& values)
     for (std::size_t at = text.find(mark); at != std::string::npos;
          at = text.find(mark, at + values[i].size()))
       text.replace(at, mark.size(), values[i]);
-  }
-  return text;
-}
-
-/// Another player's words inside the merchant's speech: neither a page or line break nor markup of theirs.
-std::string Unmarked(std::string text) {
-  for (char& c : text) {
-    if (c == '$' || c == '|') c = ' ';
-    if (c == '<') c = '(';
-    if (c == '>') c = ')';
   }
   return text;
 }
@@ -68,7 +62,7 @@ VisitReport ReportVisits(const GuestVisit& visit, int drawnSongs, int bonusPerVi
       "n-visitersdata", {std::to_string(visit.sum), std::to_string(report.songpops), std::to_string(bonus)});
   report.songpops += bonus;
   if (!text.empty() && !visit.likesPeople.empty())
-    text += "$" + Filled("n-likemost", {Unmarked(visit.likesPeople)});
+    text += "$" + Filled("n-likemost", {UnmarkedWords(visit.likesPeople)});
   if (visit.likes > 0) text += "|" + Filled("n-likesofdiary", {std::to_string(visit.likes)});
   report.text = std::move(text);
   return report;
@@ -95,6 +89,12 @@ Routine HostDailyRead(SaveCloudMaster& master) {
       ReportVisits(visit, random.Integer(kSongsLow, kSongsEnd), random.Integer(kBonusLow, kBonusEnd), false);
   const std::string newNeighbor = GuestScramble(visit.newNeighbor);
   if (!newNeighbor.empty()) SaveCloudMaster::AddNeighborId(newNeighbor);
+  if (!visit.allComments) platform::Log("获取留言失败");
+  // The comments are sifted with the shared block list as it stands today.
+  WideBlock::DownloadBlockList();
+  co_await GameSeconds(kBlockListSeconds);
+  if (visit.allComments && Showcomment::LoadComments(*visit.allComments, visit.diarydate))
+    report.text += "$" + ReadMenuCsv::GetContent("n-havevomments");
   for (int waits = 0; waits < kMerchantWaits && (ShopBoxStatics().lotteryTime || !MerchantCanSpeak());
        ++waits)
     co_await RealSeconds(1);

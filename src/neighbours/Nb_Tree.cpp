@@ -6,13 +6,17 @@
 #include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "garden/FlowerRules.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
+#include "garden/Starbell.h"
+#include "garden/Sunflower.h"
 #include "garden/TreeRules.h"
 #include "garden/TreeSelf.h"
 #include "neighbours/Nb_TreeState.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
+#include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/EntreScene.h"
@@ -31,6 +35,9 @@ constexpr int kPlacedPerFrame = 5;
 constexpr double kOldestAfterDays = 15;
 constexpr float kZoomIn = 2;
 constexpr int kExpiredShare = 4;
+constexpr double kBeforeFlowers = 0.1;
+constexpr int kFlowersPerFrame = 10;
+constexpr int kDaysPerBell = 182;
 
 }  // namespace
 
@@ -47,6 +54,7 @@ void Nb_Tree::Created() {
 void Nb_Tree::Started() {
   TreeStatics().oldestTree = nullptr;
   maxTree = TreeCapOf(Platform().prefs->GetInt(kRainLimitKey, 1));
+  if (!SaveCloudStatics().neighbor_flowers.empty()) StartRoutine(PlantFlowers());
   if (SaveCloudStatics().neighbor_trees.empty()) {
     MoveBgStatics().treesHaveBeenPlanted = true;
     if (Camera* camera = Camera::Main(world())) camera->size -= kZoomIn;
@@ -84,11 +92,45 @@ Routine Nb_Tree::PlantAllTrees() {
     if (planted > maxTree) break;
     if (planted % kPlacedPerFrame == 0) co_await NextFrame();
   }
+  HangStarBells();
+  while (!flowerplanted) co_await NextFrame();
   MoveBgStatics().treesHaveBeenPlanted = true;
   if (Camera* camera = Camera::Main(world())) camera->size -= kZoomIn;
   const int shared = static_cast<int>(SaveCloudStatics().neighbor_trees.size());
   if (leftTree >= shared / kExpiredShare)
     if (SaveCloudMaster* master = SaveCloudStatics().instance.get()) master->ClearOutDateHill();
+}
+
+Routine Nb_Tree::PlantFlowers() {
+  co_await GameSeconds(kBeforeFlowers);
+  // The view's own copies, as for the trees. A flower whose days ran out is not shown: it would leave the
+  // hill, and a neighbour's view never changes the player's own flowers.
+  FlowerList flowers;
+  const platform::DateTime now = Platform().clock->LocalNow();
+  for (const auto& record : SaveCloudStatics().neighbor_flowers)
+    if (record && DaysLeft(*record, now) >= 0) flowers.push_back(std::make_shared<SunflowerInfo>(*record));
+  if (flowers.empty()) co_return;
+  platform::Log("种花");
+  flowerplanted = false;
+  int planted = 0;
+  for (const auto& info : flowers) {
+    Object* seedling = Instantiate(world(), childFlower);
+    Sunflower* flower = seedling ? seedling->Get<Sunflower>() : nullptr;
+    if (!flower) break;
+    flower->BeTree(info);
+    // Flowers are bounded as the trees are.
+    if (++planted > maxTree) break;
+    if (planted % kFlowersPerFrame == 0) co_await NextFrame();
+  }
+  flowerplanted = true;
+}
+
+void Nb_Tree::HangStarBells() {
+  const std::shared_ptr<TreeInfo> oldest = TreeStatics().oldestTree;
+  if (!Statics<Nb_TreeState>().alreadyHave_starTree || !oldest) return;
+  const int days = static_cast<int>(EntreStatics().lastRealTime.DaysSince(oldest->Birthday));
+  Starbell* bells = object().Get<Starbell>();
+  if (days > kDaysPerBell && bells) bells->CreatBells(days / kDaysPerBell);
 }
 
 void Nb_Tree::FindOldestTree(const std::shared_ptr<TreeInfo>& info) {

@@ -13,6 +13,7 @@ namespace {
 
 struct NeighbourChanceState {
   std::optional<platform::Random> random;
+  std::optional<platform::Random> seeds;
 };
 
 std::uint64_t SeedOf(const std::string& id) {
@@ -27,6 +28,12 @@ platform::Random& NeighbourChance() {
   NeighbourChanceState& state = Statics<NeighbourChanceState>();
   if (!state.random) state.random.emplace(SeedOf(EntreStatics().seed_id));
   return *state.random;
+}
+
+platform::Random& SeedExchangeChance() {
+  NeighbourChanceState& state = Statics<NeighbourChanceState>();
+  if (!state.seeds) state.seeds.emplace(SeedOf(EntreStatics().seed_id + ";seeds"));
+  return *state.seeds;
 }
 
 }  // namespace knoll

@@ -57,6 +57,15 @@ std::string OneCharacterName(std::string_view typed) {
   return first;
 }
 
+std::string UnmarkedWords(std::string text) {
+  for (char& c : text) {
+    if (c == '$' || c == '|') c = ' ';
+    if (c == '<') c = '(';
+    if (c == '>') c = ')';
+  }
+  return text;
+}
+
 bool CanFlowerBePlaced(const SunflowerInfo& info) {
   return info.Flower >= 0 && info.Flower < kFlowerKinds && info.Color >= 0 && info.Color < kFlowerColours &&
          info.LayerValue >= kFirstPlantLayer && info.LayerValue <= kLastPlantLayer &&

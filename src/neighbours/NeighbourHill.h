@@ -35,6 +35,9 @@ inline constexpr std::size_t kMostDiaryBytes = 8000;
 /// blank name or one that would break the lists it travels in.
 std::string OneCharacterName(std::string_view typed);
 
+/// Another player's words inside the merchant's speech: neither a page or line break nor markup of theirs.
+std::string UnmarkedWords(std::string text);
+
 /// Whether a flower record can stand on a hill: a kind and colour that exist, a planting layer, a birthday
 /// and finite numbers.
 bool CanFlowerBePlaced(const SunflowerInfo& info);

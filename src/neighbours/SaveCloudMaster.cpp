@@ -8,6 +8,7 @@
 #include "neighbours/NeighbourChance.h"
 #include "neighbours/NeighbourHill.h"
 #include "neighbours/NeighbourLists.h"
+#include "neighbours/PetalGifts.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/Travel.h"
 #include "neighbours/TravelState.h"
@@ -205,9 +206,19 @@ void SaveCloudMaster::Upload_MyShareHill(bool checkIfAllowUpload) {
 }
 
 void SaveCloudMaster::UpdateBlankGuestData(bool mustUpload) {
-  if (!mustUpload && !BasicMethod::NewDay(TempSave::GetString(kClearDateKey, ""), false)) return;
-  TempSave::SetString(kClearDateKey, TodayText());
-  if (ExchangeFile_Server* exchange = Exchange()) exchange->UpLoadGuestData(SaveCloudStatics().seed_id, "");
+  const bool petals = OwnPetalMarkDue();
+  if (!mustUpload && !BasicMethod::NewDay(TempSave::GetString(kClearDateKey, ""), false)) {
+    if (petals) StartRoutine(MarkOwnPetalDay(false));
+    return;
+  }
+  // The record is emptied before the petal mark goes in, in one write, so that visits already paid for
+  // never come back with it.
+  const std::string today = TodayText();
+  TempSave::SetString(kClearDateKey, today);
+  if (petals) Prefs().SetString(kUploadPetalDateKey, today);
+  const std::string record = petals ? HostPetalRecord(SaveCloudStatics().seed_id, today).dump() : "";
+  if (ExchangeFile_Server* exchange = Exchange())
+    exchange->UpLoadGuestData(SaveCloudStatics().seed_id, record);
 }
 
 void SaveCloudMaster::VisitNeighbor() {

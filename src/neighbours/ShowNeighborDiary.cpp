@@ -5,10 +5,12 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
+#include "neighbours/Pbc_Check.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/Travel.h"
 #include "neighbours/TravelState.h"
+#include "neighbours/WordFilter.h"
 #include "platform/device/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
@@ -49,7 +51,7 @@ void ShowNeighborDiary::Started() {
   diary = hill.sharedDiary;
   // The page is another player's: shown as written, with no markup or page break of theirs obeyed.
   if (UiText* date = date_text.get()) date->SetPlainText(hill.sharedDiary_date);
-  if (UiText* page = diary_text.get()) page->SetPlainText(diary);
+  if (UiText* page = diary_text.get()) page->SetPlainText(ShownToPlayer(Pbc_Check::Clean(diary)));
   ShowLikes();
 }
 

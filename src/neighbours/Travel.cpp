@@ -6,6 +6,7 @@
 #include "garden/ObjectsMaster.h"
 #include "neighbours/ChangeSeedDataState.h"
 #include "neighbours/NeighbourChance.h"
+#include "neighbours/PetalGifts.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/TravelState.h"
@@ -20,6 +21,7 @@
 #include "shell/ReadMenuCsv.h"
 #include "shell/SettingMasterState.h"
 #include "shell/Tip_Disposable.h"
+#include "sky/WeatherMasterState.h"
 
 namespace knoll {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 constexpr int kRecordReadFrames = 200;
 constexpr int kSongsForNeighbour = 50;
 constexpr int kForeignDiaryEntry = 50;
+constexpr double kPetalCheckDelay = 5;
 
 TravelState& Trip() {
   return Statics<TravelState>();
@@ -44,10 +47,11 @@ std::optional<std::string> RecordOf(const ExchangeFile_Server::Ticket& ticket) {
 
 }  // namespace
 
-void StartGuestInfo(SaveCloudMaster& /*master*/) {
+void StartGuestInfo(SaveCloudMaster& master) {
   ExchangeFile_Server* exchange = Exchange();
   Trip().guestRecord =
       exchange ? exchange->DownLoadVisiteHill(SaveCloudStatics().neighbor_id, true) : nullptr;
+  master.StartRoutine(NoteNeighbourPetals(Trip().guestRecord));
 }
 
 void Travel::Started() {
@@ -63,6 +67,7 @@ void Travel::Started() {
       server->StartRoutine(server->GetAnnounceString(kForeignDiaryEntry, [](const std::string& mode) {
         if (!mode.empty()) Statics<TravelState>().allow_foreigner_diary = mode;
       }));
+  Later("CheckPetalGift", kPetalCheckDelay, [] { CheckPetalGift(); });
   if (!EntreStatics().neighbor) return;
   const std::optional<std::string> record = RecordOf(trip.guestRecord);
   recordRead_ = record.has_value();
@@ -96,6 +101,9 @@ void Travel::GetInfo(const std::string& record) {
   NeighborData = GuestRecordOf(record, SaveCloudStatics().neighbor_id);
   if (NeighborData) visit = ReadGuestVisit(*NeighborData);
   Statics<ShowNeighborDiaryState>().all_likes = visit.likes;
+  std::optional<std::vector<Comment>>& shown = Statics<WriteCommentState>().allMess;
+  shown.reset();
+  if (visit.allComments) shown = CleanedComments(*visit.allComments);
 }
 
 void Travel::BackHill(bool toNeighbor) {
@@ -104,7 +112,10 @@ void Travel::BackHill(bool toNeighbor) {
   trip.onMyHill = true;
   trip.rewardpop = VisitReward(trip.birdsong, Statics<ShowNeigbornameState>().friend_);
   StartRoutine(PrepareHill(toNeighbor));
-  if (trip.birdsong > kSongsForNeighbour) SaveCloudMaster::AddNeighborId(SaveCloudStatics().neighbor_id);
+  if (trip.birdsong > kSongsForNeighbour) {
+    SaveCloudMaster::AddNeighborId(SaveCloudStatics().neighbor_id);
+    TakePetalDayHome();
+  }
 }
 
 void Travel::AddBirdsong() {
@@ -137,8 +148,14 @@ Routine Travel::PrepareHill(bool toNeighbor) {
   NoteInfo(half);
   if (toNeighbor) {
     ToNeighborHill();
-  } else if (EntreScene* entre = EntreStatics().instance.get()) {
-    entre->BackToMyHill(false);
+  } else {
+    // Without petals of one's own on a rainy day, a neighbour may have left some in the own record.
+    if (WeatherStatics().today_weather == Weather::rain && !WeatherStatics().haveownpetal)
+      if (SaveCloudMaster* master = SaveCloudStatics().instance.get()) {
+        master->StartRoutine(ReadPetalGift());
+        co_await GameSeconds(1);
+      }
+    if (EntreScene* entre = EntreStatics().instance.get()) entre->BackToMyHill(false);
   }
 }
 
@@ -159,6 +176,7 @@ void Travel::NoteInfo(int addpops) {
   note.badid = comment.badid;
   note.diaryDate = hill.sharedDiary_date;
   note.replaceNeighbour = NeighbourChance().Real(0, 1) > 0.5f;
+  if (!note.message.empty()) note.petalDate = PetalOnComment(note.name);
   if (!note.message.empty()) SaveCloudMaster::AddNeighborId(hill.neighbor_id);
   const platform::Json record = NoteVisit(NeighborData.value_or(platform::Json::object()), visit, note);
   if (ExchangeFile_Server* exchange = Exchange()) exchange->UpLoadGuestData(hill.neighbor_id, record.dump());

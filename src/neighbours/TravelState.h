@@ -21,6 +21,10 @@ struct TravelState {
   int rewardpop = 0;
   /// The foreign-diary mode of the server: "forbid", "strict" or "normal"; "" until read.
   std::string allow_foreigner_diary;
+  /// The player has just taken a petal day home and must mark it in their own record.
+  bool uploadnewgotpetal = false;
+  /// The public name of a visitor whose petal gift the merchant is to announce; "" for none.
+  std::string giftpetalinfo;
   /// The guest record of the hill just found, read at the end of the search.
   ExchangeFile_Server::Ticket guestRecord;
 };

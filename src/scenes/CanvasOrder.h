@@ -13,6 +13,7 @@ inline constexpr int kCards = 55;      // the new cards and the hour panel, over
 inline constexpr int kRest = 85;       // the rest cover, under the toast that pays for the rest
 inline constexpr int kToast = 90;      // a short message over any open panel
 inline constexpr int kCover = 100;     // the start-up's black cover, picker, guide and offline panel
+inline constexpr int kBoard = 105;     // the start-up's board with the version, beside the cover's panels
 inline constexpr int kIdentity = 110;  // the identity check and the minors' notices, over everything
 }  // namespace canvas_order
 

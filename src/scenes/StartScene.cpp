@@ -17,6 +17,7 @@
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
 #include "scenes/account/IdentityWindow.h"
+#include "scenes/panels/StartBoard.h"
 #include "server/ExchangeFile_Server.h"
 #include "server/GetDataFromServer.h"
 #include "server/SyncHill.h"
@@ -174,6 +175,7 @@ Object& BuildController(World& world) {
   // A new player meets the guide first, so it lies over the offline panel.
   BuildOfflinePanel(world, cover, entre);
   entre.guide = &BuildGuide(world, cover);
+  entre.settingBoard = &BuildStartBoard(world);
   return cover;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/Services.h"
 #include "engine/World.h"
@@ -80,15 +82,26 @@ bool EarlyMorning(int hour, float sunrise) {
 }
 
 void BlackMode::Started() {
-  RestState().instance = this;
-  RestState().blackMode = false;
+  BlackModeState& rest = RestState();
+  rest.instance = this;
+  rest.blackMode = false;
+  // The idle time counts from the scene's start: a player coming home from a visit has just touched the game.
+  time = world().Time().game;
   ScreenNeverSleeps();
   SetFrameRate(kFps);
+  if (std::optional<RestSoFar> carried = std::exchange(rest.carried, std::nullopt)) {
+    rest.blackMode = true;
+    StartRoutine(Rest(carried));
+  }
 }
 
 void BlackMode::Destroyed() {
-  // A rest never outlives its scene: the next scene runs at the full rate.
-  RestState().blackMode = false;
+  // The next scene runs at the full rate. A rest that its hill's reload ends is taken up by the next hill,
+  // since nobody has woken the game.
+  BlackModeState& rest = RestState();
+  if (rest.blackMode)
+    rest.carried = RestSoFar{rest.earlyNight, starTree_, starPrize, minutes_, awayphone_count, rewards};
+  rest.blackMode = false;
   SetFrameRate(kFps);
 }
 
@@ -111,7 +124,7 @@ void BlackMode::BlackScreenMode() {
   starPrize = false;
   rest.earlyNight = false;
   rest.blackMode = true;
-  StartRoutine(Rest());
+  StartRoutine(Rest(std::nullopt));
   ScreenNeverSleeps();
 }
 
@@ -140,15 +153,27 @@ void BlackMode::ShowCover() {
   if (object_alongBlack) object_alongBlack->SetActive(true);
 }
 
-Routine BlackMode::Rest() {
+Routine BlackMode::Rest(std::optional<RestSoFar> resumed) {
   if (coro) co_return;
   coro = true;
   ShowCover();
-  const bool starTree = HillHasStarTree();
-  if (starTree && DeviceHour() == kEarlyNightHour && EntreStatics().lastRealTime.Hour() <= kEarlyNightHour)
-    Statics<BlackModeState>().earlyNight = true;
-  awayphone_count = 0;
-  rewards = 0;
+  int first = 0;
+  if (resumed) {
+    // The trees of a hill just loaded are not all placed yet, so the star tree is the one of the rest.
+    Statics<BlackModeState>().earlyNight = resumed->earlyNight;
+    starTree_ = resumed->starTree;
+    starPrize = resumed->starPrize;
+    first = resumed->minutes;
+    awayphone_count = resumed->awayphone_count;
+    rewards = resumed->rewards;
+  } else {
+    starTree_ = HillHasStarTree();
+    if (starTree_ && DeviceHour() == kEarlyNightHour && EntreStatics().lastRealTime.Hour() <= kEarlyNightHour)
+      Statics<BlackModeState>().earlyNight = true;
+    awayphone_count = 0;
+    rewards = 0;
+  }
+  minutes_ = first;
   co_await GameSeconds(kBeforeSlowing);
   if (Statics<BlackModeState>().blackMode) {
     SetFrameRate(TimeOnHillStatics().day ? kDayRestFps : kNightRestFps);
@@ -158,15 +183,15 @@ Routine BlackMode::Rest() {
       restingCamera_ = eye;
     }
   }
-  for (int minutes = 0;; ++minutes, ++awayphone_count) {
-    if (minutes > 0) co_await RealSeconds(kMinute);
+  for (;; ++minutes_, ++awayphone_count) {
+    if (minutes_ > first) co_await RealSeconds(kMinute);
     const BlackModeState& rest = Statics<BlackModeState>();
     if (!rest.blackMode) break;
     const int hour = DeviceHour();
-    WriteText(minutes, hour);
+    WriteText(minutes_, hour);
     CountBlock(hour);
     if (rest.earlyNight || (hour >= kDayFrom && hour <= kDayUntil)) continue;
-    if (hour >= kEarlyNightHour && starTree) {
+    if (hour >= kEarlyNightHour && starTree_) {
       BlackScreenModeOff();
       continue;
     }

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/render/Sprite.h"
+#include "shell/BlackModeState.h"
 
 namespace knoll {
 
@@ -60,7 +61,8 @@ class BlackMode : public Component {
   void Destroyed() override;
 
  private:
-  Routine Rest();
+  /// Rests afresh, or on from a rest that the hill's reload cut short.
+  Routine Rest(std::optional<RestSoFar> resumed);
   Routine Reward(int earned);
   void ShowCover();
   void CountBlock(int hour);
@@ -70,6 +72,8 @@ class BlackMode : public Component {
   void WakeCamera();
 
   Ref<Camera> restingCamera_;
+  bool starTree_ = false;
+  int minutes_ = 0;
 };
 
 }  // namespace knoll

@@ -380,6 +380,8 @@ void EntreScene::SetRotations(bool enabled) {
 
 void EntreScene::FadeOffCover() {
   if (black) black->SendMessage("FadeOff");
+  // The egret's picture has no fade of its own; left shown it would lie over every panel of the hill.
+  Show(egret_roll, false);
   for (const Ref<Object>& cover : befade)
     if (cover) cover->SendMessage("FadeOff");
 }

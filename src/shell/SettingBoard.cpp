@@ -1,5 +1,7 @@
 #include "shell/SettingBoard.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
@@ -43,11 +45,15 @@ void SettingBoard::ClosePanel() {
 
 Routine SettingBoard::Slide(bool opening) {
   if (!boardPanel_recttrans) co_return;
-  const float step = speed * static_cast<float>(kSlideStep);
+  double last = world().Time().real;
   for (;;) {
     glm::vec2& place = boardPanel_recttrans->anchoredPosition;
     if (opening ? place.x >= kOpenX : place.x <= originBoardPos.x) co_return;
-    place.x += opening ? step : -step;
+    // The board moves by the time that really passed, so that a wait longer than a step does not slow it.
+    const double now = world().Time().real;
+    const float step = speed * static_cast<float>(std::max(now - last, kSlideStep));
+    last = now;
+    place.x = opening ? std::min(place.x + step, kOpenX) : std::max(place.x - step, originBoardPos.x);
     co_await RealSeconds(kSlideStep);
   }
 }

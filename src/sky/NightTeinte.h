@@ -4,6 +4,9 @@
 
 namespace knoll {
 
+/// The land by night, and whatever grows on it: moonlit blue.
+inline constexpr Color kMoonlitLand{0.42f, 0.47f, 0.68f, 1};
+
 /// Darkens a sprite to one night colour after sunset and brings its own colour back after sunrise.
 class NightTeinte : public SkyTint {
  public:

@@ -1,7 +1,10 @@
 #include "sky/Papillon.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/Object.h"
-#include "engine/Services.h"
 #include "engine/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -9,17 +12,27 @@
 #include "engine/render/SpriteRenderer.h"
 #include "platform/store/Random.h"
 #include "shell/BlackModeState.h"
+#include "shell/EntreSceneState.h"
+#include "shell/SpriteAutoFade.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/Wander.h"
 #include "sky/WildlifeState.h"
 
 namespace knoll {
 
+platform::Random& ButterflyChance() {
+  std::optional<platform::Random>& chance = WildlifeStatics().butterflyChance;
+  if (!chance) chance.emplace(std::hash<std::string>{}(EntreStatics().seed_id + "/butterflies"));
+  return *chance;
+}
+
 void Papillon::SetColor(Color c, int layer) {
   if (auto* sprite = object().Get<SpriteRenderer>()) {
     sprite->color = c;
     sprite->sortingLayer = layer;
   }
+  // It is fading in as it comes out, and goes on fading in its new colour.
+  if (auto* fade = object().Get<SpriteAutoFade>()) fade->ResetOriginColor(c);
 }
 
 void Papillon::Created() {
@@ -31,7 +44,7 @@ void Papillon::Destroyed() {
 }
 
 void Papillon::Started() {
-  platform::Random& random = *Platform().random;
+  platform::Random& random = ButterflyChance();
   speed = random.Real(0.2f, 0.4f);
   const float r = random.Real(0.5f, 1);
   object().SetLocalScale({r, r, 1});
@@ -55,7 +68,7 @@ Routine Papillon::Wander() {
     }
     co_await GameSeconds(waitTime);
     if (Statics<BlackModeState>().blackMode) continue;
-    target = NextWanderTarget(object().Position(), origin, kRange, *Platform().random);
+    target = NextWanderTarget(object().Position(), origin, kRange, ButterflyChance());
     Face();
   }
   flycoro = false;
@@ -81,7 +94,7 @@ void Papillon::Step() {
   InputSystem* input = InputSystem::Of(world());
   Camera* camera = Camera::Main(world());
   if (!input || !camera || !input->PointerDown()) return;
-  if (Platform().random->Real(0, kFollowOdds) > waitTime) return;
+  if (ButterflyChance().Real(0, kFollowOdds) > waitTime) return;
   glm::vec3 finger = camera->ScreenToWorld(input->PointerPosition());
   finger.z = 0;
   if (glm::length(finger - object().Position()) <= std::sqrt(kNear)) return;

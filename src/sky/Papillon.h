@@ -7,7 +7,13 @@
 
 namespace knoll {
 
-class SpriteRenderer;
+namespace platform {
+class Random;
+}
+
+/// The chance that butterflies draw from, whether a flower sends one out and how it flies: a stream of its
+/// own, seeded from the hill id, so that butterflies never change what the rest of the hill draws.
+platform::Random& ButterflyChance();
 
 /// A butterfly sent out by a flower: it wanders near where it came out by day, sometimes follows a finger,
 /// and fades at night.

@@ -18,6 +18,7 @@ namespace knoll {
 void StarsRotate::Started() {
   StarsRotateState& state = Statics<StarsRotateState>();
   if (!state.instance && constellations) state.instance = this;
+  if (reflet) speed = -speed;
   object().SetLocalRotation(Angle());
   StartRoutine(Updating());
 }

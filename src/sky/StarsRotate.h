@@ -23,6 +23,8 @@ class StarsRotate : public Component {
   /// Scene data: the template of the constellations, placed once at the first star light of a night.
   Ref<Object> constellations;
   bool have_constellations = false;
+  /// This is the field's reflection in the water, which turns the other way.
+  bool reflet = false;
   /// The epoch of the turn, on the device's clock: the painted sky stands as it did then.
   platform::DateTime start = *platform::DateTime::Make(2020, 1, 25, 22, 32);
   /// Degrees a minute: 360 in one sidereal day of 1436.07 minutes.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/World.h"
+#include "platform/store/Random.h"
 
 namespace knoll {
 
@@ -12,6 +15,8 @@ struct WildlifeState {
   int num = 0;
   /// Butterflies on the hill now, read by the flowers that send them out.
   int count = 0;
+  /// What the butterflies draw from, a stream of their own (see ButterflyChance).
+  std::optional<platform::Random> butterflyChance;
 };
 
 inline WildlifeState& WildlifeStatics() {

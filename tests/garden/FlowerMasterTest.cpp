@@ -12,7 +12,9 @@
 #include "engine/ui/UiButton.h"
 #include "garden/Champignon.h"
 #include "garden/FlowerMasterState.h"
+#include "garden/FlowerRules.h"
 #include "garden/GardenState.h"
+#include "garden/GardenTemplates.h"
 #include "garden/GrowMushroom.h"
 #include "garden/MushroomState.h"
 #include "garden/ObjectsMaster.h"
@@ -20,7 +22,11 @@
 #include "garden/SunFlower_Consume.h"
 #include "garden/Sunflower.h"
 #include "scenes/garden/Garden.h"
+#include "sky/NightTeinte.h"
+#include "sky/Papillon.h"
+#include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
+#include "sky/WildlifeState.h"
 
 namespace knoll {
 namespace {
@@ -145,6 +151,51 @@ TEST_F(FlowerMasterTest, AmongFlowersWithinReachOfAPressTheNearestIsChosen) {
   EXPECT_EQ(SunflowerStatics().currentClickFlower.get(), flowers[1]);
   EXPECT_EQ(SunflowerStatics().clicked, 3);
   for (std::size_t i = 0; i < flowers.size(); ++i) EXPECT_EQ(flowers[i]->big, i == 1) << i;
+}
+
+TEST_F(FlowerMasterTest, GrownFlowersSendOutButterfliesOfTheirColourByDayNoMoreThanTenAndDarkenAtNight) {
+  RegisterTemplate(world, "Animals/Papillon", [](World& w) -> Object& {
+    Object& butterfly = w.Create("papillon");
+    butterfly.Add<SpriteRenderer>();
+    butterfly.Add<Papillon>();
+    return butterfly;
+  });
+  TimeOnHillStatics().day = true;
+  Json two = Json::array(), many = Json::array();
+  // Two flowers on the hill, then forty in the river.
+  for (int i = 0; i < 2; ++i) two.push_back(Flower(3, 20, 8, 1, 2));
+  for (int i = 0; i < 40; ++i) many.push_back(Flower(3, 20, 8, 2, 4));
+  store.Put("all_flowers", two, SaveStore::kMainDocument);
+  Masters();
+  Seconds(3);
+  store.Put("all_flowers", many, SaveStore::kMainDocument);
+  world.Destroy(*world.Find("Garden"));
+  Frames(1);
+  Masters();
+  Seconds(3);
+  const int flying = WildlifeStatics().count;
+  EXPECT_EQ(flying, 10) << "forty flowers at two in five would send more, but none comes once ten fly";
+  // Each carries its blossom's colour, on its flower's layer.
+  for (Papillon* butterfly : world.FindAll<Papillon>()) {
+    const SpriteRenderer& sprite = *butterfly->object().Get<SpriteRenderer>();
+    EXPECT_EQ(sprite.color, FlowerPalette[sprite.sortingLayer == 1 ? 2 : 4]);
+  }
+
+  // By night a flower sends none, and takes the land's moonlit colour.
+  TimeOnHillStatics().day = false;
+  for (Sunflower* flower : Flowers()) world.Destroy(flower->object());
+  for (Papillon* butterfly : world.FindAll<Papillon>()) world.Destroy(butterfly->object());
+  world.Destroy(*world.Find("Garden"));
+  Frames(1);
+  store.Put("all_flowers", two, SaveStore::kMainDocument);
+  Masters();
+  Seconds(3);
+  EXPECT_EQ(WildlifeStatics().count, 0);
+  ASSERT_EQ(Flowers().size(), 2u);
+  for (Sunflower* flower : Flowers()) {
+    ASSERT_NE(flower->object().Get<NightTeinte>(), nullptr);
+    EXPECT_EQ(flower->object().Get<SpriteRenderer>()->color, kMoonlitLand);
+  }
 }
 
 class CloudFlowerTest : public FlowerMasterTest, public ::testing::WithParamInterface<Weather> {};

@@ -136,7 +136,7 @@ TEST_F(GuestRecordTest, AVisitAddsItsLikesSongsAndCommentToTheHostsRecord) {
   read.sum = 2;
   read.likes = 4;
   read.songpops = 10;
-  VisitNote note{kHost, kGuest, "B.", 5, 3, "lovely", {}, "2026-6-14", false};
+  VisitNote note{kHost, kGuest, "B.", 5, 3, "lovely", {}, "2026-6-14", false, ""};
   platform::Json written = NoteVisit(platform::Json::object(), read, note);
   EXPECT_EQ(GuestScramble(written["hostId"].get<std::string>()), kHost);
   EXPECT_EQ(written["sum"], 3);

@@ -36,8 +36,7 @@ TEST_F(LinksAndBoardTest, TheBoardSlidesInAndTurnsBackAtOnceWhenClosedOnTheWay) 
   board.OpenPanel();
   Seconds(0.5);
   const float halfway = rect.anchoredPosition.x;
-  EXPECT_GT(halfway, -600);
-  EXPECT_LT(halfway, 10);
+  EXPECT_NEAR(halfway, -600 + board.speed * 0.5f, 40) << "it keeps its speed however the frames fall";
   board.ClosePanel();
   Frames(1);
   EXPECT_LT(rect.anchoredPosition.x, halfway);

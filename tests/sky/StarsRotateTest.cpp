@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../shell/HillFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "garden/GardenState.h"
 #include "sky/ConstellationState.h"
+#include "sky/RiverBands.h"
+#include "sky/StarReflection.h"
 #include "sky/StarsRotate.h"
 #include "sky/TimeOnHillState.h"
 
@@ -69,6 +74,68 @@ TEST_F(HandTurn, TheHandTurnEndsTenSecondsAfterTodaysNoteAndTheSkyGoesBackAtTheN
   EXPECT_FALSE(rotate->manual);
   Run(StarsRotate::kUpdateSeconds);
   EXPECT_NEAR(Turn(), rotate->Angle(), 0.2f) << "the sidereal angle again, give or take the last frame";
+}
+
+/// The field and its reflection in the water, each on its own turn.
+class Reflection : public test::HillFixture {
+ protected:
+  Reflection() : HillFixture(*platform::DateTime::Make(2026, 4, 15, 23, 30)) {
+    Object& skyField = world.Create("field");
+    sky = &skyField.Add<StarsRotate>();
+    skyPicture = &world.Create("stars", &skyField);
+    skyPicture->Add<SpriteRenderer>();
+    Object& waterField = world.Create("reflection");
+    water = &waterField.Add<StarsRotate>();
+    water->reflet = true;
+    Object& picture = world.Create("reflectedStars", &waterField);
+    tile = &world.Create("tile", &picture).Add<SpriteRenderer>();
+    auto& reflection = waterField.Add<StarReflection>();
+    reflection.sky = skyPicture;
+    reflection.picture = &picture;
+    share = reflection.share;
+    Run(kFrame);
+  }
+
+  static double Radians(float degrees) { return degrees * 3.14159265358979 / 180; }
+
+  StarsRotate *sky = nullptr, *water = nullptr;
+  Object* skyPicture = nullptr;
+  SpriteRenderer* tile = nullptr;
+  Color share;
+};
+
+TEST_F(Reflection, TurnsTheOtherWayAtTheSameRateAndShowsOnlyWhileTheSkyDoes) {
+  for (int hour = 0; hour < 3; ++hour) {
+    const double a = Radians(sky->object().LocalRotation()), b = Radians(water->object().LocalRotation());
+    EXPECT_NEAR(std::cos(a), std::cos(b), 1e-4) << hour;
+    EXPECT_NEAR(std::sin(a), -std::sin(b), 1e-4) << hour;
+    Run(3600);
+  }
+  EXPECT_GT(std::abs(std::sin(Radians(sky->object().LocalRotation()))), 0.01) << "the sky has turned";
+
+  skyPicture->SetActive(false);
+  Run(kFrame);
+  EXPECT_FALSE(tile->object().ActiveInHierarchy()) << "by day nothing of the reflection is drawn";
+  skyPicture->SetActive(true);
+  skyPicture->Get<SpriteRenderer>()->color = Color::White().WithAlpha(0.6f);
+  Run(kFrame);
+  EXPECT_TRUE(tile->object().ActiveInHierarchy());
+  EXPECT_EQ(tile->color, Color::White().WithAlpha(0.6f) * share) << "it fades with the sky";
+}
+
+TEST(RiverBandTable, ReadsWholeRectanglesAndSkipsTheRest) {
+  const std::vector<RiverBand> bands = ParseRiverBands(
+      "left,bottom,right,top\n"
+      "-1.5,-4,2.25,-3.8\n"
+      "1,2,x,3\n"      // not a number
+      "3,-4,1,-3.8\n"  // no width
+      "1,2,3\n"        // too short
+      "0,-5,0.5,-4.8\n");
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].low, glm::vec2(-1.5f, -4));
+  EXPECT_EQ(bands[0].high, glm::vec2(2.25f, -3.8f));
+  EXPECT_EQ(bands[1].low, glm::vec2(0, -5));
+  EXPECT_TRUE(ParseRiverBands("").empty());
 }
 
 }  // namespace

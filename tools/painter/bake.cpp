@@ -81,6 +81,14 @@ void Bake::Write(const std::string& path, const Canvas& canvas, double pivotX, d
   rows_.push_back(row.str());
 }
 
+void Bake::WriteTable(const std::string& path, const std::string& text) const {
+  std::filesystem::path file = outDir_ / path;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
 void Bake::WriteRows(const std::filesystem::path& file) const {
   std::ofstream out(file);
   for (const auto& row : rows_) out << row << '\n';

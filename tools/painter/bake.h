@@ -52,6 +52,8 @@ class Bake {
 
   /// Writes the canvas as `path`, its pivot given as a point of the world.
   void Write(const std::string& path, const Canvas& canvas, double pivotX, double pivotY);
+  /// Writes a table that goes with the pictures, as OUT/path.
+  void WriteTable(const std::string& path, const std::string& text) const;
   /// Writes the table rows of this group; the build joins the groups into sprites.csv.
   void WriteRows(const std::filesystem::path& file) const;
 

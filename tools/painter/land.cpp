@@ -2,6 +2,8 @@
 // that a layer placed at (0, 0) lands where the game's rules expect the ground.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "brush.h"
 #include "groups.h"
@@ -318,14 +320,63 @@ void PaintWaterfall(const Canvas& canvas) {
   cairo_restore(cr);
 }
 
+/// The water's edge: the pool at the foot of the falls and the river that winds out at the lower left.
+std::vector<Point> RiverOutline() {
+  return {{1.9, -3.0},  {3.0, -2.85}, {4.6, -3.0},  {5.2, -3.5},  {4.2, -4.4},         {2.6, -5.0},
+          {1.3, -6.2},  {-0.6, -7.2}, {-3.2, -7.9}, {-6.0, -8.8}, {kLeft - 0.5, -9.4}, {kLeft - 0.5, -7.9},
+          {-5.0, -7.2}, {-2.5, -6.6}, {-0.4, -5.9}, {0.9, -4.8},  {1.1, -3.7}};
+}
+
+/// The open water as bands of rectangles that lie wholly on it, inside the ink of the banks, one row
+/// each "left,bottom,right,top" in world units: the game shows the stars' reflection inside them.
+std::string RiverBands() {
+  constexpr double kPixels = 32, kBand = 0.2, kInsideInk = 0.04;
+  const Frame frame{kLeft, -9.8, kRight - kLeft, 7.0, kPixels};
+  Canvas mask(frame);
+  SmoothClosed(mask.cr(), RiverOutline());
+  SetColour(mask.cr(), Hex("000000"));
+  cairo_fill(mask.cr());
+  cairo_surface_flush(mask.surface());
+  const unsigned char* pixels = cairo_image_surface_get_data(mask.surface());
+  const int stride = cairo_image_surface_get_stride(mask.surface());
+  const int width = frame.PixelWidth(), height = frame.PixelHeight();
+  const int bandRows = static_cast<int>(std::lround(kBand * kPixels));
+  const double band = bandRows / kPixels;
+  const auto water = [&](int column, int row) {
+    const auto* argb = reinterpret_cast<const std::uint32_t*>(pixels + row * stride);
+    return (argb[column] >> 24) == 0xff;
+  };
+  std::string table = "left,bottom,right,top\n";
+  for (int top = 0; top + bandRows <= height; top += bandRows) {
+    for (int column = 0; column < width;) {
+      // A column belongs to the band only when every row of the band is water there.
+      const auto wet = [&](int c) {
+        for (int row = top; row < top + bandRows; ++row)
+          if (!water(c, row)) return false;
+        return true;
+      };
+      if (!wet(column)) {
+        ++column;
+        continue;
+      }
+      const int from = column;
+      while (column < width && wet(column)) ++column;
+      const double left = frame.left + from / kPixels + kInsideInk;
+      const double right = frame.left + column / kPixels - kInsideInk;
+      const double upper = frame.bottom + frame.height - top / kPixels;
+      if (right - left > kInsideInk)
+        table += std::to_string(left) + ',' + std::to_string(upper - band) + ',' + std::to_string(right) +
+                 ',' + std::to_string(upper) + '\n';
+    }
+  }
+  return table;
+}
+
 /// The pool at the foot of the falls and the river that winds out of the picture at the lower left.
 void PaintRiver(const Canvas& canvas, Season season) {
   cairo_t* cr = canvas.cr();
   Rng rng(Rng::SeedOf(std::string("river") + kSeasonFolders[season]));
-  std::vector<Point> water = {
-      {1.9, -3.0},  {3.0, -2.85}, {4.6, -3.0},  {5.2, -3.5},  {4.2, -4.4},         {2.6, -5.0},
-      {1.3, -6.2},  {-0.6, -7.2}, {-3.2, -7.9}, {-6.0, -8.8}, {kLeft - 0.5, -9.4}, {kLeft - 0.5, -7.9},
-      {-5.0, -7.2}, {-2.5, -6.6}, {-0.4, -5.9}, {0.9, -4.8},  {1.1, -3.7}};
+  const std::vector<Point> water = RiverOutline();
   SmoothClosed(cr, water);
   cairo_save(cr);
   cairo_clip_preserve(cr);
@@ -583,6 +634,7 @@ void BakeLand(Bake& bake) {
       bake.Write("Land/" + folder + "/river", canvas, 0, 0);
     }
   }
+  bake.WriteTable("Land/river_bands.csv", RiverBands());
   {
     Canvas canvas({2.4, -3.4, 1.2, 6.1, 128});
     PaintWaterfall(canvas);

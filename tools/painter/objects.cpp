@@ -1,6 +1,8 @@
 // The objects the player holds (the three light bottles, water, bird songs, fruit hearts, star notes),
 // drawn for the reference canvas, and the song and heart bubbles that rise from trees on the hill.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "brush.h"
 #include "groups.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kSize = 160;  // pixels of the reference canvas
+constexpr int kHeartBurstFrames = 6;
 
 void Outline(const Canvas& canvas, double alpha = 0.6) {
   Ink(canvas, 2.5, alpha);
@@ -107,6 +110,63 @@ void Bubble(const Canvas& canvas, double r) {
   SetColour(cr, Hex("ffffff"), 0.9);
   cairo_set_line_width(cr, r * 0.08);
   cairo_stroke(cr);
+}
+
+/// A bubble's rim broken at time t (0 to 1 of the burst): arcs that shrink as they fly out, then beads of
+/// water that fly on and dry away.
+void BrokenRim(cairo_t* cr, Rng& rng, double r, double t) {
+  constexpr int kPieces = 9;
+  for (int i = 0; i < kPieces; ++i) {
+    const double at = (i + rng.Uniform(0.1, 0.4)) * 2 * kPi / kPieces;
+    const double out = r * (1 + 0.55 * t), span = (1 - t) * 0.45;
+    if (span > 0.08) {
+      cairo_new_path(cr);
+      cairo_arc(cr, 0, 0, out, at, at + span);
+      SetColour(cr, Hex("a8cce0"), 0.95 * (1 - t * 0.5));
+      cairo_set_line_width(cr, r * 0.1);
+      cairo_stroke(cr);
+    }
+    const double bead = at + span + 0.12, far = out + r * 0.1 * t;
+    Disc(cr, far * std::cos(bead), far * std::sin(bead), r * 0.09 * (1.2 - t), Hex("cfe8f4"),
+         0.95 * (1 - t * 0.8));
+  }
+}
+
+/// A little four-pointed glint of light.
+void Glint(cairo_t* cr, double x, double y, double s, double alpha) {
+  cairo_move_to(cr, x, y + s);
+  cairo_curve_to(cr, x + s * 0.12, y + s * 0.12, x + s * 0.12, y + s * 0.12, x + s, y);
+  cairo_curve_to(cr, x + s * 0.12, y - s * 0.12, x + s * 0.12, y - s * 0.12, x, y - s);
+  cairo_curve_to(cr, x - s * 0.12, y - s * 0.12, x - s * 0.12, y - s * 0.12, x - s, y);
+  cairo_curve_to(cr, x - s * 0.12, y + s * 0.12, x - s * 0.12, y + s * 0.12, x, y + s);
+  cairo_close_path(cr);
+  SetColour(cr, Hex("ffe9a0"), alpha);
+  cairo_fill(cr);
+}
+
+/// The heart bubble as it bursts at a tap: the rim breaks and flies out in beads while the freed heart
+/// beats larger, warm light behind it and glints about it.
+void HeartBurst(const Canvas& canvas, int frame, int frames) {
+  cairo_t* cr = canvas.cr();
+  const double t = frame / static_cast<double>(frames - 1);
+  Rng rng(Rng::SeedOf("heart-burst"));
+  BrokenRim(cr, rng, 0.26, t);
+  // The heart swells quickly and settles a little: a beat.
+  const double beat = 1 + 0.45 * std::sin(std::min(t * 1.6, 1.0) * kPi * 0.5) - 0.12 * t;
+  Disc(cr, 0, 0, 0.2 * beat, Hex("ffd0c0"), 0.35 * (1 - t * 0.5));
+  Heart(cr, 0, -0.01 * beat, 0.11 * beat);
+  SetColour(cr, Hex("e0564a"));
+  cairo_fill(cr);
+  Heart(cr, 0, -0.01 * beat, 0.11 * beat);
+  SetColour(cr, kInk, 0.35);
+  cairo_set_line_width(cr, canvas.Pixel() * 1.5);
+  cairo_stroke(cr);
+  Disc(cr, -0.045 * beat, 0.05 * beat, 0.022 * beat, Hex("ffffff"), 0.55);
+  const Point glints[] = {{-0.24, 0.2}, {0.26, 0.14}, {0.2, -0.24}, {-0.22, -0.18}};
+  for (int i = 0; i < 4; ++i) {
+    const double life = std::sin(std::clamp(t * 1.3 - i * 0.12, 0.0, 1.0) * kPi);
+    if (life > 0.05) Glint(cr, glints[i].x * (1 + t * 0.3), glints[i].y * (1 + t * 0.3), 0.08 * life, 0.95);
+  }
 }
 
 }  // namespace
@@ -209,6 +269,12 @@ void BakeObjects(Bake& bake) {
       cairo_fill(cr);
     }
     bake.Write(paths[k], canvas, 0, 0);
+  }
+  // The heart bubble bursting, frame by frame, on the same scale as the bubble itself.
+  for (int frame = 0; frame < kHeartBurstFrames; ++frame) {
+    Canvas canvas({-0.45, -0.45, 0.9, 0.9, 128});
+    HeartBurst(canvas, frame, kHeartBurstFrames);
+    bake.Write("Bubbles/heart-burst-" + std::to_string(frame + 1), canvas, 0, 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "neighbours/Pbc_Check.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/Widgets.h"
 #include "scenes/collection/CollectionPanels.h"
@@ -52,6 +53,8 @@ UiInputField& CommentField(World& world, Object& form) {
   typed.color = widgets::kInk;
   input.text = &typed;
   field.Add<Target>("winner-comment");
+  // Listed words turn into '?' as the winner types.
+  field.Add<Pbc_Check>().becheck_inputfield = &input;
   return input;
 }
 

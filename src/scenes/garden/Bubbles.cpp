@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+#include <utility>
+
 #include "engine/World.h"
 #include "engine/input/Target.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "garden/AddPop.h"
 #include "garden/GardenTemplates.h"
@@ -24,6 +28,8 @@ constexpr int kBubbleOrder = 20000;
 constexpr float kBubbleFadeSpeed = 2.5f;
 // A kicked heart slows down by itself and does not fall.
 constexpr float kHeartDamping = 0.8f;
+constexpr int kBurstFrames = 6;
+constexpr float kBurstFramesPerSecond = 12;
 
 SpriteRenderer& BubbleLook(Object& bubble, std::string_view path) {
   auto& sprite = bubble.Add<SpriteRenderer>();
@@ -63,6 +69,20 @@ Object& BuildHeartPop(World& world) {
   heart.SetLocalPosition({0, kOutOfCrown, 0});
   heart.SetLocalScale({kBubbleScale, kBubbleScale, 1});
   BubbleLook(heart, "Bubbles/heart");
+  // The burst is seen whole before the heart fades.
+  auto* fade = heart.Get<SpriteAutoFade>();
+  fade->wait_beforeFadeOff = true;
+  fade->waitForSeconds = static_cast<float>(kBurstFrames) / kBurstFramesPerSecond;
+  // A tap bursts the bubble: its rim flies out in beads while the heart beats, once.
+  AnimationClip burst;
+  burst.framesPerSecond = kBurstFramesPerSecond;
+  burst.loop = false;
+  if (Resources* resources = Resources::Of(world))
+    for (int i = 1; i <= kBurstFrames; ++i)
+      burst.frames.push_back(resources->Picture(fmt::format("Bubbles/heart-burst-{}", i), world.SceneId()));
+  auto& animator = heart.Add<SpriteAnimator>();
+  animator.clips.push_back(std::move(burst));
+  animator.SetEnabled(false);
   auto& pop = heart.Add<HeartPop>();
   pop.pop = "Sound/bubble-pop";
   pop.music = "Sound/heart-tune";

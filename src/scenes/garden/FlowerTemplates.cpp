@@ -11,6 +11,7 @@
 #include "garden/Sunflower.h"
 #include "scenes/garden/Garden.h"
 #include "shell/SpriteAutoFade.h"
+#include "sky/NightTeinte.h"
 
 namespace knoll {
 namespace {
@@ -45,11 +46,18 @@ Object& ShadowUnder(World& world, Object& parent, const char* name, float width)
   return shadow;
 }
 
+/// A flower darkens with the land at night.
+void TintForNight(Object& flower, Sunflower& self) {
+  flower.Add<NightTeinte>().color = kMoonlitLand;
+  self.nightColor = kMoonlitLand;
+}
+
 Object& BuildFlowerSeedling(World& world) {
   Object& flower = world.Create("flowerSeedling");
   const Sprite seed = Picture(world, "Garden/seed");
   flower.Add<SpriteRenderer>(seed);
   auto& self = flower.Add<Sunflower>();
+  TintForNight(flower, self);
   self.seed = seed;
   self.bud = Picture(world, "Garden/bud");
   flower.SetLocalScale({kSeedlingSize, kSeedlingSize, 1});
@@ -62,6 +70,7 @@ Object& BuildGrownFlower(World& world, int kind) {
   flower.Add<SpriteRenderer>(Picture(world, fmt::format("Flower/flower{}", kind)));
   auto& self = flower.Add<Sunflower>();
   self.xiangrikui = kind == 0;
+  TintForNight(flower, self);
   Object& root = world.Create("rootPosition", &flower);
   if (!kFloats[kind])
     ShadowUnder(world, root, "Shadow", kShadowWidth).Add<Shadow>().visibleInsideMask = false;

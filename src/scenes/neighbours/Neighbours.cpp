@@ -4,19 +4,24 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
+#include "garden/ObjectsMaster.h"
+#include "garden/Starbell.h"
 #include "neighbours/Egret.h"
 #include "neighbours/Nb_Tree.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "neighbours/ShowNeigborname.h"
 #include "neighbours/Travel.h"
+#include "neighbours/WideBlock.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/HillLand.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
 #include "scenes/garden/Garden.h"
 #include "scenes/neighbours/Birds.h"
+#include "scenes/neighbours/CommentPanels.h"
 #include "scenes/neighbours/DiaryPanel.h"
+#include "scenes/neighbours/SeedExchange.h"
 #include "scenes/sky/HillCamera.h"
 #include "scenes/sky/HillScenery.h"
 #include "scenes/sky/HillSky.h"
@@ -60,6 +65,7 @@ void BuildNameLabel(World& world) {
   Object& panels = world.Create("NeighbourPanels");
   panels.Add<Canvas>().sortOrder = canvas_order::kPanels;
   BuildDiaryPanel(world, panels);
+  BuildCommentPanel(world, canvas, panels);
 }
 
 }  // namespace
@@ -70,9 +76,12 @@ void BuildHomeNeighbours(World& world) {
     Object& sharing = world.Create("SaveCloud");
     world.KeepAcrossLoads(sharing);
     sharing.Add<SaveCloudMaster>();
+    sharing.Add<WideBlock>();
   }
+  BuildMailPanel(world);
   world.Create("Travel").Add<Travel>();
   BuildEgret(world, kEgretPerch, kEgretRight, kEgretLeft, false);
+  BuildSeedExchange(world);
 }
 
 void BuildNeighborScene(World& world) {
@@ -90,8 +99,12 @@ void BuildNeighborScene(World& world) {
   if (Object* house = land.FindChild("Hill/house/houseMiddle"))
     BuildCamera(world, cameraObject, *house, nullptr);
   RegisterTreeTemplates(world);
+  // The songs gathered here and the reward for them are the player's own.
+  world.Create("Objects").Add<ObjectsMaster>();
   // The planting marks the scene as a neighbour's before the trip reads the host's record.
-  world.Create("NeighbourTrees").Add<Nb_Tree>();
+  Object& trees = world.Create("NeighbourTrees");
+  trees.Add<Nb_Tree>();
+  trees.Add<Starbell>().bell = "Garden/starBell";
   world.Create("Travel").Add<Travel>();
   BuildNameLabel(world);
   BuildEgret(world, kEgretPerch, kEgretRight, kEgretLeft, true);

@@ -12,7 +12,9 @@
 namespace knoll {
 namespace {
 
-constexpr float kBelowTop = 430;
+// The bubble hangs from just below the row of buttons at the top of the screen and grows downward with
+// its text, over the sky, so that it neither covers those buttons nor reaches down to the hill.
+constexpr float kBelowTop = 310;
 constexpr float kFontSize = 40;
 // Room around the text: the sides, and the row of the bubble's buttons below it.
 constexpr glm::vec2 kPadding{60, 110};
@@ -23,6 +25,7 @@ void BuildAnnounceBubble(World& world, Object& canvas) {
   Object& bubble = widgets::Panel(world, canvas, "announce", "Panels/paper", {0, -kBelowTop}, {490, 250});
   UiRect& box = *bubble.Get<UiRect>();
   box.anchorMin = box.anchorMax = {0.5f, 1};
+  box.pivot = {0.5f, 1};
 
   Object& words = widgets::Node(world, bubble, "announce-text", {0, kPadding.y / 2}, -kPadding);
   UiRect& wordsRect = *words.Get<UiRect>();

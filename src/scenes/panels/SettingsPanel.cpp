@@ -5,9 +5,11 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "scenes/Widgets.h"
+#include "scenes/neighbours/CommentPanels.h"
 #include "scenes/panels/PanelParts.h"
 #include "scenes/sky/RainSetting.h"
 #include "shell/JumpToUri.h"
+#include "shell/LocalizasionState.h"
 #include "shell/PrivacyPolicyButton.h"
 #include "shell/SettingMaster.h"
 #include "shell/VersionNum.h"
@@ -16,6 +18,8 @@ namespace knoll {
 namespace {
 
 constexpr glm::vec2 kPaper{1000, 1400};
+// The house menu stays open beneath the settings; the paper stands clear of its plank.
+constexpr float kAboveHouseMenu = 130;
 constexpr float kFirstRow = 370;
 constexpr float kRowStep = 175;
 constexpr glm::vec2 kLabel{520, 140};
@@ -56,7 +60,7 @@ void Bind(UiButton& button, SettingMaster& settings, void (SettingMaster::*handl
 
 Object& BuildSettingsPanel(World& world, Object& canvas) {
   Object& veil = panel::Modal(world, canvas, "settings-panel");
-  Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
+  Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, kAboveHouseMenu}, kPaper);
   // The switches are read when the hill starts, not when the panel first opens, since others read them.
   SettingMaster& settings = world.Create("settings-master", &canvas).Add<SettingMaster>();
   panel::Label(world, paper, "b-settings", {0, 580}, {800, 120}, 72);
@@ -85,13 +89,16 @@ Object& BuildSettingsPanel(World& world, Object& canvas) {
   versionText.align = TextAlign::Center;
   version.Add<VersionNum>();
 
-  panel::TextButton(world, paper, "account", "b-account", {-230, -580}, {420, 100});
+  // The privacy policy shows in the China edition only; elsewhere the account stands alone in the middle.
+  const bool china = LocalizasionStatics().china;
+  panel::TextButton(world, paper, "account", "b-account", {china ? -230.0f : 0.0f, -580}, {420, 100});
   UiButton& privacy = panel::TextButton(world, paper, "privacy", "b-privacy", {230, -580}, {420, 100});
   privacy.object().Add<JumpToUri>().id = "privacy";
   privacy.object().Add<PrivacyPolicyButton>();
 
   UiButton& close = widgets::Button(world, paper, "settings-close", "Buttons/close", {440, 640}, {130, 130});
   panel::Hides(close, veil);
+  BuildWordListPanel(world, canvas, paper, {-440, 640});
   return veil;
 }
 

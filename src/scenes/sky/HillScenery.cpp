@@ -18,8 +18,7 @@ namespace knoll {
 namespace {
 
 constexpr int kRidges = 3;
-// The land by night: moonlit blue, the far ridges a little deeper than the hill.
-constexpr Color kLandNight{0.42f, 0.47f, 0.68f, 1};
+// The far ridges by night, a little deeper than the moonlit hill.
 constexpr Color kRidgeNight{0.34f, 0.38f, 0.6f, 1};
 constexpr float kSailsStartSpeed = 40;
 // The tap of the house covers most of its picture, leaving the corners of the roof to the hill.
@@ -71,7 +70,7 @@ Object& BuildScenery(World& world, Object& land) {
     TintForNight(ridge, kRidgeNight);
     parallax.backgrounds.push_back(&ridge);
   }
-  TintAll(land, kLandNight);
+  TintAll(land, kMoonlitLand);
   if (Object* house = land.FindChild("Hill/house")) MakeHouse(world, *house);
   if (Object* sails = land.FindChild("Hill/windmill/sails"))
     sails->Add<Windmill_Rotate>().speed = kSailsStartSpeed;

@@ -14,12 +14,13 @@ namespace {
 
 constexpr float kLabelX = -170;
 constexpr glm::vec2 kLabel{520, 140};
-constexpr glm::vec2 kStepButton{110, 100};
-constexpr float kLessX = 130;
-constexpr float kMoreX = 400;
-constexpr float kFirstSignX = 215;
-constexpr float kSignStep = 50;
-constexpr glm::vec2 kSign{44, 44};
+// The row's controls fill the column of the switches above it, from 150 to 430.
+constexpr glm::vec2 kStepButton{84, 100};
+constexpr float kLessX = 192;
+constexpr float kMoreX = 388;
+constexpr float kFirstSignX = 256;
+constexpr float kSignStep = 34;
+constexpr glm::vec2 kSign{34, 34};
 constexpr int kSigns = 3;
 
 }  // namespace

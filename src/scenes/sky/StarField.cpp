@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/input/Target.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/device/Log.h"
 #include "platform/store/FileSystem.h"
@@ -15,7 +16,9 @@
 #include "shell/SpriteAutoFade.h"
 #include "sky/Constellation.h"
 #include "sky/ParentTint.h"
+#include "sky/RiverBands.h"
 #include "sky/StarChart.h"
+#include "sky/StarReflection.h"
 #include "sky/StarsRotate.h"
 
 namespace knoll {
@@ -31,6 +34,14 @@ constexpr float kTracedSpin = 30;
 
 constexpr int kFieldTiles = 49;
 constexpr int kPoleTile = 24;
+
+// The water gives the sky back about a line between the horizon under the pole and the top of the pool,
+// so the sky near the horizon lies farthest in the water and the pole's reflection in the river. The
+// reflection lies over the river's picture and under the falls, which come later in the same order.
+constexpr float kHorizon = kPole.y - static_cast<float>(kHillLatitude) * kUnitsPerDegree;
+constexpr float kPoolTop = -2.9f;
+constexpr glm::vec3 kReflectedPole{kPole.x, kHorizon + kPoolTop - kPole.y, 1};
+constexpr int kReflectionOrder = 0;
 
 const std::vector<std::string> kStarNotes = {"Sound/star-note-1", "Sound/star-note-2", "Sound/star-note-3",
                                              "Sound/star-note-4", "Sound/star-note-5"};
@@ -77,6 +88,47 @@ void FieldTile(Object& object, int index) {
   sprite.sortingOrder = kStarsOrder;
 }
 
+std::vector<RiverBand> ReadRiverBands() {
+  const Services& services = Platform();
+  try {
+    return ParseRiverBands(
+        platform::ReadFileBytes(*services.files, services.assetDir / "Land/river_bands.csv"));
+  } catch (const std::exception& error) {
+    platform::Log(std::string("河面读取失败：") + error.what());
+    return {};
+  }
+}
+
+/// The field mirrored in the water: the same tiles turned upside down about the reflected pole, shown only
+/// inside the bands of open water.
+void BuildStarReflection(World& world, Object& sky, Object& skyPicture, const StarsRotate& turn) {
+  Object& field = world.Create("starReflection", &sky);
+  field.SetLocalPosition(kReflectedPole);
+  field.Add<StarsRotate>().reflet = true;
+  Object& picture = world.Create("reflectedStars", &field);
+  picture.SetLocalRotation(-static_cast<float>(HillSiderealDegrees(turn.start)));
+  picture.SetLocalScale({1, -1, 1});
+  for (int i = 0; i < kFieldTiles; ++i) {
+    Object& tile = world.Create(fmt::format("tile{}", i), &picture);
+    auto& sprite = tile.Add<SpriteRenderer>();
+    sprite.SetSprite(fmt::format("Sky/stars/{}", i));
+    sprite.SetSortingLayer(SortingLayer::WaterFall);
+    sprite.sortingOrder = kReflectionOrder;
+    sprite.maskInteraction = MaskInteraction::VisibleInsideMask;
+  }
+  // The water keeps still while the reflection turns.
+  Object& water = world.Create("openWater", &sky);
+  for (const RiverBand& band : ReadRiverBands()) {
+    Object& mask = world.Create("band", &water);
+    mask.SetPosition({(band.low + band.high) * 0.5f, 0});
+    mask.Add<SpriteMask>(band.high - band.low);
+  }
+  auto& reflection = field.Add<StarReflection>();
+  reflection.sky = &skyPicture;
+  reflection.picture = &picture;
+  picture.SetActive(false);
+}
+
 }  // namespace
 
 Object& BuildStarField(World& world, Object& sky) {
@@ -106,6 +158,7 @@ Object& BuildStarField(World& world, Object& sky) {
   constellations.SetActive(false);
   rotate.constellations = &constellations;
   stars.SetActive(false);
+  BuildStarReflection(world, sky, stars, rotate);
   return stars;
 }
 

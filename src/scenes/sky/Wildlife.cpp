@@ -46,6 +46,8 @@ constexpr float kFishFadeSpeed = 1;
 constexpr float kFishRadius = 0.15f;
 constexpr float kFishDamping = 1.5f;
 constexpr float kFishMass = 0.25f;
+// A butterfly takes its flower's layer and flies in front of every plant on it.
+constexpr int kButterflyOrder = 20000;
 
 /// Two pictures shown in turn, for the object's scene.
 AnimationClip Flap(const Object& object, const std::string& a, const std::string& b, float framesPerSecond,
@@ -160,7 +162,7 @@ void BuildPool(World& world) {
 Object& MakePapillon(World& world, glm::vec3 at) {
   Object& butterfly = world.Create("papillon");
   butterfly.SetLocalPosition(at);
-  Drawn(butterfly, "Cast/butterfly1", SortingLayer::Air, 0);
+  Drawn(butterfly, "Cast/butterfly1", SortingLayer::Air, kButterflyOrder);
   butterfly.Add<SpriteAnimator>().clips = {Flap(butterfly, "Cast/butterfly1", "Cast/butterfly2", 8)};
   butterfly.Add<SpriteAutoFade>();
   butterfly.Add<Papillon>();
