@@ -19,6 +19,13 @@ namespace {
 constexpr int kLightLow = 5, kLightEnd = 11;
 constexpr int kRandomLow = 7, kRandomEnd = 16;
 
+/// "Longer stay: 3 days": the unit's own leading space, as the English one has, stands for the one between.
+std::string CouldLongerText(const std::string& shown) {
+  const std::string unit = ReadMenuCsv::GetContent("t-day");
+  const char* gap = unit.starts_with(' ') ? "" : " ";
+  return fmt::format("{} {}{}{}", ReadMenuCsv::GetContent("t-couldlonger"), shown, gap, unit);
+}
+
 }  // namespace
 
 void LongerDayButton::Created() {
@@ -45,16 +52,14 @@ void LongerDayButton::Longer() {
   const bool hidden = LightOfTheHour(myObject, TimeOnHillStatics().day);
   const int days = hidden ? Platform().random->Integer(kLightLow, kLightEnd) : longerDays;
   const std::string shown = hidden ? std::string("?") : std::to_string(days);
-  Tip_Disposable::Show(fmt::format("{} {} {}", ReadMenuCsv::GetContent("t-couldlonger"), shown,
-                                   ReadMenuCsv::GetContent("t-day")));
+  Tip_Disposable::Show(CouldLongerText(shown));
   panel->LongerHowManyDays(days, shown);
 }
 
 void LongerDayButton::RandomLonger() {
   SeedPanel* panel = SeedPanelStatics().instance.get();
   if (num < minAmount || !panel) return;
-  Tip_Disposable::Show(
-      fmt::format("{} ? {}", ReadMenuCsv::GetContent("t-couldlonger"), ReadMenuCsv::GetContent("t-day")));
+  Tip_Disposable::Show(CouldLongerText("?"));
   panel->CacheSeedPanel();
   longerDays = Platform().random->Integer(kRandomLow, kRandomEnd);
   panel->LongerHowManyDays(longerDays, "?");

@@ -92,6 +92,8 @@ void Diary::Created() {
   diary_time = TempSave::GetString(kTimeKey, "d");
   Load();
   CheckDate();
+  // The page of the day goes on from where it was left.
+  if (UiInputField* field = inputField.get()) field->SetValue(todayDiary);
 }
 
 void Diary::Load() {
@@ -100,15 +102,14 @@ void Diary::Load() {
   maxIndex = static_cast<int>(pages_.size());
 }
 
-void Diary::CheckDate() {
-  if (!todayDiary.empty() && !diary_date.empty() && After(DeviceToday(), diary_date)) {
-    if (WriteNewDiary(todayDiary, diary_date, diary_time)) {
-      todayDiary.clear();
-      diary_date.clear();
-      Load();
-    }
-  }
-  if (UiInputField* field = inputField.get()) field->SetValue(todayDiary);
+bool Diary::CheckDate() {
+  if (todayDiary.empty() || diary_date.empty() || !After(DeviceToday(), diary_date) ||
+      !WriteNewDiary(todayDiary, diary_date, diary_time))
+    return false;
+  todayDiary.clear();
+  diary_date.clear();
+  Load();
+  return true;
 }
 
 void Diary::Started() {
@@ -220,8 +221,9 @@ void Diary::JumopToSharedLetter() {
 }
 
 void Diary::WriteAppearance() {
-  // A page left from an earlier day is filed before the new one begins.
-  CheckDate();
+  // A page left from an earlier day is filed before the new one begins on an empty field; otherwise the
+  // field keeps what was typed in it.
+  if (CheckDate() && inputField) inputField->SetValue("");
   show = false;
   Statics<DiaryState>().writing = true;
   SetShown(readBox, false);

@@ -86,7 +86,8 @@ class Diary : public Component {
 
  private:
   void Load();
-  void CheckDate();
+  /// Files the draft of an earlier day; true when it did.
+  bool CheckDate();
   void Save();
   void ShowRandomPage();
   /// Shows page `index` (from 1) in reading mode; nothing outside the pages.

@@ -6,6 +6,7 @@
 
 #include "engine/World.h"
 #include "platform/store/Random.h"
+#include "shell/BasicMethod.h"
 #include "shell/EntreSceneState.h"
 
 namespace knoll {
@@ -29,7 +30,11 @@ std::uint64_t SeedOf(std::string_view id) {
 
 platform::Random& LettersChance() {
   LettersChanceState& state = Statics<LettersChanceState>();
-  if (!state.random) state.random.emplace(SeedOf(EntreStatics().seed_id));
+  // The day is part of the seed, so that each day brings other birds, whatever the run before drew.
+  if (!state.random) {
+    const EntreSceneState& entre = EntreStatics();
+    state.random.emplace(SeedOf(entre.seed_id + ";" + BasicMethod::DateToString(entre.lastRealTime)));
+  }
   return *state.random;
 }
 

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read.allComments) (void)SplitComment(AddDislike(*read.allComments, {std::string(kGuest)}));
 
   // A visit noted on it leaves a record of the same hill that reads again, its counts still bounded.
-  const VisitNote note{std::string(kHost), std::string(kGuest),   "V",         5,   3,
-                       "a|comment",        {std::string(kGuest)}, "2026-6-14", true};
+  const VisitNote note{std::string(kHost), std::string(kGuest),   "V",         5,    3,
+                       "a|comment",        {std::string(kGuest)}, "2026-6-14", true, ""};
   const platform::Json written = NoteVisit(*own, read, note);
   const auto again =
       GuestRecordOf(written.dump(-1, ' ', false, platform::Json::error_handler_t::replace), kHost);

@@ -7,8 +7,10 @@
 #include "engine/ui/UiText.h"
 #include "letters/Diary.h"
 #include "letters/DiaryState.h"
+#include "letters/LettersChance.h"
 #include "neighbours/SaveCloudMasterState.h"
 #include "platform/store/Csv.h"
+#include "platform/store/Random.h"
 #include "shell/TempSave.h"
 #include "sky/TimeOnHillState.h"
 #include "tests/support/GameHarness.h"
@@ -209,12 +211,33 @@ TEST_F(DiaryTest, TodaysShareComesBackAtTheNextStartAndADamagedOneIsIgnored) {
   }
 }
 
-TEST_F(DiaryTest, WritingEndsWhenThePanelGoesAway) {
+TEST_F(DiaryTest, WritingEndsWhenThePanelGoesAwayAndWhatWasTypedWaitsInTheField) {
   Open();
   diary->WriteAppearance();
+  diary->inputField->SetValue("not finished yet");
   EXPECT_TRUE(Statics<DiaryState>().writing);
   book->SetActive(false);
   EXPECT_FALSE(Statics<DiaryState>().writing);
+  book->SetActive(true);
+  diary->WriteAppearance();
+  EXPECT_EQ(diary->inputField->Value(), "not finished yet");
+}
+
+TEST_F(DiaryTest, TheChanceOfTheDiaryAndTheMissionsIsAnotherOnAnotherDay) {
+  const auto firstDraws = [this] {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(LettersChance().Integer(0, 1000));
+    NewRun();
+    Trust();
+    return draws;
+  };
+  EntreStatics().seed_id = "403a955037b17f0292647677f8af23b7";
+  const std::vector<int> today = firstDraws();
+  EntreStatics().seed_id = "403a955037b17f0292647677f8af23b7";
+  EXPECT_EQ(firstDraws(), today);
+  At(2026, 5, 4, 20);
+  EntreStatics().seed_id = "403a955037b17f0292647677f8af23b7";
+  EXPECT_NE(firstDraws(), today);
 }
 
 }  // namespace

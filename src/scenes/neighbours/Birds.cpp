@@ -16,6 +16,9 @@ namespace {
 constexpr glm::vec2 kEgretTap{1.1f, 1.3f};
 constexpr glm::vec2 kRockBirdTap{0.8f, 0.8f};
 constexpr int kBirdOrder = 40;
+// The pigeons wait on the path below the house.
+constexpr glm::vec3 kPigeonPath{-0.9f, -3.6f, 0};
+constexpr glm::vec2 kPigeonTap{0.9f, 0.9f};
 
 Object& Bird(World& world, Object& perch, const std::string& name, const std::string& picture, glm::vec2 tap,
              const std::string& target) {
@@ -43,6 +46,12 @@ Egret& BuildEgret(World& world, glm::vec3 perch, glm::vec3 right, glm::vec3 left
   egret.backHome = backHome;
   egret.left = left;
   return egret;
+}
+
+Object& BuildPathPigeon(World& world, const std::string& name, const std::string& target) {
+  Object& stand = world.Create(name + "Path");
+  stand.SetPosition(kPigeonPath);
+  return Bird(world, stand, name, "Cast/pigeon_stand", kPigeonTap, target);
 }
 
 Yelu& BuildRockBird(World& world, glm::vec3 rock, glm::vec3 right, glm::vec3 left) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 namespace knoll {
@@ -12,6 +14,9 @@ class Yelu;
 /// The messenger egret on its perch, which stands at `perch`; it rests first at `right` or `left`. A finger
 /// reaches it as `egret`.
 Egret& BuildEgret(World& world, glm::vec3 perch, glm::vec3 right, glm::vec3 left, bool backHome);
+
+/// A pigeon on the path below the house, which a finger reaches as `target`.
+Object& BuildPathPigeon(World& world, const std::string& name, const std::string& target);
 
 /// The rock bird of a neighbour's hill, which lands on its rock at `rock` and waits off the hill before. A
 /// finger reaches it as `rock-bird`.

@@ -1,15 +1,12 @@
 #include "scenes/neighbours/DiaryPanel.h"
 
 #include "engine/World.h"
-#include "engine/input/Target.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/SortingLayer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "neighbours/ShowNeighborDiary.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/Widgets.h"
+#include "scenes/neighbours/Birds.h"
 #include "scenes/panels/PanelParts.h"
 
 namespace knoll {
@@ -17,9 +14,6 @@ namespace {
 
 constexpr glm::vec2 kPaper{1060, 1500};
 constexpr glm::vec2 kPage{900, 1000};
-constexpr glm::vec3 kPigeonAt{-0.9f, -3.6f, 0};
-constexpr glm::vec2 kPigeonTap{0.9f, 0.9f};
-constexpr int kPigeonOrder = 30;
 
 UiText& Text(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
              float font) {
@@ -56,16 +50,7 @@ void BuildDiaryPanel(World& world, Object& canvas) {
   panel::Hides(widgets::Button(world, paper, "diary-close", "Buttons/close", {470, 690}, {130, 130}), panel);
 
   // The pigeon that brings the page waits on the path below the house.
-  Object& pigeon = world.Create("diaryPigeon");
-  pigeon.SetPosition(kPigeonAt);
-  auto& sprite = pigeon.Add<SpriteRenderer>();
-  sprite.SetSprite("Cast/pigeon_stand");
-  sprite.SetSortingLayer(SortingLayer::Air);
-  sprite.sortingOrder = kPigeonOrder;
-  auto& box = pigeon.Add<BoxCollider>(kPigeonTap);
-  box.SetTrigger(true);
-  box.SetOffset({0, kPigeonTap.y / 2});
-  pigeon.Add<Target>("diary-pigeon");
+  Object& pigeon = BuildPathPigeon(world, "diaryPigeon", "diary-pigeon");
   pigeon.Add<ShowPigeon>().diaryPanel = &panel;
 }
 

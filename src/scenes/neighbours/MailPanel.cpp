@@ -1,8 +1,4 @@
 #include "engine/World.h"
-#include "engine/input/Target.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/SortingLayer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -13,6 +9,7 @@
 #include "scenes/ButtonAction.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
+#include "scenes/neighbours/Birds.h"
 #include "scenes/neighbours/CommentPanels.h"
 #include "scenes/neighbours/CommentTexts.h"
 #include "scenes/panels/PanelParts.h"
@@ -44,22 +41,12 @@ constexpr glm::vec2 kDiaryAt{0, -560};
 constexpr glm::vec2 kDiarySize{880, 600};
 constexpr float kDiaryFont = 40;
 constexpr Color kDiaryInk{0.42f, 0.34f, 0.26f, 1};
-// The pigeon waits on the path below the house.
-constexpr glm::vec3 kPigeonAt{-0.9f, -3.6f, 0};
-constexpr glm::vec2 kPigeonTap{0.9f, 0.9f};
-constexpr int kPigeonOrder = 30;
+// Larger than a bird of the hill, so that a keeper sees there is post.
+constexpr glm::vec3 kPigeonScale{1.6f, 1.6f, 1};
 
 Object& BuildPigeon(World& world, Object& mail) {
-  Object& pigeon = world.Create("mailPigeon");
-  pigeon.SetPosition(kPigeonAt);
-  auto& sprite = pigeon.Add<SpriteRenderer>();
-  sprite.SetSprite("Cast/pigeon_stand");
-  sprite.SetSortingLayer(SortingLayer::Air);
-  sprite.sortingOrder = kPigeonOrder;
-  auto& box = pigeon.Add<BoxCollider>(kPigeonTap);
-  box.SetTrigger(true);
-  box.SetOffset({0, kPigeonTap.y / 2});
-  pigeon.Add<Target>("mail-pigeon");
+  Object& pigeon = BuildPathPigeon(world, "mailPigeon", "mail-pigeon");
+  pigeon.SetLocalScale(kPigeonScale);
   pigeon.Add<PigeonSms>().sms = &mail;
   return pigeon;
 }
