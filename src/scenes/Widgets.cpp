@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiInputField.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "shell/ClickSound.h"
@@ -22,6 +23,18 @@ Object& Fill(World& world, Object& parent, const std::string& name) {
   Object& node = world.Create(name, &parent);
   node.Add<UiRect>().Stretch();
   return node;
+}
+
+UiInputField& TypingField(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                          glm::vec2 inner, Color paper, float fontSize) {
+  Object& field = Node(world, parent, name, at, size);
+  field.Add<UiImage>(paper).raycastTarget = true;
+  UiInputField& input = field.Add<UiInputField>();
+  UiText& typed = Node(world, field, "text", {0, 0}, inner).Add<UiText>();
+  typed.fontSize = fontSize;
+  typed.color = kInk;
+  input.text = &typed;
+  return input;
 }
 
 Object& Picture(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,

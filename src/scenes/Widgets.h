@@ -11,6 +11,7 @@ namespace knoll {
 
 class Object;
 class UiButton;
+class UiInputField;
 class UiRect;
 class UiText;
 class World;
@@ -40,6 +41,10 @@ UiText& MenuText(World& world, Object& parent, const std::string& name, const st
 /// A pictured or lettered button that a finger can reach under `target`.
 UiButton& Button(World& world, Object& parent, const std::string& target, std::string_view picture,
                  glm::vec2 at, glm::vec2 size);
+/// A field to type in on a plain `paper` colour: its typed text fills `inner`, centred in the field, in ink
+/// at `fontSize`. The caller sets the field's lines, limit, placeholder and the name a finger reaches it by.
+UiInputField& TypingField(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                          glm::vec2 inner, Color paper, float fontSize = kBodySize);
 /// A paper button with a text from the menu table.
 UiButton& TextButton(World& world, Object& parent, const std::string& target, const std::string& key,
                      glm::vec2 at, glm::vec2 size);

@@ -43,15 +43,11 @@ constexpr glm::vec2 kEntryAt{400, 1130};
 constexpr glm::vec2 kEntrySize{330, 130};
 
 UiInputField& CommentField(World& world, Object& form) {
-  Object& field = widgets::Node(world, form, "winner-comment", kCommentAt, kCommentSize);
-  field.Add<UiImage>(kFieldPaper).raycastTarget = true;
-  auto& input = field.Add<UiInputField>();
+  UiInputField& input =
+      widgets::TypingField(world, form, "winner-comment", kCommentAt, kCommentSize, kCommentBox, kFieldPaper);
   input.multiLine = true;
   input.characterLimit = kCommentLimit;
-  UiText& typed = widgets::Node(world, field, "text", {0, 0}, kCommentBox).Add<UiText>();
-  typed.fontSize = widgets::kBodySize;
-  typed.color = widgets::kInk;
-  input.text = &typed;
+  Object& field = input.object();
   field.Add<Target>("winner-comment");
   // Listed words turn into '?' as the winner types.
   field.Add<Pbc_Check>().becheck_inputfield = &input;

@@ -112,15 +112,11 @@ Object& BuildWishInput(World& world) {
   Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kInputPaper);
   panel::Label(world, paper, "t-makewish", {0, 300}, kInputTitle, 60);
 
-  Object& field = widgets::Node(world, paper, "MakeWishText", {0, 20}, kInputField);
-  field.Add<UiImage>(kFieldPaper).raycastTarget = true;
-  auto& input = field.Add<UiInputField>();
+  UiInputField& input =
+      widgets::TypingField(world, paper, "MakeWishText", {0, 20}, kInputField, kInputLines, kFieldPaper);
   input.multiLine = true;
   input.characterLimit = kWishLimit;
-  auto& typed = widgets::Node(world, field, "text", {0, 0}, kInputLines).Add<UiText>();
-  typed.fontSize = widgets::kBodySize;
-  typed.color = widgets::kInk;
-  input.text = &typed;
+  Object& field = input.object();
   UiText& hint = panel::Label(world, field, "t-wishhint", {0, 0}, kInputLines, widgets::kBodySize,
                               widgets::kInk.WithAlpha(0.45f));
   input.placeholder = &hint;

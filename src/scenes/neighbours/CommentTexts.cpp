@@ -26,14 +26,11 @@ UiText& Words(World& world, Object& parent, const std::string& name, glm::vec2 a
 
 UiInputField& Field(World& world, Object& parent, const std::string& name, const std::string& placeholder,
                     glm::vec2 at, glm::vec2 size, bool multiLine) {
-  Object& field = widgets::Node(world, parent, name, at, size);
-  field.Add<UiImage>(kFieldPaper).raycastTarget = true;
-  UiInputField& input = field.Add<UiInputField>();
-  input.multiLine = multiLine;
   const glm::vec2 inner = size - kFieldMargin;
-  UiText& typed = Words(world, field, "text", {0, 0}, inner, widgets::kBodySize);
-  if (!multiLine) typed.verticalAlign = VerticalAlign::Middle;
-  input.text = &typed;
+  UiInputField& input = widgets::TypingField(world, parent, name, at, size, inner, kFieldPaper);
+  input.multiLine = multiLine;
+  if (!multiLine) input.text->verticalAlign = VerticalAlign::Middle;
+  Object& field = input.object();
   UiText& hint = panel::Label(world, field, placeholder, {0, 0}, inner, widgets::kBodySize,
                               widgets::kInk.WithAlpha(kPlaceholderAlpha));
   hint.align = TextAlign::Left;

@@ -37,17 +37,12 @@ constexpr Color kFieldPaper{0.99f, 0.97f, 0.92f, 1};
 constexpr glm::vec3 kTriggerAt{0, 0.7f, 0};
 
 UiInputField& NameField(World& world, Object& card) {
-  Object& field = widgets::Node(world, card, "name-text", kFieldAt, kField);
-  field.Add<UiImage>(kFieldPaper).raycastTarget = true;
-  auto& input = field.Add<UiInputField>();
+  UiInputField& input =
+      widgets::TypingField(world, card, "name-text", kFieldAt, kField, kField, kFieldPaper, kNameFont);
   input.characterLimit = kNameLimit;
-  UiText& typed = widgets::Node(world, field, "text", {0, 0}, kField).Add<UiText>();
-  typed.fontSize = kNameFont;
-  typed.color = widgets::kInk;
-  typed.align = TextAlign::Center;
-  typed.verticalAlign = VerticalAlign::Middle;
-  input.text = &typed;
-  field.Add<Target>("name-text");
+  input.text->align = TextAlign::Center;
+  input.text->verticalAlign = VerticalAlign::Middle;
+  input.object().Add<Target>("name-text");
   return input;
 }
 
