@@ -16,8 +16,9 @@ namespace {
 // its text, over the sky, so that it neither covers those buttons nor reaches down to the hill.
 constexpr float kBelowTop = 310;
 constexpr float kFontSize = 40;
-// Room around the text: the sides, and the row of the bubble's buttons below it.
-constexpr glm::vec2 kPadding{110, 110};
+// Room around the text: the sides, and the row of the bubble's buttons below it. The box is sized for its
+// text with only 90 to spare across, so the sides take less than that and a short line stays whole.
+constexpr glm::vec2 kPadding{60, 110};
 
 }  // namespace
 
