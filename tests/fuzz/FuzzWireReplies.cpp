@@ -20,19 +20,14 @@ void ReadsBack(std::string_view text) {
   KNOLL_FUZZ_CHECK(knoll::WriteRecord(*again) == written);
 }
 
-template <typename... Records>
-void ReadsBackEach(std::string_view text) {
-  (ReadsBack<Records>(text), ...);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace knoll;
-  ReadsBackEach<Clock, TreeIndex, CardTime, AdsContent, TodayAnnounce, Letter, ServerSeedUpload, ServerSeed,
-                Visite_Insert, NeighborId, Visite_Read, Cloud_Upload, Cloud_Download, Cloud_Read,
-                AccountRequest, AccountReply, ForgetPwdRequest, ChangePwdRequest, WordListReply,
-                IdentityCheckRequest, IdentityCheckReply>(
-      std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // Every record of the wire, so that a new one is fuzzed as soon as it is listed.
+#define KNOLL_READS_BACK(Record) ReadsBack<Record>(text);
+  KNOLL_WIRE_RECORDS(KNOLL_READS_BACK)
+#undef KNOLL_READS_BACK
   return 0;
 }

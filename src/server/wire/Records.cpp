@@ -140,10 +140,9 @@ void WriteFields(Json& json, const Record& record) {
 
 }  // namespace
 
-// The reader and writer that the JSON library looks for, one pair per record.
 // A type name cannot stand in parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define KNOLL_WIRE_RECORD(Record)                          \
+#define KNOLL_WIRE_DEFINE(Record)                          \
   void to_json(wire::Json& json, const Record& record) {   \
     WriteFields(json, record);                             \
   }                                                        \
@@ -151,30 +150,7 @@ void WriteFields(Json& json, const Record& record) {
     ReadFields(json, record);                              \
   }
 // NOLINTEND(bugprone-macro-parentheses)
-
-KNOLL_WIRE_RECORD(Clock)
-KNOLL_WIRE_RECORD(TreeIndex)
-KNOLL_WIRE_RECORD(CardTime::Body)
-KNOLL_WIRE_RECORD(CardTime)
-KNOLL_WIRE_RECORD(AdsContent)
-KNOLL_WIRE_RECORD(TodayAnnounce)
-KNOLL_WIRE_RECORD(Letter)
-KNOLL_WIRE_RECORD(ServerSeedUpload)
-KNOLL_WIRE_RECORD(ServerSeed)
-KNOLL_WIRE_RECORD(Visite_Insert)
-KNOLL_WIRE_RECORD(NeighborId)
-KNOLL_WIRE_RECORD(Visite_Read)
-KNOLL_WIRE_RECORD(Cloud_Upload)
-KNOLL_WIRE_RECORD(Cloud_Download)
-KNOLL_WIRE_RECORD(Cloud_Read)
-KNOLL_WIRE_RECORD(AccountRequest)
-KNOLL_WIRE_RECORD(AccountReply)
-KNOLL_WIRE_RECORD(ForgetPwdRequest)
-KNOLL_WIRE_RECORD(ChangePwdRequest)
-KNOLL_WIRE_RECORD(WordListReply)
-KNOLL_WIRE_RECORD(IdentityCheckRequest)
-KNOLL_WIRE_RECORD(IdentityCheckReply)
-
-#undef KNOLL_WIRE_RECORD
+KNOLL_WIRE_RECORDS(KNOLL_WIRE_DEFINE)
+#undef KNOLL_WIRE_DEFINE
 
 }  // namespace knoll

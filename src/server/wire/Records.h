@@ -141,37 +141,40 @@ struct IdentityCheckReply {
   Data data;
 };
 
+/// Every record of the wire, each handed to `RECORD`: the one list of them that declares and defines the
+/// reader and writer that the JSON library looks for.
+#define KNOLL_WIRE_RECORDS(RECORD) \
+  RECORD(Clock)                    \
+  RECORD(TreeIndex)                \
+  RECORD(CardTime::Body)           \
+  RECORD(CardTime)                 \
+  RECORD(AdsContent)               \
+  RECORD(TodayAnnounce)            \
+  RECORD(Letter)                   \
+  RECORD(ServerSeedUpload)         \
+  RECORD(ServerSeed)               \
+  RECORD(Visite_Insert)            \
+  RECORD(NeighborId)               \
+  RECORD(Visite_Read)              \
+  RECORD(Cloud_Upload)             \
+  RECORD(Cloud_Download)           \
+  RECORD(Cloud_Read)               \
+  RECORD(AccountRequest)           \
+  RECORD(AccountReply)             \
+  RECORD(ForgetPwdRequest)         \
+  RECORD(ChangePwdRequest)         \
+  RECORD(WordListReply)            \
+  RECORD(IdentityCheckRequest)     \
+  RECORD(IdentityCheckReply)
+
 // A type name cannot stand in parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define KNOLL_WIRE_RECORD(Record)                       \
+#define KNOLL_WIRE_DECLARE(Record)                      \
   void to_json(wire::Json& json, const Record& record); \
   void from_json(const wire::Json& json, Record& record);
 // NOLINTEND(bugprone-macro-parentheses)
-
-KNOLL_WIRE_RECORD(Clock)
-KNOLL_WIRE_RECORD(TreeIndex)
-KNOLL_WIRE_RECORD(CardTime::Body)
-KNOLL_WIRE_RECORD(CardTime)
-KNOLL_WIRE_RECORD(AdsContent)
-KNOLL_WIRE_RECORD(TodayAnnounce)
-KNOLL_WIRE_RECORD(Letter)
-KNOLL_WIRE_RECORD(ServerSeedUpload)
-KNOLL_WIRE_RECORD(ServerSeed)
-KNOLL_WIRE_RECORD(Visite_Insert)
-KNOLL_WIRE_RECORD(NeighborId)
-KNOLL_WIRE_RECORD(Visite_Read)
-KNOLL_WIRE_RECORD(Cloud_Upload)
-KNOLL_WIRE_RECORD(Cloud_Download)
-KNOLL_WIRE_RECORD(Cloud_Read)
-KNOLL_WIRE_RECORD(AccountRequest)
-KNOLL_WIRE_RECORD(AccountReply)
-KNOLL_WIRE_RECORD(ForgetPwdRequest)
-KNOLL_WIRE_RECORD(ChangePwdRequest)
-KNOLL_WIRE_RECORD(WordListReply)
-KNOLL_WIRE_RECORD(IdentityCheckRequest)
-KNOLL_WIRE_RECORD(IdentityCheckReply)
-
-#undef KNOLL_WIRE_RECORD
+KNOLL_WIRE_RECORDS(KNOLL_WIRE_DECLARE)
+#undef KNOLL_WIRE_DECLARE
 
 /// The record read from a reply or request text; nothing when the text is not JSON or does not hold
 /// every field of the record with its type. Never throws.
