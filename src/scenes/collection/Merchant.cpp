@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/SeedPanelAside.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
@@ -44,6 +45,10 @@ constexpr glm::vec2 kRainStep{-0.5f, 0.15f};
 // His speech box lies along the foot of the screen; his choices and his gift button just above it.
 constexpr glm::vec2 kBoxAt{0, -860};
 constexpr glm::vec2 kBoxSize{1160, 400};
+// While the seed panel stands open, the box stands smaller above it, between the deck button and the pane
+// of hiding buttons; while the panel is slid away for a sowing, it rises clear of the buttons at the foot.
+constexpr AsidePlacement kBoxBesideOpenSeedPanel{{-20, 523}, 0.7f};
+constexpr AsidePlacement kBoxBesideSlidSeedPanel{{0, 270}, 1};
 constexpr glm::vec2 kNameAt{-320, 150};
 constexpr glm::vec2 kNameSize{400, 80};
 constexpr glm::vec2 kWordsAt{0, -40};
@@ -191,7 +196,13 @@ void BuildMerchant(World& world) {
   const glm::vec3 at = house ? house->Position() + glm::vec3(kFromHouse, 0) : glm::vec3(2, 0, 0);
   const glm::vec3 houseAt = house ? house->Position() : glm::vec3(0, 0, 0);
 
-  MuRongFuDialogWriter& writer = SpeechBox(world, canvas);
+  // His words step aside for the seed panel, beside which he speaks of a swap of seeds.
+  Object& words = widgets::Fill(world, canvas, "MerchantWordsAside");
+  SeedPanelAside& aside = canvas.Add<SeedPanelAside>();
+  aside.part = &words;
+  aside.open = kBoxBesideOpenSeedPanel;
+  aside.slid = kBoxBesideSlidSeedPanel;
+  MuRongFuDialogWriter& writer = SpeechBox(world, words);
 
   // His answers to a greeting.
   Object& hello = widgets::Node(world, canvas, "MerchantHello", {0, kHelloY}, {kBoxSize.x, kHelloSize.y});
