@@ -25,7 +25,6 @@ namespace knoll {
 namespace {
 
 constexpr int kMostLikes = 5;
-constexpr int kMiddleLike = 3;
 constexpr float kHeartSpread = 70;
 constexpr int kReportedLikes = -9;
 constexpr int kErasingReports = 2;
@@ -80,9 +79,9 @@ void ShowNeighborDiary::Like() {
 void ShowNeighborDiary::HeartJump() {
   if (!heartPlace) return;
   Object* jumped = InstantiateUnder(world(), heart, *heartPlace);
-  // Each like of the visit sends its heart a little further along, so that they fan out.
+  // Each like of the visit sends its heart a little further to the right, so that they fan out.
   if (UiRect* rect = jumped ? jumped->Get<UiRect>() : nullptr)
-    rect->anchoredPosition = {kHeartSpread * static_cast<float>(Page().like - kMiddleLike), 0};
+    rect->anchoredPosition = {kHeartSpread * static_cast<float>(Page().like - 1), 0};
 }
 
 void ShowNeighborDiary::Report() {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "shell/ClickSound.h"
+#include "shell/ImageAutoFade.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/UseMenuCsv.h"
 
@@ -69,6 +70,19 @@ UiInputField& PaperField(World& world, Object& parent, const std::string& target
   hint.SetText(hintKey.empty() ? "" : ReadMenuCsv::GetContent(hintKey));
   field.placeholder = &hint;
   return field;
+}
+
+Object& Flash(World& world, const std::string& name, std::string_view picture, const FlashLook& look) {
+  Object& flash = world.Create(name);
+  flash.Add<UiRect>().size = look.size;
+  UiImage& image = flash.Add<UiImage>(look.tint);
+  image.SetSprite(picture);
+  image.raycastTarget = false;
+  auto& fade = flash.Add<ImageAutoFade>();
+  fade.auto_ = true;
+  fade.fadeSpeed = look.fadeSpeed;
+  fade.waitForSeconds = look.shownSeconds;
+  return flash;
 }
 
 Object& Picture(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,

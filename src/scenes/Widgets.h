@@ -62,6 +62,16 @@ struct PaperFieldLook {
 /// `target`; while it is empty it shows the menu text `hintKey` (none when the key is empty).
 UiInputField& PaperField(World& world, Object& parent, const std::string& target, const std::string& hintKey,
                          glm::vec2 at, glm::vec2 size, const PaperFieldLook& look);
+/// How a flash shows: its size, its tint, how fast it fades in and out and how long it stays between.
+struct FlashLook {
+  glm::vec2 size;
+  Color tint = Color{1, 1, 1, 1};
+  float fadeSpeed = 5;
+  float shownSeconds = 0.3f;
+};
+/// A picture that shows for a moment and fades, such as a sparkle or a heart: the whole of a template, placed
+/// under its panel when it is made.
+Object& Flash(World& world, const std::string& name, std::string_view picture, const FlashLook& look);
 /// A paper button with a text from the menu table.
 UiButton& TextButton(World& world, Object& parent, const std::string& target, const std::string& key,
                      glm::vec2 at, glm::vec2 size);

@@ -7,7 +7,6 @@
 #include "garden/GardenTemplates.h"
 #include "scenes/Widgets.h"
 #include "scenes/collection/CollectionPanels.h"
-#include "shell/ImageAutoFade.h"
 
 namespace knoll {
 namespace {
@@ -42,16 +41,8 @@ constexpr float kTouchStarFadeSpeed = 6;
 constexpr float kTouchStarShown = 0.25f;
 
 Object& BuildTouchStar(World& world) {
-  Object& star = world.Create("touchStar");
-  star.Add<UiRect>().size = kTouchStarSize;
-  UiImage& image = star.Add<UiImage>(kTouchStarGlow);
-  image.SetSprite("Sky/star");
-  image.raycastTarget = false;
-  auto& fade = star.Add<ImageAutoFade>();
-  fade.auto_ = true;
-  fade.fadeSpeed = kTouchStarFadeSpeed;
-  fade.waitForSeconds = kTouchStarShown;
-  return star;
+  return widgets::Flash(world, "touchStar", "Sky/star",
+                        {kTouchStarSize, kTouchStarGlow, kTouchStarFadeSpeed, kTouchStarShown});
 }
 
 }  // namespace

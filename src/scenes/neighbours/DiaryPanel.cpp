@@ -2,8 +2,6 @@
 
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "garden/GardenTemplates.h"
 #include "neighbours/ShowNeighborDiary.h"
@@ -11,7 +9,6 @@
 #include "scenes/Widgets.h"
 #include "scenes/neighbours/Birds.h"
 #include "scenes/panels/PanelParts.h"
-#include "shell/ImageAutoFade.h"
 
 namespace knoll {
 namespace {
@@ -23,7 +20,6 @@ constexpr glm::vec2 kLikeSize{150, 150};
 // A like sends a heart up above the button, where it shows for a moment and fades.
 constexpr glm::vec2 kHeartAbove{0, 190};
 constexpr glm::vec2 kHeartSize{120, 120};
-constexpr float kHeartFadeSpeed = 5;
 constexpr float kHeartShown = 0.3f;
 
 UiText& Text(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
@@ -36,16 +32,7 @@ UiText& Text(World& world, Object& parent, const std::string& name, glm::vec2 at
 }
 
 Object& BuildHeart(World& world) {
-  Object& heart = world.Create("heart");
-  heart.Add<UiRect>().size = kHeartSize;
-  UiImage& image = heart.Add<UiImage>();
-  image.SetSprite("Bubbles/heart");
-  image.raycastTarget = false;
-  auto& fade = heart.Add<ImageAutoFade>();
-  fade.auto_ = true;
-  fade.fadeSpeed = kHeartFadeSpeed;
-  fade.waitForSeconds = kHeartShown;
-  return heart;
+  return widgets::Flash(world, "heart", "Bubbles/heart", {.size = kHeartSize, .shownSeconds = kHeartShown});
 }
 
 }  // namespace
