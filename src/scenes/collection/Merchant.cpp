@@ -14,7 +14,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -90,7 +89,7 @@ const std::array<std::string, 4> kSeasonPictures = {
 /// A paper button whose label the code writes.
 UiButton& LabelButton(World& world, Object& parent, const std::string& target, glm::vec2 at, glm::vec2 size) {
   UiButton& button = widgets::Button(world, parent, target, "Panels/paper", at, size);
-  Lettering(world, button.object(), "label", {0, 0}, size - glm::vec2(40, 20), widgets::kBodySize);
+  widgets::Lettering(world, button.object(), "label", {0, 0}, size - glm::vec2(40, 20), widgets::kBodySize);
   return button;
 }
 
@@ -141,7 +140,7 @@ MuRongFuDialogWriter& SpeechBox(World& world, Object& canvas) {
   box.Add<Target>("mrf-words");
   box.Add<ImageAutoFade>().wait_beforeFadeOff = false;
   widgets::MenuText(world, box, "name", "t-merchant", kNameAt, kNameSize, kNameFont).align = TextAlign::Left;
-  UiText& words = Lettering(world, box, "words", kWordsAt, kWordsSize, kWordsFont);
+  UiText& words = widgets::Lettering(world, box, "words", kWordsAt, kWordsSize, kWordsFont);
   words.align = TextAlign::Left;
   words.verticalAlign = VerticalAlign::Top;
   auto& writer = words.object().Add<MuRongFuDialogWriter>();
@@ -156,7 +155,7 @@ UiButton& GiftButton(World& world, Object& sheet, const std::string& target, con
                      int cost, glm::vec2 at) {
   UiButton& button = widgets::Button(world, sheet, target, "Panels/paper", at, kGiftSize);
   widgets::Picture(world, button.object(), "picture", picture, kGiftPictureAt, kGiftPictureSize);
-  Lettering(world, button.object(), "cost", kGiftCostAt, kGiftCostSize, widgets::kBodySize)
+  widgets::Lettering(world, button.object(), "cost", kGiftCostAt, kGiftCostSize, widgets::kBodySize)
       .SetText("× " + std::to_string(cost));
   button.object().SetActive(false);
   return button;
@@ -191,9 +190,7 @@ void GiftPanel(World& world, Object& canvas, Object& host, UiButton& open) {
 void BuildMerchant(World& world) {
   // Every part is made and wired before any of them is created, so the merchant sees his scene whole.
   World::Batch batch(world);
-  Object& canvas = world.Create("MerchantCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kShop;
-  canvas.Add<UiRect>().Stretch();
+  Object& canvas = widgets::ScreenCanvas(world, "MerchantCanvas", canvas_order::kShop);
 
   const Object* house = world.Find("houseMiddle");
   const glm::vec3 at = house ? house->Position() + glm::vec3(kFromHouse, 0) : glm::vec3(2, 0, 0);
@@ -230,9 +227,7 @@ void BuildMerchant(World& world) {
   });
   offers.SetActive(false);
 
-  Object& boxes = world.Create("LotteryCanvas");
-  boxes.Add<Canvas>().sortOrder = canvas_order::kShop;
-  boxes.Add<UiRect>().Stretch();
+  Object& boxes = widgets::ScreenCanvas(world, "LotteryCanvas", canvas_order::kShop);
   Object& shopObject = world.Create("ShopMaster");
   ShopMaster& shop = shopObject.Add<ShopMaster>();
   shop.shopBox = [&world](Object& parent) -> Object& { return BuildLotteryBox(world, parent); };
