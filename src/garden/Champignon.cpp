@@ -24,8 +24,7 @@ namespace {
 constexpr int kCheckFrames = 221;
 constexpr float kLeastGrey = 0.8f;
 constexpr double kOrderDelay = 2;
-constexpr double kBirthSaveDelay = 10, kLeaveSaveDelay = 8, kDestroyDelay = 5;
-constexpr float kLeaveDelayLow = 5, kLeaveDelayHigh = 6;
+constexpr double kBirthSaveDelay = 10;
 constexpr double kFadingDays = 0.5;
 constexpr Color kFading{1, 1, 1, 0.5f};
 constexpr float kMostGrowHours = 2;
@@ -98,9 +97,9 @@ void Champignon::CheckAge() {
   if (lastDay < kFadingDays && spriteR_) spriteR_->color = kFading;
   if (lastDay >= 0) return;
   leaving_ = true;
-  object().SetActive(false);
-  Later("leave", Platform().random->Real(kLeaveDelayLow, kLeaveDelayHigh), [this] { Leave(); });
-  Later("leaveSave", kLeaveSaveDelay, [] { SaveChampignonsOnce(); });
+  LeaveHill(
+      *this, [this] { return DropRecord(FlowerStatics().all_champigons, me); },
+      [] { SaveChampignonsOnce(); });
 }
 
 void Champignon::WaitGrow() {
@@ -109,15 +108,6 @@ void Champignon::WaitGrow() {
   const std::size_t kind = static_cast<std::size_t>(me->Index);
   if (spriteR_ && kind < mushroom.size()) spriteR_->sprite = mushroom[kind];
   growUp = true;
-}
-
-void Champignon::Leave() {
-  if (EntreStatics().neighbor) return;
-  ChampignonList& list = FlowerStatics().all_champigons;
-  const auto it = std::find(list.begin(), list.end(), me);
-  if (it == list.end()) return;
-  list.erase(it);
-  Later("destroy", kDestroyDelay, [this] { world().Destroy(object()); });
 }
 
 void Champignon::Tapped() {

@@ -41,7 +41,6 @@ class Champignon : public Component {
  private:
   void CheckAge();
   void WaitGrow();
-  void Leave();
   void SetOrder();
   void Tapped();
 

@@ -4,6 +4,7 @@
 
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "engine/ui/UiImage.h"
 #include "garden/GardenState.h"
 #include "platform/device/Log.h"
 #include "platform/store/SaveStore.h"
@@ -83,9 +84,22 @@ void ObjectsMaster::AddSomeObjectNoSave(Objects kind, int n) {
     return;
   }
   if (addition.kind == Objects::SunLight || addition.kind == Objects::StarLight ||
-      addition.kind == Objects::EclairLight)
+      addition.kind == Objects::EclairLight) {
+    ShowGainedLight(addition.kind);
     PlayFrog();
+  }
   if (addition.kind == Objects::BirdSongs && CountHeld(Objects::BirdSongs) >= kMaxBirdSongs) SaveObject();
+}
+
+void ObjectsMaster::ShowGainedLight(Objects light) {
+  if (!gotLightBottle_tip) return;
+  if (auto* image = gotLightBottle_tip->Get<UiImage>())
+    image->SetSprite(light == Objects::SunLight    ? "Objects/SunLight"
+                     : light == Objects::StarLight ? "Objects/StarLight"
+                                                   : "Objects/EclairLight");
+  // Showing it again starts its fade over, so two lights in a row show twice.
+  gotLightBottle_tip->SetActive(false);
+  gotLightBottle_tip->SetActive(true);
 }
 
 void ObjectsMaster::AddSomeObject(Objects kind, int n) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Object.h"
 #include "garden/Objects.h"
 
 namespace knoll {
@@ -30,6 +32,8 @@ ObjectAddition AddWithCaps(std::map<Objects, int>& counts, Objects kind, int n);
 /// Counts the collectable objects, saves the counts and tells every view when a count changes.
 class ObjectsMaster : public Component {
  public:
+  /// Shown for a moment, with the bottle of the light, when a light is gained (scene data).
+  Ref<Object> gotLightBottle_tip;
   bool tip9999 = false;
   /// The object-gained sound.
   std::string addObjectSound = "Sound/object-gained";
@@ -49,6 +53,9 @@ class ObjectsMaster : public Component {
   void Started() override;
 
  private:
+  /// Shows the bottle of the light just gained.
+  void ShowGainedLight(Objects light);
+
   double lastTime_ = -1, lastTime1_ = -1;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/store/DeviceClock.h"
+#include "platform/store/Random.h"
 #include "shell/EntreScene.h"
 
 namespace knoll {
@@ -13,6 +14,10 @@ namespace {
 // Lower plants stand in front of higher ones on the same layer.
 constexpr float kOrderPerUnit = 100;
 constexpr int kOrderBase = 10000;
+
+constexpr float kLeaveDelayLow = 5, kLeaveDelayHigh = 6;
+constexpr double kDestroyDelay = 5;
+constexpr double kSaveLeaveDelay = 8;
 
 }  // namespace
 
@@ -32,6 +37,15 @@ void PutOnLayer(Object& plant, SpriteRenderer* own, int layerValue) {
 
 platform::DateTime AgeingNow() {
   return EntreScene::WrongTime() ? EntreStatics().lastRealTime : Platform().clock->LocalNow();
+}
+
+void LeaveHill(Component& plant, std::function<bool()> drop, std::function<void()> save) {
+  plant.object().SetActive(false);
+  plant.Later("leave", Platform().random->Real(kLeaveDelayLow, kLeaveDelayHigh), [&plant, drop] {
+    if (EntreStatics().neighbor || !drop()) return;
+    plant.Later("destroy", kDestroyDelay, [&plant] { plant.world().Destroy(plant.object()); });
+  });
+  plant.Later("saveLeave", kSaveLeaveDelay, std::move(save));
 }
 
 }  // namespace knoll

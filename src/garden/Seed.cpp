@@ -19,6 +19,18 @@ constexpr int kSeedLengtheningDays = 7;
 
 }  // namespace
 
+bool CallPlanter(Tree species) {
+  PlantTree* planter = PlanterStatics().instance.get();
+  SeedPanel* panel = SeedPanelStatics().instance.get();
+  if (!planter || !panel) return false;
+  planter->Appear();
+  planter->species = species;
+  panel->CacheSeedPanel();
+  panel->ShowSowPanel();
+  SeedPanelStatics().show_longer_days = std::to_string(kSeedLengtheningDays);
+  return true;
+}
+
 void Seed::Created() {
   button_ = object().Get<UiButton>();
   if (button_) {
@@ -40,15 +52,7 @@ void Seed::CheckCount() {
 }
 
 void Seed::Plant() {
-  if (myNum <= 0 || EntreScene::WrongTime()) return;
-  PlantTree* planter = PlanterStatics().instance.get();
-  SeedPanel* panel = SeedPanelStatics().instance.get();
-  if (!planter || !panel) return;
-  planter->Appear();
-  planter->species = mySpecies;
-  panel->CacheSeedPanel();
-  panel->ShowSowPanel();
-  SeedPanelStatics().show_longer_days = std::to_string(kSeedLengtheningDays);
+  if (myNum > 0 && !EntreScene::WrongTime()) CallPlanter(mySpecies);
 }
 
 }  // namespace knoll

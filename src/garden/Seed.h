@@ -11,6 +11,10 @@ namespace knoll {
 class UiButton;
 class UiText;
 
+/// Calls the planter out with a seed of the species: the panel steps aside for the sowing and tells the
+/// week that a seed adds to a tree of its own species. False when there is no planter or no panel.
+bool CallPlanter(Tree species);
+
 /// One seed button of the bag: it shows how many seeds of its species are held, hides while none are, and
 /// calls out the planter when pressed.
 class Seed : public Component {

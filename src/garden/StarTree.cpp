@@ -7,6 +7,7 @@
 #include "garden/GardenState.h"
 #include "garden/StarText.h"
 #include "garden/TreeRules.h"
+#include "server/UserInfoMaster.h"
 #include "shell/EntreSceneState.h"
 #include "shell/SpriteAutoFade.h"
 #include "sky/TimeOnHillState.h"
@@ -131,7 +132,7 @@ void StarTree::ColliderOff() {
 }
 
 void StarTree::CacheIfNotLeaving() {
-  if (lastDay > kTreeCacheDays) TransParentMe();
+  if (lastDay > UserInfoStatics().treecachedays) TransParentMe();
 }
 
 void StarTree::Destroyed() {

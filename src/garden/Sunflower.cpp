@@ -19,6 +19,7 @@
 #include "platform/device/Log.h"
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Random.h"
+#include "server/UserInfoMaster.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreSceneState.h"
 #include "shell/ReadMenuCsv.h"
@@ -34,8 +35,7 @@ namespace {
 constexpr double kSeedHours = 6, kGrownHours = 12;
 constexpr int kCheckFrames = 1000;
 constexpr double kStageDelay = 1;
-constexpr float kLeaveDelayLow = 5, kLeaveDelayHigh = 6;
-constexpr double kSaveLeaveDelay = 8, kDestroyDelay = 5, kGrownSwapDelay = 0.1;
+constexpr double kGrownSwapDelay = 0.1;
 constexpr float kLeastGrey = 0.8f;
 constexpr double kBlossomFirstWait = 1, kDayCheck = 30, kNightCheck = 60;
 constexpr double kSunCheck = 60;
@@ -106,18 +106,8 @@ void Sunflower::CheckAge() {
   ageDays = now.DaysSince(me->Birthday);
   if (lastDay >= 0) return;
   leaving_ = true;
-  object().SetActive(false);
-  Later("leave", Platform().random->Real(kLeaveDelayLow, kLeaveDelayHigh), [this] { Leave(); });
-  Later("saveLeave", kSaveLeaveDelay, [this] { SaveLeave(); });
-}
-
-void Sunflower::Leave() {
-  if (EntreStatics().neighbor) return;
-  FlowerList& list = FlowerStatics().all_flowers;
-  const auto it = std::find(list.begin(), list.end(), me);
-  if (it == list.end()) return;
-  list.erase(it);
-  Later("destroy", kDestroyDelay, [this] { world().Destroy(object()); });
+  LeaveHill(
+      *this, [this] { return DropRecord(FlowerStatics().all_flowers, me); }, [this] { SaveLeave(); });
 }
 
 void Sunflower::SaveLeave() {
@@ -351,7 +341,7 @@ void Sunflower::BrownFlower() {
 }
 
 void Sunflower::CacheIfNotLeaving() {
-  if (lastDay > kTreeCacheDays && spriteR_ && spriteR_->IsEnabled()) TransParentMe();
+  if (lastDay > UserInfoStatics().treecachedays && spriteR_ && spriteR_->IsEnabled()) TransParentMe();
 }
 
 void Sunflower::ShowBlossom(bool shown) {

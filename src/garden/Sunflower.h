@@ -67,7 +67,6 @@ class Sunflower : public Component {
   void FlyTest();
   /// By day, now and then, a butterfly of the blossom's colour comes out of the flower.
   void SendButterfly(Color colour);
-  void Leave();
   void SaveLeave();
   void PlaceOnLayer();
   void BrownFlower();

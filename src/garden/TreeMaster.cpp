@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
+#include "garden/FlowerMasterState.h"
 #include "garden/GardenState.h"
 #include "garden/GardenTemplates.h"
 #include "garden/Starbell.h"
@@ -92,7 +93,8 @@ Routine TreeMaster::PlaceTrees() {
   }
   HangStarBells();
   co_await GameSeconds(kSettleWait);
-  co_await NextFrame();
+  // The flowers still being placed get one frame more before the view settles.
+  if (!FlowerStatics().finishPlanted) co_await NextFrame();
   ZoomToTrees();
 }
 

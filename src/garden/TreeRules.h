@@ -34,9 +34,6 @@ FlyKind FlyKindOf(std::string_view layerName, float rootY, float hillFlyY = kHil
 /// One star bell hangs for each full 182 days of the revered tree's age.
 int StarBellCount(double oldestAgeDays);
 
-/// Trees with more days left than this are hidden by the hide-not-leaving press.
-inline constexpr double kTreeCacheDays = 2;
-
 /// The revered tree is older than this many days.
 inline constexpr int kMinAgeForSheshen = 15;
 

@@ -20,6 +20,7 @@
 #include "platform/store/DeviceClock.h"
 #include "platform/store/Random.h"
 #include "platform/store/SaveStore.h"
+#include "server/UserInfoMaster.h"
 #include "shell/BlackModeState.h"
 #include "shell/EntreScene.h"
 #include "shell/MobileNotification.h"
@@ -35,10 +36,8 @@ namespace {
 constexpr int kLeastGap = 2000;
 constexpr int kGapEnd = 6000;
 constexpr double kStageDelay = 1;
-constexpr float kLeaveDelayLow = 5, kLeaveDelayHigh = 6;
-constexpr double kSaveLeaveDelay = 8;
-constexpr double kDestroyDelay = 5;
 constexpr double kGrownSwapDelay = 0.1;
+constexpr double kLengthenedOutline = 5;
 constexpr Color kNightBrown{0.3f, 0.66f, 0.9f, 0.9f};
 // A grown tree offers a song bubble on one of its checks in eight, by day.
 constexpr int kSongChance = 8, kSongDraw = 2;
@@ -143,23 +142,13 @@ void TreeSelf::CheckAge() {
   ageDays = now.DaysSince(me->Birthday);
   if (lastDay < 0) {
     leaving_ = true;
-    object().SetActive(false);
-    Later("leave", Platform().random->Real(kLeaveDelayLow, kLeaveDelayHigh), [this] { Leave(); });
-    Later("saveLeave", kSaveLeaveDelay, [this] { SaveLeave(); });
+    LeaveHill(
+        *this, [this] { return DropRecord(TreeStatics().all_my_trees, me); }, [this] { SaveLeave(); });
     if (last_state) MobileNotification::LeftNotif(me->Species);
   } else if (growUp && brownTree && !noted_leaving) {
     TreeStatics().leavingTrees.push_back(me->Species);
     noted_leaving = true;
   }
-}
-
-void TreeSelf::Leave() {
-  if (EntreStatics().neighbor) return;
-  TreeList& list = TreeStatics().all_my_trees;
-  const auto it = std::find(list.begin(), list.end(), me);
-  if (it == list.end()) return;
-  list.erase(it);
-  Later("destroy", kDestroyDelay, [this] { world().Destroy(object()); });
 }
 
 void TreeSelf::SaveLeave() {
@@ -303,6 +292,12 @@ void TreeSelf::LongerMyLifeNoSave(double days) {
   if (!brownTree) RestoreColour();
 }
 
+void TreeSelf::LongerOnesLife(double days) {
+  LongerMyLifeNoSave(days);
+  SetOutline(true);
+  Later("outlineOff", kLengthenedOutline, [this] { SetOutline(false); });
+}
+
 void TreeSelf::CloseAllInfoAboutLongerTreeLife() {
   SetOutline(false);
   TreeSelfStatics().currentClickTree = nullptr;
@@ -387,7 +382,7 @@ void TreeSelf::RestoreCached() {
 }
 
 void TreeSelf::CacheIfNotLeaving() {
-  if (lastDay > kTreeCacheDays && spriteR_ && spriteR_->IsEnabled()) TransParentMe();
+  if (lastDay > UserInfoStatics().treecachedays && spriteR_ && spriteR_->IsEnabled()) TransParentMe();
 }
 
 void TreeSelf::TwoStepTransparent() {

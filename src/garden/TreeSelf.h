@@ -61,6 +61,9 @@ class TreeSelf : public Component {
 
   void LongerMyLife(double days);
   void LongerMyLifeNoSave(double days);
+  /// Lengthens the life without saving and shows the outline for a few seconds, so the player sees which
+  /// tree was given the days.
+  void LongerOnesLife(double days);
   void TransParentMe();
   void ReshowMe();
   void CloseAllInfoAboutLongerTreeLife();
@@ -81,7 +84,6 @@ class TreeSelf : public Component {
   void TreeFly();
   void MaybeReleaseSong();
   Routine OfferHearts();
-  void Leave();
   void SaveLeave();
   void TwoStepTransparent();
   void PlaceOnLayer();

@@ -27,7 +27,7 @@ inline bool LongerTree(double days, const std::vector<std::shared_ptr<TreeInfo>>
   for (const auto& record : beLongered) {
     const auto found =
         std::find_if(trees.begin(), trees.end(), [&](TreeSelf* tree) { return tree->me == record; });
-    if (found != trees.end()) (*found)->LongerMyLifeNoSave(days);
+    if (found != trees.end()) (*found)->LongerOnesLife(days);
   }
   return true;
 }

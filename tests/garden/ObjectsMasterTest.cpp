@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GardenFixture.h"
+#include "engine/ui/UiImage.h"
 #include "garden/GardenState.h"
 
 namespace knoll {
@@ -79,6 +80,18 @@ TEST_F(ObjectsMasterTest, CountsAreSavedAndTheChangeIsTold) {
   const auto saved = store.Load<std::map<Objects, int>>("all_my_objects");
   EXPECT_EQ(saved.at(Objects::FruitHeart), 99);
   EXPECT_EQ(saved.at(Objects::BirdSongs), 1);
+}
+
+TEST_F(ObjectsMasterTest, AGainedLightShowsItsBottleForAMoment) {
+  ObjectsMaster& master = Master();
+  Object& tip = world.Create("gotLight");
+  tip.Add<UiImage>();
+  tip.SetActive(false);
+  master.gotLightBottle_tip = &tip;
+  master.AddObject(Objects::Water);
+  EXPECT_FALSE(tip.ActiveSelf()) << "water is no light";
+  master.AddObject(Objects::StarLight);
+  EXPECT_TRUE(tip.ActiveSelf());
 }
 
 TEST_F(ObjectsMasterTest, CountsThatDidNotLoadAreNeverWrittenOver) {

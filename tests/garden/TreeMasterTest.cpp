@@ -5,7 +5,9 @@
 #include "GardenFixture.h"
 #include "garden/GardenState.h"
 #include "garden/TreeSelf.h"
+#include "letters/DailyMissionState.h"
 #include "scenes/garden/Garden.h"
+#include "server/UserInfoMaster.h"
 #include "sky/WeatherMasterState.h"
 
 namespace knoll {
@@ -91,6 +93,43 @@ TEST_F(TreeMasterTest, ATreeWhoseLifeRanOutLeavesAndTheFirstLeaveOfTheRunIsSaved
   Seconds(10);
   EXPECT_TRUE(TreeStatics().all_my_trees.empty());
   EXPECT_EQ(SavedCount(), 1u);
+}
+
+TEST_F(TreeMasterTest, HidingTheTreesThatStayFollowsTheDaysTheSupportCommandSet) {
+  SaveTrees({Record(25, 30 * 24, 35), Record(1, 30 * 24, 50)});
+  Master();
+  Seconds(2);
+  ASSERT_EQ(Count(), 2);
+  struct Case {
+    int keptDays;
+    int hidden;
+  };
+  // The two trees have 5 and 20 days left.
+  for (const Case& c : {Case{2, 2}, Case{10, 1}, Case{30, 0}}) {
+    UserInfoStatics().treecachedays = c.keptDays;
+    SeedPanelStatics().CacheNoLeavingTrees.Raise();
+    int hidden = 0;
+    for (TreeSelf* tree : world.FindAll<TreeSelf>()) {
+      hidden += tree->trans;
+      tree->ReshowMe();
+    }
+    EXPECT_EQ(hidden, c.hidden) << c.keptDays << " days";
+  }
+}
+
+TEST_F(TreeMasterTest, AMissionsLengtheningMarksItsTreeForAFewSeconds) {
+  SaveTrees({Record(25, 30 * 24, 35), Record(1, 30 * 24, 50)});
+  Master();
+  Seconds(2);
+  const auto lucky = TreeStatics().all_my_trees[0];
+  ASSERT_TRUE(LongerTree(1, {lucky}));
+  EXPECT_DOUBLE_EQ(lucky->LeftDay, 36);
+  EXPECT_DOUBLE_EQ(TreeStatics().all_my_trees[1]->LeftDay, 50);
+  for (TreeSelf* tree : world.FindAll<TreeSelf>())
+    EXPECT_EQ(tree->object().FindChild("Outline")->ActiveSelf(), tree->me == lucky);
+  Seconds(5.1);
+  for (TreeSelf* tree : world.FindAll<TreeSelf>())
+    EXPECT_FALSE(tree->object().FindChild("Outline")->ActiveSelf());
 }
 
 TEST_F(TreeMasterTest, AListThatDidNotLoadIsNeverWrittenOver) {

@@ -20,7 +20,7 @@ void BuildGarden(World& world) {
   RegisterBubbleTemplates(world);
   RegisterStarTreeTemplates(world);
   Object& masters = world.Create("Garden");
-  masters.Add<ObjectsMaster>();
+  ObjectsMaster& objects = masters.Add<ObjectsMaster>();
   masters.Add<SeedMaster>();
   masters.Add<TreeMaster>();
   masters.Add<FlowerMaster>();
@@ -32,7 +32,7 @@ void BuildGarden(World& world) {
   Object& planter = BuildPlanter(world);
   Object& canvas = world.Create("GardenCanvas");
   canvas.Add<Canvas>().sortOrder = canvas_order::kGarden;
-  BuildObjectCounts(world, canvas);
+  objects.gotLightBottle_tip = &BuildObjectCounts(world, canvas);
   BuildSeedPanel(world, canvas, planter);
   if (Object* seeds = canvas.FindChild("Seeds")) BuildFlowerButtons(world, *seeds);
   BuildMagicShop(world, canvas);

@@ -50,7 +50,8 @@ void BuildGardenGround(World& world);
 Object& BuildPlanter(World& world);
 /// The seed-bag button and the seed panel on the hill's canvas.
 void BuildSeedPanel(World& world, Object& canvas, Object& planter);
-/// The column of what the player holds: the light bottle of the hour, songs, hearts and water.
-void BuildObjectCounts(World& world, Object& canvas);
+/// The column of what the player holds: the light bottle of the hour, songs, hearts and water. Returns the
+/// bottle that shows a moment when a light is gained.
+Object& BuildObjectCounts(World& world, Object& canvas);
 
 }  // namespace knoll

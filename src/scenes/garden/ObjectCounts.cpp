@@ -24,6 +24,9 @@ constexpr glm::vec2 kRow{kIcon.x + kCount.x + 2 * kInset, kRowHeight - 10};
 constexpr float kCountFont = 44;
 constexpr float kBottleFadeSpeed = 1;
 constexpr glm::vec2 kBottle{130, 130};
+// A light just gained shows for a moment beside the bottle of the hour.
+constexpr glm::vec2 kGainedAt{-kBottle.x - 20, 0};
+constexpr float kGainedSeconds = 1.5f;
 
 /// A row on a strip of paper, so that its count reads against any sky.
 Object& Row(World& world, Object& column, const std::string& name, int index) {
@@ -48,23 +51,39 @@ Object& CountLabel(World& world, Object& row) {
   return count;
 }
 
-/// The bottle of the light that works now, the sun's by day and the stars' at night, both in one place.
-void Bottle(World& world, Object& column, bool sun) {
-  Object& bottle = widgets::Picture(world, column, sun ? "sunBottle" : "starBottle",
-                                    sun ? "Objects/SunLight" : "Objects/StarLight", {0, 0}, kBottle);
+/// A light bottle hung from the top of the column, with the fade that shows and hides it.
+ImageAutoFade& BottlePicture(World& world, Object& column, const std::string& name,
+                             const std::string& picture, glm::vec2 at) {
+  Object& bottle = widgets::Picture(world, column, name, picture, at, kBottle);
   UiRect& rect = *bottle.Get<UiRect>();
   rect.anchorMin = rect.anchorMax = {0.5f, 1};
   rect.pivot = {0.5f, 1};
-  auto& fade = bottle.Add<ImageAutoFade>();
+  return bottle.Add<ImageAutoFade>();
+}
+
+/// The bottle of the light that works now, the sun's by day and the stars' at night, both in one place.
+void Bottle(World& world, Object& column, bool sun) {
+  ImageAutoFade& fade = BottlePicture(world, column, sun ? "sunBottle" : "starBottle",
+                                      sun ? "Objects/SunLight" : "Objects/StarLight", {0, 0});
   fade.fadeSpeed = kBottleFadeSpeed;
   fade.dontDisactive = true;
   fade.wait_beforeFadeOff = false;
-  bottle.Add<LightInBottle>(sun);
+  fade.object().Add<LightInBottle>(sun);
+}
+
+/// The bottle of a light just gained, which shows for a moment and fades away.
+Object& GainedLight(World& world, Object& column) {
+  ImageAutoFade& fade = BottlePicture(world, column, "gotLight", "Objects/SunLight", kGainedAt);
+  Object& gained = fade.object();
+  fade.auto_ = true;
+  fade.waitForSeconds = kGainedSeconds;
+  gained.SetActive(false);
+  return gained;
 }
 
 }  // namespace
 
-void BuildObjectCounts(World& world, Object& canvas) {
+Object& BuildObjectCounts(World& world, Object& canvas) {
   Object& column = widgets::Node(world, canvas, "objectCounts", {0, 0}, {kRow.x, kBottle.y + 3 * kRowHeight});
   UiRect& rect = *column.Get<UiRect>();
   rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
@@ -80,6 +99,7 @@ void BuildObjectCounts(World& world, Object& canvas) {
     CountLabel(world, row);
     row.Add<ShowObjectNum>(kind);
   }
+  return GainedLight(world, column);
 }
 
 }  // namespace knoll
