@@ -433,10 +433,13 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
 void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
-  for (int i = 0; i < 5; ++i) {
-    double a = turn + i * 2 * kPi / 5;
-    Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * 0.5, petal, 0.95);
-  }
+  // Each petal sits on a slightly deeper rim, so that white flowers still read against pale paper.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 5; ++i) {
+      double a = turn + i * 2 * kPi / 5;
+      Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * (pass ? 0.44 : 0.52),
+           pass ? petal : Mix(colour, kShade, 0.3), pass ? 0.97 : 0.8);
+    }
   Disc(cr, p.x, p.y, size * 0.28, Mix(colour, Hex("c8603c"), 0.5));
 }
 
@@ -454,16 +457,20 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     for (int i = 0; i < 14; ++i) {
       Point p = around(0.9);
       Dab(cr, Leaf::Petal, p.x, p.y, 0.035, rng.Uniform(0, 2 * kPi),
-          Mix(c, rng.Chance(0.4) ? kShade : kSun, 0.15), 0.9);
+          Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
     }
-    for (int i = 0; i < 12; ++i) Blossom(cr, rng, around(0.85), 0.026, c);
+    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c);
   } else if (k == "cup" || k == "goblet") {
     int n = k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
       Point p = around(0.8);
       double size = k == "goblet" ? 0.075 : 0.055;
-      for (int j = -1; j <= 1; ++j)
-        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, 0.18), 0.97);
+      // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
+      for (int j : {-1, 1, 0}) {
+        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.32), 0.85);
+        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
+            0.97);
+      }
     }
   } else if (k == "pompom") {
     cairo_set_line_width(cr, canvas.Pixel() * 1.2);
@@ -498,7 +505,10 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
     }
-  } else {  // specks and sprigs: small flowers scattered through the leaves
+  } else if (k == "sprig") {
+    // Little flowers of five petals, a few together in the leaf axils.
+    for (int i = 0; i < 8; ++i) Blossom(cr, rng, around(0.85), 0.016, c);
+  } else {  // specks: small flowers scattered through the leaves
     for (int i = 0; i < 10; ++i) {
       Point p = around(0.85);
       Disc(cr, p.x, p.y, 0.014, Mix(c, kSun, rng.Uniform(0, 0.3)));
@@ -536,9 +546,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},  {"apricot", 0.045}, {"peach", 0.055},    {"apple", 0.055},  {"orange", 0.055},
-      {"walnut", 0.05}, {"ginkgo", 0.028},  {"persimmon", 0.06}, {"loquat", 0.036}, {"drupes", 0.02},
-      {"figs", 0.02},   {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+      {"plum", 0.042},     {"apricot", 0.045},  {"mume", 0.036},   {"peach", 0.055},
+      {"apple", 0.055},    {"orange", 0.055},   {"walnut", 0.05},  {"ginkgo", 0.028},
+      {"persimmon", 0.06}, {"loquat", 0.036},   {"drupes", 0.02},  {"figs", 0.02},
+      {"berries", 0.022},  {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
     int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
