@@ -508,7 +508,9 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (k == "walnut") kind = {0.26, 1.05, "b8905a", 2};
   if (k == "bur") kind = {0.22, 1.0, "6a3e22", 3};
   if (k == "ginkgo") kind = {0.14, 1.3, "ece4cc", 4};
-  if (k == "pods" || k == "longpods" || k == "beads" || k == "boats") kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "pods" || k == "straps" || k == "longpods" || k == "beads" || k == "boats")
+    kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "woody") kind = {0.24, 1.2, "7a5030", 2};
   // Pips lie in a star as the fruit's cut shows them: the apple's brown, the pear's near black, the
   // mandarin's pale and plump.
   struct PipKind {
