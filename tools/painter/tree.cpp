@@ -84,6 +84,10 @@ Plan PlanFor(const Species& s) {
   } else if (k == "column") {
     p = {0.24, false, 5, 0.28, 0.32, 0.76, 5, -0.01, 0.1, 1.1, 1.1, {}};
     ellipse(0.62, 0.38);
+  } else if (k == "poplar") {
+    // A straight trunk to the top, with steep branches all the way up that make a broad, tall crown.
+    p = {0.32, true, 10, 0.85, 0.45, 0.62, 2, -0.02, 0.1, 1, 1.15, {}};
+    ellipse(0.6, 0.4);
   } else if (k == "dense") {
     p = {0.16, false, 4, 0.62, 0.55, 0.72, 5, 0.02, 0.15, 0.9, 0.85, {}};
     ellipse(0.56, 0.44);
@@ -433,10 +437,13 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
 void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
-  for (int i = 0; i < 5; ++i) {
-    double a = turn + i * 2 * kPi / 5;
-    Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * 0.5, petal, 0.95);
-  }
+  // Each petal sits on a slightly deeper rim, so that white flowers still read against pale paper.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 5; ++i) {
+      double a = turn + i * 2 * kPi / 5;
+      Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * (pass ? 0.44 : 0.52),
+           pass ? petal : Mix(colour, kShade, 0.3), pass ? 0.97 : 0.8);
+    }
   Disc(cr, p.x, p.y, size * 0.28, Mix(colour, Hex("c8603c"), 0.5));
 }
 
@@ -454,16 +461,20 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     for (int i = 0; i < 14; ++i) {
       Point p = around(0.9);
       Dab(cr, Leaf::Petal, p.x, p.y, 0.035, rng.Uniform(0, 2 * kPi),
-          Mix(c, rng.Chance(0.4) ? kShade : kSun, 0.15), 0.9);
+          Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
     }
-    for (int i = 0; i < 12; ++i) Blossom(cr, rng, around(0.85), 0.026, c);
+    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c);
   } else if (k == "cup" || k == "goblet") {
     int n = k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
       Point p = around(0.8);
       double size = k == "goblet" ? 0.075 : 0.055;
-      for (int j = -1; j <= 1; ++j)
-        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, 0.18), 0.97);
+      // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
+      for (int j : {-1, 1, 0}) {
+        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.32), 0.85);
+        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
+            0.97);
+      }
     }
   } else if (k == "pompom") {
     cairo_set_line_width(cr, canvas.Pixel() * 1.2);
@@ -498,7 +509,10 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
     }
-  } else {  // specks and sprigs: small flowers scattered through the leaves
+  } else if (k == "sprig") {
+    // Little flowers of five petals, a few together in the leaf axils.
+    for (int i = 0; i < 8; ++i) Blossom(cr, rng, around(0.85), 0.016, c);
+  } else {  // specks: small flowers scattered through the leaves
     for (int i = 0; i < 10; ++i) {
       Point p = around(0.85);
       Disc(cr, p.x, p.y, 0.014, Mix(c, kSun, rng.Uniform(0, 0.3)));
@@ -536,9 +550,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},  {"apricot", 0.045}, {"peach", 0.055},    {"apple", 0.055},  {"orange", 0.055},
-      {"walnut", 0.05}, {"ginkgo", 0.028},  {"persimmon", 0.06}, {"loquat", 0.036}, {"drupes", 0.02},
-      {"figs", 0.02},   {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+      {"plum", 0.042},     {"apricot", 0.045},  {"mume", 0.036},   {"peach", 0.055},
+      {"apple", 0.055},    {"orange", 0.055},   {"walnut", 0.05},  {"ginkgo", 0.028},
+      {"persimmon", 0.06}, {"loquat", 0.036},   {"drupes", 0.02},  {"figs", 0.02},
+      {"berries", 0.022},  {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
     int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
@@ -571,11 +586,52 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
+  if (k == "woody" || k == "straps") {
+    for (int i = 0, n = count(k == "woody" ? 3 : 4); i < n; ++i) {
+      Point p = around();
+      Colour rim = Mix(c, kShade, 0.35);
+      if (k == "woody") {
+        // A thick, lumpy pod with one seed, its skin wrinkled.
+        double turn = kPi + rng.Uniform(-0.5, 0.5);
+        Dab(cr, Leaf::Ovate, p.x + 0.004, p.y - 0.004, 0.085, turn, rim);
+        Dab(cr, Leaf::Ovate, p.x, p.y, 0.08, turn, c);
+        SetColour(cr, rim, 0.8);
+        cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+        for (int j = 0; j < 3; ++j) {
+          double y = p.y - 0.02 - j * 0.016;
+          cairo_move_to(cr, p.x - 0.012, y);
+          cairo_curve_to(cr, p.x - 0.004, y - 0.006, p.x + 0.004, y + 0.006, p.x + 0.012, y);
+        }
+        cairo_stroke(cr);
+      } else {
+        // A flat strap that hangs and sways, the beans showing through as bumps.
+        double sway = rng.Uniform(-0.03, 0.03), length = 0.17, half = 0.016;
+        cairo_move_to(cr, p.x - half, p.y);
+        cairo_curve_to(cr, p.x - half + sway, p.y - length * 0.5, p.x - half + sway, p.y - length * 0.8,
+                       p.x + sway * 0.6, p.y - length);
+        cairo_curve_to(cr, p.x + half + sway, p.y - length * 0.8, p.x + half + sway, p.y - length * 0.5,
+                       p.x + half, p.y);
+        cairo_close_path(cr);
+        SetColour(cr, c);
+        cairo_fill_preserve(cr);
+        SetColour(cr, rim, 0.7);
+        cairo_set_line_width(cr, canvas.Pixel());
+        cairo_stroke(cr);
+        for (double along = 0.2; along < 0.9; along += 0.15)
+          Disc(cr, p.x + sway * along, p.y - length * along, half * 0.45, Mix(c, kShade, 0.15), 0.9, 1.3);
+      }
+    }
+    return;
+  }
   if (k == "pods" || k == "longpods" || k == "beads" || k == "strings" || k == "bracts" || k == "lanterns" ||
       k == "samaras" || k == "keys" || k == "boats") {
     for (int i = 0, n = count(k == "samaras" || k == "keys" ? 4 : 2); i < n; ++i) {
       Point p = around();
-      double len = k == "longpods" ? 0.32 : k == "strings" ? 0.26 : k == "pods" ? 0.14 : 0.1;
+      double len = k == "longpods"  ? 0.32
+                   : k == "strings" ? 0.26
+                   : k == "pods"    ? 0.14
+                   : k == "beads"   ? 0.15
+                                    : 0.1;
       if (k == "pods" || k == "longpods") {
         double bend = rng.Uniform(-0.06, 0.06);
         cairo_move_to(cr, p.x, p.y);
@@ -586,9 +642,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         cairo_stroke(cr);
       } else if (k == "beads" || k == "strings" || k == "bracts") {
         Stalk(cr, canvas, p, {p.x, p.y - len}, Mix(c, kShade, 0.4));
-        for (double y = 0.02; y < len; y += k == "beads" ? 0.018 : 0.02) {
+        // The pagoda tree's pod pinches in between its seeds like a string of beads.
+        for (double y = 0.02; y < len; y += k == "beads" ? 0.024 : 0.02) {
           if (k == "beads") {
-            Ball(cr, {p.x, p.y - y}, 0.01, c);
+            Ball(cr, {p.x, p.y - y}, 0.014, c);
           } else {
             Dab(cr, k == "strings" ? Leaf::Lanceolate : Leaf::Ovate, p.x, p.y - y, 0.03, -1.3, c);
             Dab(cr, k == "strings" ? Leaf::Lanceolate : Leaf::Ovate, p.x, p.y - y, 0.03, 1.3,
@@ -606,9 +663,17 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
       } else if (k == "keys") {
         Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, 2.2, c);
         Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, -2.2, Mix(c, kShade, 0.2));
-      } else {  // boats: leaf-like pods with the seeds on their edges
-        Dab(cr, Leaf::Ovate, p.x, p.y, 0.07, kPi + rng.Uniform(-0.4, 0.4), c);
-        Disc(cr, p.x + 0.01, p.y - 0.03, 0.008, Hex("5a4a2a"));
+      } else {  // boats: leaf-like pods open in a star of four or five, the seeds on their edges
+        double turn = rng.Uniform(0, 2 * kPi);
+        for (int j = 0; j < 4; ++j) {
+          double a = turn + j * kPi / 2 + rng.Uniform(-0.2, 0.2);
+          Dab(cr, Leaf::Ovate, p.x, p.y, 0.075, a, Mix(c, kShade, 0.3));
+          Dab(cr, Leaf::Ovate, p.x, p.y, 0.068, a, Mix(c, kSun, j * 0.06));
+          // Turned by a, a dab runs out along (-sin a, cos a); its seeds sit near its edge.
+          for (double along : {0.025, 0.042})
+            Disc(cr, p.x - std::sin(a) * along + std::cos(a) * 0.012,
+                 p.y + std::cos(a) * along + std::sin(a) * 0.012, 0.007, Hex("5a4a2a"));
+        }
       }
     }
     return;
