@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "forms.h"
+
 namespace painter {
 
 namespace {
@@ -452,6 +454,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   cairo_t* cr = canvas.cr();
   Colour c = *s.bloom;
   const std::string& k = s.bloomKind;
+  if (PaintFlowerForm(canvas, rng, s, t.p, t.r)) return;
   auto around = [&](double spread) {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * spread * std::sqrt(rng.Unit());
     return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.85};
@@ -489,8 +492,6 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
         cairo_stroke(cr);
       }
     }
-  } else if (k == "bells" || k == "flame") {
-    Clump(canvas, rng, {t.p.x, t.p.y + t.r * 0.15}, t.r * 0.9, 0.8, Leaf::Petal, c, false);
   } else if (k == "spray") {
     for (int i = 0; i < 3; ++i) {
       Point p = around(0.7);
@@ -520,20 +521,6 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   }
 }
 
-void Ball(cairo_t* cr, Point p, double r, Colour c, double tall = 1) {
-  Disc(cr, p.x + r * 0.1, p.y - r * 0.12, r, Mix(c, kShade, 0.35), 1, tall);
-  Disc(cr, p.x, p.y, r * 0.92, c, 1, tall);
-  Disc(cr, p.x - r * 0.35, p.y + r * 0.35 * tall, r * 0.28, Mix(c, kSun, 0.6), 0.85);
-}
-
-void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
-  cairo_move_to(cr, from.x, from.y);
-  cairo_curve_to(cr, from.x, from.y - 0.02, to.x, to.y + 0.03, to.x, to.y);
-  SetColour(cr, c, 0.9);
-  cairo_set_line_width(cr, canvas.Pixel() * 1.2);
-  cairo_stroke(cr);
-}
-
 // The floss of the seeds that the wind carries, whatever the colour of their capsule.
 const Colour kFloss = Hex("f6f4ee");
 
@@ -542,6 +529,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   cairo_t* cr = canvas.cr();
   Colour c = s.fruit;
   const std::string& k = s.fruitKind;
+  if (PaintFruitForm(canvas, rng, s, t.p, t.r, share)) return;
   auto around = [&]() {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * 0.8 * std::sqrt(rng.Unit());
     return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.8};
@@ -623,22 +611,17 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
-  if (k == "pods" || k == "longpods" || k == "beads" || k == "strings" || k == "bracts" || k == "lanterns" ||
-      k == "samaras" || k == "keys" || k == "boats") {
-    for (int i = 0, n = count(k == "samaras" || k == "keys" ? 4 : 2); i < n; ++i) {
+  if (k == "pods" || k == "beads" || k == "strings" || k == "bracts" || k == "samaras" || k == "boats") {
+    for (int i = 0, n = count(k == "samaras" ? 4 : 2); i < n; ++i) {
       Point p = around();
-      double len = k == "longpods"  ? 0.32
-                   : k == "strings" ? 0.26
-                   : k == "pods"    ? 0.14
-                   : k == "beads"   ? 0.15
-                                    : 0.1;
-      if (k == "pods" || k == "longpods") {
+      double len = k == "strings" ? 0.26 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
+      if (k == "pods") {
         double bend = rng.Uniform(-0.06, 0.06);
         cairo_move_to(cr, p.x, p.y);
         cairo_curve_to(cr, p.x + bend, p.y - len * 0.4, p.x + bend, p.y - len * 0.7, p.x + bend * 0.5,
                        p.y - len);
         SetColour(cr, c);
-        cairo_set_line_width(cr, k == "longpods" ? 0.028 : 0.022);
+        cairo_set_line_width(cr, 0.022);
         cairo_stroke(cr);
       } else if (k == "beads" || k == "strings" || k == "bracts") {
         Stalk(cr, canvas, p, {p.x, p.y - len}, Mix(c, kShade, 0.4));
@@ -652,17 +635,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
                 Mix(c, kShade, 0.2));
           }
         }
-      } else if (k == "lanterns") {
-        Stalk(cr, canvas, p, {p.x, p.y - 0.03}, Hex("7a5a3a"));
-        Dab(cr, Leaf::Heart, p.x, p.y - 0.03, 0.07, kPi, c);
-        Dab(cr, Leaf::Heart, p.x + 0.01, p.y - 0.035, 0.05, kPi, Mix(c, kShade, 0.25), 0.8);
       } else if (k == "samaras") {
         for (int j = 0; j < 4; ++j)
           Disc(cr, p.x + rng.Uniform(-0.03, 0.03), p.y + rng.Uniform(-0.03, 0.03), 0.016,
                Mix(c, kShade, j * 0.05), 0.95);
-      } else if (k == "keys") {
-        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, 2.2, c);
-        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, -2.2, Mix(c, kShade, 0.2));
       } else {  // boats: leaf-like pods open in a star of four or five, the seeds on their edges
         double turn = rng.Uniform(0, 2 * kPi);
         for (int j = 0; j < 4; ++j) {
