@@ -122,14 +122,16 @@ Plan PlanFor(const Species& s) {
     p = {0.1, true, 10, 0.55, 0.3, 0.5, 1, -0.03, 0.1, 1.6, 0.9, {}};
     cone(0.08);
   } else if (k == "deodar") {
-    p = {0.1, true, 9, 1.5, 0.3, 0.55, 2, 0.07, 0.06, 0.45, 1.05, {}};
-    cone(0.08);
+    // Many level tiers from near the ground, their tips drooping, to a nodding leader.
+    p = {0.06, true, 14, 1.5, 0.32, 0.55, 2, 0.09, 0.06, 0.5, 1.05, {}};
+    cone(0.04);
   } else if (k == "pine") {
     p = {0.52, false, 4, 1.05, 0.55, 0.7, 3, 0.03, 0.3, 0.45, 1.1, {}};
     ellipse(0.74, 0.27);
   } else if (k == "taiwania") {
-    p = {0.22, true, 10, 1.5, 0.35, 0.55, 2, 0.09, 0.08, 0.55, 1.05, {}};
-    cone(0.2);
+    // A tall clean trunk under a crown raised high, rounded on top, its branches hanging at their ends.
+    p = {0.34, true, 13, 1.4, 0.4, 0.6, 2, 0.1, 0.08, 0.6, 1.1, {}};
+    ellipse(0.67, 0.33);
   } else {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
   }
@@ -174,7 +176,8 @@ class Grower {
         Branch(top, angle, reach * rng_.Uniform(0.45, 0.6), base * 0.62, plan_.depth, 1);
       }
     }
-    if (!plan_.leader) FillCrown();
+    // The taiwania's raised crown is full between its tiers, where a young conifer's shows its wood.
+    if (!plan_.leader || s_.habit == "taiwania") FillCrown();
     if (s_.habit == "banyan") AerialRoots();
     return std::move(sk_);
   }
@@ -436,6 +439,22 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
   }
 }
 
+/// The arborvitae's foliage: flat sprays of scale leaves held upright on edge, each a fan of forking
+/// fingers, laid over the front of its crown.
+void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
+  cairo_t* cr = canvas.cr();
+  double turn = rng.Uniform(-0.35, 0.35);
+  for (int finger = -2; finger <= 2; ++finger) {
+    double a = turn + finger * 0.28 + rng.Uniform(-0.08, 0.08), length = t.r * rng.Uniform(0.9, 1.3);
+    Colour tone = Mix(base, finger < 0 ? kSun : kShade, 0.2 + 0.05 * std::abs(finger));
+    for (double along = 0; along < length; along += 0.018) {
+      double side = std::fmod(along / 0.018, 2.0) < 1 ? -1 : 1;
+      Point p{t.p.x - std::sin(a) * along, t.p.y - t.r * 0.4 + std::cos(a) * along};
+      Dab(cr, Leaf::Scale, p.x, p.y, 0.034 * (1 - 0.5 * along / length), a + side * 0.5, tone, 0.95);
+    }
+  }
+}
+
 void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
@@ -679,18 +698,41 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return;
   }
   if (k == "cones") {
-    bool upright = s.habit == "deodar";
+    // The cone's form from its words: the tulip tree's tall upright spindle, the cedar's upright barrel, the
+    // pine's woody egg, the arborvitae's fleshy cone with hooked scales; small and round otherwise.
+    auto says = [&](const char* word) { return s.fruitForm.find(word) != std::string::npos; };
+    bool upright = says("spindle") || says("barrel");
+    double tall = says("spindle")                      ? 2.3
+                  : says("barrel")                     ? 1.5
+                  : says("ovoid") || says("ellipsoid") ? 1.35
+                                                       : 1;
+    double r = says("barrel")                      ? 0.035
+               : says("woody")                     ? 0.03
+               : says("spindle") || says("hooked") ? 0.022
+                                                   : 0.018;
     for (int i = 0, n = count(s.habit == "pine" ? 3 : 4); i < n; ++i) {
       Point p = around();
-      double r = s.habit == "deodar" ? 0.035 : s.habit == "pine" ? 0.03 : 0.018;
-      Ball(cr, p, r, c, upright || s.habit == "pine" ? 1.4 : 1);
+      Ball(cr, p, r, c, tall);
       SetColour(cr, Mix(c, kShade, 0.4), 0.7);
       cairo_set_line_width(cr, canvas.Pixel());
-      for (double y = -r * 0.8; y < r * 1.2; y += r * 0.5) {
-        cairo_move_to(cr, p.x - r * 0.7, p.y + y);
-        cairo_line_to(cr, p.x + r * 0.7, p.y + y - r * 0.2);
+      for (double y = -r * 0.7 * tall; y < r * 0.75 * tall; y += r * 0.5) {
+        cairo_move_to(cr, p.x - r * 0.7, p.y + y + (upright ? r * 0.2 : 0));
+        cairo_line_to(cr, p.x, p.y + y);
+        cairo_line_to(cr, p.x + r * 0.7, p.y + y + (upright ? r * 0.2 : -r * 0.2));
       }
       cairo_stroke(cr);
+      if (says("hooked"))
+        for (int j = 0; j < 4; ++j) {
+          double a = -0.9 + j * 0.6;
+          Point from{p.x + std::sin(a) * r * 0.8, p.y + std::cos(a) * r * 0.8};
+          cairo_move_to(cr, from.x, from.y);
+          cairo_curve_to(cr, from.x + std::sin(a) * r * 0.6, from.y + std::cos(a) * r * 0.6,
+                         from.x + std::sin(a) * r * 0.9 - r * 0.3, from.y + std::cos(a) * r * 0.4,
+                         from.x + std::sin(a) * r * 0.5 - r * 0.4, from.y + std::cos(a) * r * 0.2);
+          SetColour(cr, Mix(c, kShade, 0.3));
+          cairo_set_line_width(cr, canvas.Pixel() * 1.6);
+          cairo_stroke(cr);
+        }
     }
     return;
   }
@@ -767,6 +809,9 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   BarkMarks(canvas, s, sk.segments, rng);
   if (!leaves || leaves->density < 1) Twigs(canvas, s, sk, rng);
   if (leaves) paintClumps(true);
+  if (leaves && s.habit == "sprays")
+    for (const auto& t : kept)
+      if (t.z >= 0.45 && rng.Chance(0.8)) UprightSprays(canvas, rng, t, leaves->colour);
   if (s.name == "yulania" && look == kWinter) Buds(cr, sk);
   const std::vector<Tuft>& carriers = sk.tufts;
   if (blooming) {
