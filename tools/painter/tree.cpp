@@ -783,7 +783,7 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   cairo_t* cr = canvas.cr();
 
   Season look = dress == Dress::Fruit ? s.fruitSeason : season;
-  std::optional<Foliage> leaves = s.foliage[look];
+  const std::optional<Foliage>& leaves = s.foliage[look];
   bool blooming = s.bloom && s.bloomIn[look] && dress != Dress::Fruit;
   if (dress == Dress::Template && s.name == "jacaranda") blooming = true;
   bool fruiting = dress == Dress::Fruit ||
@@ -800,7 +800,12 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
     for (const auto& t : kept) {
       if ((t.z >= 0.45) != front) continue;
       double r = t.r * (leaves->density < 1 ? 0.75 : 1);
-      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(leaves->colour, kShade, front ? 0 : 0.12), front);
+      // Each clump of a mixed crown keeps one tone, taken from where it stands so that every picture agrees.
+      const auto& tones = leaves->tones;
+      Colour tone = tones.empty()
+                        ? leaves->colour
+                        : tones[static_cast<size_t>(std::abs(t.p.x * 97 + t.p.y * 131)) % tones.size()];
+      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(tone, kShade, front ? 0 : 0.12), front);
     }
   };
   if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
