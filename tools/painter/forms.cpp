@@ -207,7 +207,7 @@ void HangingDrupes(const Bunch& b, int count) {
   for (int i = 0; i < count; ++i) {
     Point top = b.Around(0.75);
     for (int j = 0, n = b.rng.Int(2, 5); j < n; ++j) {
-      double r = 0.012, a = kPi + (j - (n - 1) / 2.0) * 0.5 + b.rng.Uniform(-0.15, 0.15);
+      double r = 0.014, a = kPi + (j - (n - 1) / 2.0) * 0.5 + b.rng.Uniform(-0.15, 0.15);
       Point p = Toward(top, a, b.rng.Uniform(0.025, 0.04));
       b.Line(top, {p.x, p.y + r}, b.canvas.Pixel() * 1.2, Mix(kCalyx, kShade, 0.2));
       if (cupped) Disc(b.cr(), p.x, p.y + r * 0.8, r * 0.55, kCalyx, 1, 0.6);
