@@ -6,6 +6,7 @@
 
 #include "brush.h"
 #include "groups.h"
+#include "seeds.h"
 #include "tree.h"
 
 namespace painter {
@@ -463,6 +464,7 @@ void Stone(cairo_t* cr, Rng& rng, Point at, double length, double angle, Colour 
 
 /// The seed, after the kind of fruit that holds it.
 void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  if (PaintSeedStudy(canvas, rng, s, kCentre)) return;
   cairo_t* cr = canvas.cr();
   const std::string& k = s.fruitKind;
   Colour brown = Hex("8a5a36");
