@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "barks.h"
 #include "brush.h"
 #include "groups.h"
 #include "seeds.h"
@@ -582,15 +583,11 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   }
 }
 
-/// A close look at the bark: its colour and the marks that its words describe.
-void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+/// The marks that the bark's words describe, over its wash.
+void MarksFromWords(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   const std::string& b = s.barkWords;
   auto has = [&](const char* word) { return b.find(word) != std::string::npos; };
-  cairo_save(cr);
-  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
-  cairo_clip_preserve(cr);
-  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
   Colour dark = Mix(s.bark, kShade, 0.5), light = Mix(s.bark, kSun, 0.4);
   cairo_set_line_width(cr, 0.018);
   if (has("square") || has("plate") || has("scale")) {
@@ -651,6 +648,16 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_set_line_width(cr, 0.006);
       cairo_stroke(cr);
     }
+}
+
+/// A close look at the bark: its colour and its marks, the species' own or those its words describe.
+void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
+  if (!PaintBarkStudy(canvas, rng, s)) MarksFromWords(canvas, s, rng);
   cairo_restore(cr);
   SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.0, 16));
   Ink(canvas, 1.5, 0.5);
