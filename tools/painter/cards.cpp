@@ -9,6 +9,7 @@
 #include "groups.h"
 #include "seeds.h"
 #include "tree.h"
+#include "twigs.h"
 
 namespace painter {
 
@@ -666,6 +667,7 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
 
 /// The winter twig: its buds alone or in pairs, as its leaves are set.
 void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  if (PaintTwigStudy(canvas, rng, s)) return;
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.6);
   PaintStem(canvas, stem, s.bark, 0.05);
