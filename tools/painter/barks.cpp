@@ -14,41 +14,15 @@ constexpr double kPi = 3.141592653589793;
 // The bark's wash covers this box on the card; marks run a little past it and the clip trims them.
 constexpr double kLeft = -0.9, kRight = 0.9, kBottom = -0.7, kTop = 1.3;
 
-/// How a species' bark is marked, in the few kinds of mark that barks are made of.
+/// How a species' bark is marked: one of the few kinds of mark that barks are made of, and its measures.
 struct BarkLook {
-  enum Kind { Smooth, Net, Furrows, Plates, Strips } kind;
+  void (*paint)(cairo_t*, Rng&, const Species&, const BarkLook&);
   double spacing;      // between fissures, plates or strips, in card units
   double depth;        // how dark the cracks are, 0 to 1
   double lenticels;    // pores across a smooth bark, per square unit
   double twist;        // strips that wind round the trunk, in card units across per unit up
   const char* second;  // a second tone: the pine's red flakes, the pachylarnax's pale patches; or ""
 };
-
-const std::map<std::string, BarkLook>& Looks() {
-  static const std::map<std::string, BarkLook> looks = {
-      {"osmanthus", {BarkLook::Smooth, 0, 0.3, 60, 0, ""}},
-      {"acer", {BarkLook::Smooth, 0.09, 0.2, 8, 0, "8a9a7a"}},
-      {"juglans", {BarkLook::Net, 0.22, 0.55, 0, 0, "d8d4c8"}},
-      {"ginkgo", {BarkLook::Furrows, 0.17, 0.75, 0, 0, ""}},
-      {"castanea", {BarkLook::Net, 0.17, 0.7, 0, 0, ""}},
-      {"triadica", {BarkLook::Net, 0.12, 0.5, 0, 0, ""}},
-      {"koelreuteria", {BarkLook::Furrows, 0.11, 0.45, 0, 0, "8a7a68"}},
-      {"cercidiphyllum", {BarkLook::Strips, 0.12, 0.7, 0, 0.05, "8a8680"}},
-      {"liriodendron", {BarkLook::Net, 0.13, 0.6, 0, 0, "a8a498"}},
-      {"cinnamomum", {BarkLook::Furrows, 0.085, 0.6, 0, 0, ""}},
-      {"melia", {BarkLook::Furrows, 0.14, 0.55, 12, 0, ""}},
-      {"platycladus", {BarkLook::Strips, 0.07, 0.5, 0, 0, "b8846a"}},
-      {"eriobotrya", {BarkLook::Smooth, 0, 0.35, 30, 0, "8a7e72"}},
-      {"pachylarnax", {BarkLook::Smooth, 0, 0.2, 10, 0, "e4e2da"}},
-      {"diospyros", {BarkLook::Plates, 0.13, 0.85, 0, 0, ""}},
-      {"cedrus", {BarkLook::Plates, 0.1, 0.7, 0, 0, "6e6a66"}},
-      {"juniperus", {BarkLook::Strips, 0.09, 0.6, 0, 0.35, "a86a4e"}},
-      {"pinus", {BarkLook::Plates, 0.24, 0.8, 0, 0, "b0603e"}},
-      {"taiwania", {BarkLook::Strips, 0.13, 0.55, 0, 0.08, "a87a5e"}},
-      {"jacaranda", {BarkLook::Plates, 0.06, 0.4, 0, 0, ""}},
-      {"delonix", {BarkLook::Smooth, 0.14, 0.25, 25, 0, "a09888"}}};
-  return looks;
-}
 
 void Stroke(cairo_t* cr, Colour c, double alpha, double width) {
   SetColour(cr, c, alpha);
@@ -130,7 +104,7 @@ void Furrows(cairo_t* cr, Rng& rng, const Species& s, const BarkLook& look) {
     for (int i = 0; i < 40; ++i)
       Dab(cr, Leaf::Ovate, rng.Uniform(kLeft, kRight), rng.Uniform(kBottom, kTop), 0.05,
           rng.Uniform(-0.3, 0.3), Hex(look.second), 0.5);
-  Smooth(cr, rng, s, {BarkLook::Smooth, 0, look.depth, look.lenticels, 0, ""});
+  Smooth(cr, rng, s, {Smooth, 0, look.depth, look.lenticels, 0, ""});
 }
 
 /// Plates: the trunk cracked into pieces with dark gaps between, each piece a little lighter at its top.
@@ -192,30 +166,38 @@ void Strips(cairo_t* cr, Rng& rng, const Species& s, const BarkLook& look) {
   }
 }
 
+const std::map<std::string, BarkLook>& Looks() {
+  static const std::map<std::string, BarkLook> looks = {
+      {"osmanthus", {Smooth, 0, 0.3, 60, 0, ""}},
+      {"acer", {Smooth, 0.09, 0.2, 8, 0, "8a9a7a"}},
+      {"juglans", {Net, 0.22, 0.55, 0, 0, "d8d4c8"}},
+      {"ginkgo", {Furrows, 0.17, 0.75, 0, 0, ""}},
+      {"castanea", {Net, 0.17, 0.7, 0, 0, ""}},
+      {"triadica", {Net, 0.12, 0.5, 0, 0, ""}},
+      {"koelreuteria", {Furrows, 0.11, 0.45, 0, 0, "8a7a68"}},
+      {"cercidiphyllum", {Strips, 0.12, 0.7, 0, 0.05, "8a8680"}},
+      {"liriodendron", {Net, 0.13, 0.6, 0, 0, "a8a498"}},
+      {"cinnamomum", {Furrows, 0.085, 0.6, 0, 0, ""}},
+      {"melia", {Furrows, 0.14, 0.55, 12, 0, ""}},
+      {"platycladus", {Strips, 0.07, 0.5, 0, 0, "b8846a"}},
+      {"eriobotrya", {Smooth, 0, 0.35, 30, 0, "8a7e72"}},
+      {"pachylarnax", {Smooth, 0, 0.2, 10, 0, "e4e2da"}},
+      {"diospyros", {Plates, 0.13, 0.85, 0, 0, ""}},
+      {"cedrus", {Plates, 0.1, 0.7, 0, 0, "6e6a66"}},
+      {"juniperus", {Strips, 0.09, 0.6, 0, 0.35, "a86a4e"}},
+      {"pinus", {Plates, 0.24, 0.8, 0, 0, "b0603e"}},
+      {"taiwania", {Strips, 0.13, 0.55, 0, 0.08, "a87a5e"}},
+      {"jacaranda", {Plates, 0.06, 0.4, 0, 0, ""}},
+      {"delonix", {Smooth, 0.14, 0.25, 25, 0, "a09888"}}};
+  return looks;
+}
+
 }  // namespace
 
 bool PaintBarkStudy(const Canvas& canvas, Rng& rng, const Species& s) {
   auto found = Looks().find(s.name);
   if (found == Looks().end()) return false;
-  const BarkLook& look = found->second;
-  cairo_t* cr = canvas.cr();
-  switch (look.kind) {
-    case BarkLook::Smooth:
-      Smooth(cr, rng, s, look);
-      break;
-    case BarkLook::Net:
-      Net(cr, rng, s, look);
-      break;
-    case BarkLook::Furrows:
-      Furrows(cr, rng, s, look);
-      break;
-    case BarkLook::Plates:
-      Plates(cr, rng, s, look);
-      break;
-    case BarkLook::Strips:
-      Strips(cr, rng, s, look);
-      break;
-  }
+  found->second.paint(canvas.cr(), rng, s, found->second);
   return true;
 }
 

@@ -209,15 +209,24 @@ void LobedLeaf(const Canvas& canvas, const Species& s, Point at, double size, do
     }
     return reach * (1 - depth * (1 - g));
   };
+  // A toothed margin, as the maple's is: fine teeth all round, with smaller teeth on them where doubled.
+  const std::string& margin = s.leafMargin;
+  const bool toothed = margin.find("serrate") != std::string::npos,
+             doubled = margin.find("doubly") != std::string::npos;
+  auto teeth = [&](double psi) {
+    if (!toothed) return 1.0;
+    double big = std::fmod(psi + 10, 0.09) / 0.09, small = std::fmod(psi + 10, 0.03) / 0.03;
+    return 1 + 0.03 * big + (doubled ? 0.012 * small : 0);
+  };
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
   cairo_translate(cr, 0, -0.1);  // the notch of the base on the stalk's end
-  const int steps = 160;
+  const int steps = toothed ? 900 : 160;
   for (int i = 0; i <= steps; ++i) {
     // Round from beside the stalk on one side to beside it on the other, leaving the notch of the base.
-    double psi = -kPi + 0.3 + (2 * kPi - 0.6) * i / steps, r = radius(psi);
+    double psi = -kPi + 0.3 + (2 * kPi - 0.6) * i / steps, r = radius(psi) * teeth(psi);
     cairo_line_to(cr, middle.x + r * std::sin(psi), middle.y + r * std::cos(psi));
   }
   cairo_line_to(cr, 0, 0.12);
@@ -321,21 +330,28 @@ void CompoundLeaf(const Canvas& canvas, const Species& s, const std::vector<Poin
   if (has("winged")) line(stem, 0.05, Mix(c, kSun, 0.15));
   line(stem, 0.018, Mix(c, kShade, 0.4));
   if (has("bipinnate") || has("twice")) {
-    for (size_t i = 1; i < stem.size(); ++i) {
+    // The leaflets as the words give them: the chinaberry's few broad ones on fewer side stalks, each
+    // ending in a leaflet; the flame tree's many rounded specks; else many fine pointed ones.
+    bool broad = has("ovate"), rounded = has("rounded");
+    const int count = broad ? 3 : rounded ? 9 : 6;
+    const Leaf leaflet = broad || rounded ? Leaf::Ovate : Leaf::Lanceolate;
+    const double size = broad ? 0.15 : rounded ? 0.05 : 0.075;
+    for (size_t i = 1; i < stem.size(); i += broad ? 2 : 1) {
       double along = std::atan2(stem[i].x - stem[i - 1].x, stem[i].y - stem[i - 1].y);
       double length = 0.5 - 0.035 * static_cast<double>(i);
       for (int side : {-1, 1}) {
         double a = along + side * 1.05;
         std::vector<Point> pinna;
-        for (int k = 0; k <= 6; ++k)
+        for (int k = 0; k <= count; ++k)
           pinna.push_back(
-              {stem[i].x + std::sin(a) * length * k / 6, stem[i].y + std::cos(a) * length * k / 6});
+              {stem[i].x + std::sin(a) * length * k / count, stem[i].y + std::cos(a) * length * k / count});
         line(pinna, 0.008, Mix(c, kShade, 0.35));
-        // Leaflets are many and small, set close along each side stalk.
+        // Leaflets are set close along each side stalk.
         for (size_t k = 1; k < pinna.size(); ++k)
           for (int face : {-1, 1})
-            Dab(cr, Leaf::Lanceolate, pinna[k].x, pinna[k].y, 0.075, a + face * 1.25,
+            Dab(cr, leaflet, pinna[k].x, pinna[k].y, size, a + face * 1.25,
                 Mix(c, face > 0 ? kSun : kShade, rng.Uniform(0.02, 0.18)));
+        if (broad) Dab(cr, leaflet, pinna.back().x, pinna.back().y, size, -a, c);
       }
     }
     return;

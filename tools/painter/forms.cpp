@@ -140,14 +140,19 @@ void YellowPanicles(const Bunch& b) {
   }
 }
 
+/// A soft haze of half-hidden petals in the flowers' colour, laid under a bunch of showy flowers.
+void Haze(const Bunch& b, int count, double size) {
+  for (int i = 0; i < count; ++i) {
+    Point p = b.Around(0.95);
+    Dab(b.cr(), Leaf::Petal, p.x, p.y, size, b.rng.Uniform(0, 2 * kPi), Mix(*b.s.bloom, kShade, 0.2), 0.58);
+  }
+}
+
 /// The jacaranda: upright sprays of tubular bells, each nodding outward with a paler mouth.
 void BellSprays(const Bunch& b) {
   Colour c = *b.s.bloom;
-  // Fallen and half-hidden bells first, a soft haze that makes a crown in flower read as one violet cloud.
-  for (int i = 0; i < 12; ++i) {
-    Point p = b.Around(0.95);
-    Dab(b.cr(), Leaf::Petal, p.x, p.y, 0.034, b.rng.Uniform(0, 2 * kPi), Mix(c, kShade, 0.2), 0.55);
-  }
+  // Fallen and half-hidden bells first, so that a crown in flower reads as one violet cloud.
+  Haze(b, 12, 0.034);
   for (int i = 0; i < 5; ++i) {
     Point foot = b.Around(0.75);
     double lean = b.rng.Uniform(-0.4, 0.4), length = b.rng.Uniform(0.09, 0.13);
@@ -171,11 +176,8 @@ void BellSprays(const Bunch& b) {
 /// streaked red, with long red stamens curving down.
 void FlameFlowers(const Bunch& b) {
   Colour c = *b.s.bloom;
-  // A haze of petals behind the flowers, so that a crown in flower reads as one blaze.
-  for (int i = 0; i < 10; ++i) {
-    Point p = b.Around(0.95);
-    Dab(b.cr(), Leaf::Petal, p.x, p.y, 0.038, b.rng.Uniform(0, 2 * kPi), Mix(c, kShade, 0.22), 0.6);
-  }
+  // Petals behind the flowers, so that a crown in flower reads as one blaze.
+  Haze(b, 10, 0.038);
   for (int i = 0; i < 7; ++i) {
     Point p = b.Around(0.8);
     double turn = b.rng.Uniform(-0.5, 0.5), size = b.rng.Uniform(0.036, 0.044);

@@ -92,13 +92,19 @@ void Wing(const Study& st, Point base, double length, double angle, Colour c, Le
 
 // The studies, one per species whose seeds have a form of their own.
 
+/// Stones laid in a ring, each turned a little and ridged along its length.
+void RidgedStones(const Study& st, int count, double length, double width, double turn, int ridges, Colour c,
+                  Colour ridge) {
+  for (Point p : st.Ring(count, 0.3)) {
+    double a = st.rng.Uniform(-turn, turn);
+    Seed(st, p, length, width, a, c, false);
+    Ridges(st, p, length, width, a, ridges, ridge);
+  }
+}
+
 /// The sweet osmanthus: long pale stones with fine ridges.
 void OsmanthusStones(const Study& st) {
-  for (Point p : st.Ring(3, 0.3)) {
-    double a = st.rng.Uniform(-0.8, 0.8);
-    Seed(st, p, 0.42, 0.2, a, Hex("b89a70"), false);
-    Ridges(st, p, 0.42, 0.2, a, 3, Hex("b89a70"));
-  }
+  RidgedStones(st, 3, 0.42, 0.2, 0.8, 3, Hex("b89a70"), Hex("b89a70"));
 }
 
 /// The maple: pairs of keys, two seeds joined at their base with their red wings spread wide.
@@ -139,11 +145,7 @@ void Walnuts(const Study& st) {
 
 /// The ginkgo: the cream stones inside the fleshy coat, pointed at one end and keeled along their edges.
 void GinkgoStones(const Study& st) {
-  for (Point p : st.Ring(4, 0.3)) {
-    double a = st.rng.Uniform(-0.5, 0.5);
-    Seed(st, p, 0.34, 0.24, a, Hex("ece2c4"), false);
-    Ridges(st, p, 0.34, 0.24, a, 1, Hex("c8b890"));
-  }
+  RidgedStones(st, 4, 0.34, 0.24, 0.5, 1, Hex("ece2c4"), Hex("c8b890"));
 }
 
 /// The chestnut: glossy brown nuts, flat on one face, each with its pale scar at the base and a tuft at
@@ -196,11 +198,7 @@ void CamphorSeeds(const Study& st) {
 
 /// The chinaberry: hard ellipsoid stones with five ridges.
 void ChinaberryStones(const Study& st) {
-  for (Point p : st.Ring(3, 0.3)) {
-    double a = st.rng.Uniform(-0.6, 0.6);
-    Seed(st, p, 0.4, 0.26, a, Hex("c8aa70"), false);
-    Ridges(st, p, 0.4, 0.26, a, 5, Hex("c8aa70"));
-  }
+  RidgedStones(st, 3, 0.4, 0.26, 0.6, 5, Hex("c8aa70"), Hex("c8aa70"));
 }
 
 /// The arborvitae: wingless seeds, brown with a pale scar at the foot.
