@@ -1,11 +1,15 @@
 // The nine cards of each species: its leaf, flower, fruit, seed, bark and winter twig, and the whole tree
 // in three seasons. Each is a painted study on a paper card; the game writes the names as text.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "barks.h"
 #include "brush.h"
 #include "groups.h"
+#include "seeds.h"
 #include "tree.h"
+#include "twigs.h"
 
 namespace painter {
 
@@ -14,9 +18,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 // A card is 600 by 840 pixels of the reference canvas, painted at 480 by 672.
 constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
-const Point kCentre{0, 0.3};
-// Fruit lighter than this, in lightness from 0 to 1, gets a wash of the leaves' colour.
-constexpr double kPaleFruit = 0.85;  // the subject's place; the lower band is left for text
+const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
+// Fruit or flowers lighter than this, in lightness from 0 to 1, get a wash of the leaves' colour.
+constexpr double kPale = 0.85;
 
 void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
   cairo_t* cr = canvas.cr();
@@ -103,8 +107,10 @@ void BigLeaf(const Canvas& canvas, Leaf kind, Point at, double size, double angl
   cairo_new_path(cr);
 }
 
-/// A simple leaf drawn from the traits' words: where it is widest, how pointed its tip, and its margin.
-void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c) {
+/// A simple leaf drawn from the traits' words: where it is widest, how pointed its tip, and its margin. A
+/// lopsided leaflet (`narrowSide` -1 or 1) has that half narrower than the other.
+void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c,
+                int narrowSide = 0) {
   cairo_t* cr = canvas.cr();
   auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
   const std::string &shape = s.leafShape, &margin = s.leafMargin;
@@ -113,7 +119,8 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
                  : has(shape, "heart") || has(shape, "round") || has(shape, "broad") ? 0.46
                                                                                      : 0.32;
   bool tail = has(shape, "tail") || has(shape, "long-pointed") || has(shape, "long tip");
-  bool rhombic = has(shape, "rhombic");
+  bool rhombic = has(shape, "rhombic"), triangular = has(shape, "triangular");
+  bool pointed = has(shape, "obovate") || has(shape, "short point") || has(shape, "short-pointed");
   double teeth = has(margin, "entire") ? 0 : has(margin, "coarse") || has(margin, "toothed") ? 14 : 26;
   double depth = has(margin, "entire")   ? 0
                  : has(margin, "wavy")   ? 0.012
@@ -129,8 +136,12 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
       return 0.24 + 0.14 * std::sin(kPi * (t - 0.58) / 0.42);
     }
     if (rhombic) return width * 1.2 * (t < 0.45 ? t / 0.45 : (1 - t) / 0.55);
+    // The poplar's leaf: broad across a flat base, then straight sides to the tip.
+    if (triangular) return 0.42 * (t < 0.16 ? std::sin(kPi / 2 * t / 0.16) : std::pow((1 - t) / 0.84, 0.85));
     double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
-    if (tail && t > 0.8) k *= 1 - (t - 0.8) * 2.5;
+    // A tail narrows quickly and runs out into a long point; a short point is a brief taper at the end.
+    if (tail && t > 0.6) k *= 0.28 + 0.72 * std::exp(-(t - 0.6) * 13);
+    if (pointed && t > 0.82) k *= 1 - 0.6 * (t - 0.82) / 0.18;
     if (has(shape, "heart"))
       k = std::sin(kPi / 2 * std::min(1.0, (t + 0.2) / (widest + 0.2))) * (t < widest ? 1 : k);
     return width * std::pow(std::max(k, 0.0), 0.8);
@@ -140,7 +151,7 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   for (int side : {1, -1})
     for (int i = 0; i <= steps; ++i) {
       double t = side > 0 ? static_cast<double>(i) / steps : 1 - static_cast<double>(i) / steps;
-      double w = halfWidth(t);
+      double w = halfWidth(t) * (side == narrowSide ? 0.62 : 1);
       if (teeth > 0 && t > 0.08 && t < 0.95) {
         double phase = std::fmod(t * teeth, 1.0);
         w += depth * (has(margin, "wavy") || has(margin, "crenate") ? std::sin(phase * kPi) : phase);
@@ -198,15 +209,24 @@ void LobedLeaf(const Canvas& canvas, const Species& s, Point at, double size, do
     }
     return reach * (1 - depth * (1 - g));
   };
+  // A toothed margin, as the maple's is: fine teeth all round, with smaller teeth on them where doubled.
+  const std::string& margin = s.leafMargin;
+  const bool toothed = margin.find("serrate") != std::string::npos,
+             doubled = margin.find("doubly") != std::string::npos;
+  auto teeth = [&](double psi) {
+    if (!toothed) return 1.0;
+    double big = std::fmod(psi + 10, 0.09) / 0.09, small = std::fmod(psi + 10, 0.03) / 0.03;
+    return 1 + 0.03 * big + (doubled ? 0.012 * small : 0);
+  };
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
   cairo_translate(cr, 0, -0.1);  // the notch of the base on the stalk's end
-  const int steps = 160;
+  const int steps = toothed ? 900 : 160;
   for (int i = 0; i <= steps; ++i) {
     // Round from beside the stalk on one side to beside it on the other, leaving the notch of the base.
-    double psi = -kPi + 0.3 + (2 * kPi - 0.6) * i / steps, r = radius(psi);
+    double psi = -kPi + 0.3 + (2 * kPi - 0.6) * i / steps, r = radius(psi) * teeth(psi);
     cairo_line_to(cr, middle.x + r * std::sin(psi), middle.y + r * std::cos(psi));
   }
   cairo_line_to(cr, 0, 0.12);
@@ -260,6 +280,105 @@ void ConiferShoot(const Canvas& canvas, const Species& s, const std::vector<Poin
   }
 }
 
+/// One leaf of the species as its words describe it, stalk at `at`: fans and compound hands keep their drawn
+/// forms, lobed hands are counted out, a pair of leaflets stands on a short stalk, every other leaf is
+/// shaped from its words.
+void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c) {
+  auto has = [&](const char* word) { return s.leafShape.find(word) != std::string::npos; };
+  if (s.dab == Leaf::Palmate && has("lobed")) {
+    LobedLeaf(canvas, s, at, size, angle, c);
+  } else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate) {
+    BigLeaf(canvas, s.dab, at, size, angle, c);
+  } else if (has("one pair")) {
+    // Two lopsided leaflets, their narrow halves facing each other.
+    for (int side : {-1, 1})
+      ShapedLeaf(canvas, s, at, size * 0.85, angle + side * 0.42, Mix(c, kSun, side > 0 ? 0.08 : 0), side);
+  } else {
+    ShapedLeaf(canvas, s, at, size, angle, c);
+  }
+}
+
+/// The number of leaflets that a compound leaf's words give, the middle of a range such as "five to nine";
+/// 0 when they give none.
+int LeafletCount(const std::string& words) {
+  static const std::pair<const char*, int> kNumbers[] = {{"three", 3},   {"five", 5},    {"seven", 7},
+                                                         {"nine", 9},    {"eleven", 11}, {"thirteen", 13},
+                                                         {"fifteen", 15}};
+  int low = 0, high = 0;
+  size_t first = std::string::npos, lastAt = 0;
+  for (const auto& [word, n] : kNumbers)
+    if (size_t at = words.find(word); at != std::string::npos) {
+      if (first == std::string::npos || at < first) first = at, low = n;
+      if (at >= lastAt) lastAt = at, high = n;
+    }
+  return first == std::string::npos ? 0 : (low + high) / 2;
+}
+
+/// A compound leaf along the stem: leaflets in pairs, or for a twice-pinnate leaf, side stalks that each
+/// carry rows of tiny leaflets; a winged stalk shows its wing.
+void CompoundLeaf(const Canvas& canvas, const Species& s, const std::vector<Point>& stem, Rng& rng,
+                  Colour c) {
+  cairo_t* cr = canvas.cr();
+  auto has = [&](const char* word) { return s.leafShape.find(word) != std::string::npos; };
+  auto line = [&](const std::vector<Point>& pts, double width, Colour colour) {
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (const auto& p : pts) cairo_line_to(cr, p.x, p.y);
+    SetColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
+  if (has("winged")) line(stem, 0.05, Mix(c, kSun, 0.15));
+  line(stem, 0.018, Mix(c, kShade, 0.4));
+  if (has("bipinnate") || has("twice")) {
+    // The leaflets as the words give them: the chinaberry's few broad ones on fewer side stalks, each
+    // ending in a leaflet; the flame tree's many rounded specks; else many fine pointed ones.
+    bool broad = has("ovate"), rounded = has("rounded");
+    const int count = broad ? 3 : rounded ? 9 : 6;
+    const Leaf leaflet = broad || rounded ? Leaf::Ovate : Leaf::Lanceolate;
+    const double size = broad ? 0.15 : rounded ? 0.05 : 0.075;
+    for (size_t i = 1; i < stem.size(); i += broad ? 2 : 1) {
+      double along = std::atan2(stem[i].x - stem[i - 1].x, stem[i].y - stem[i - 1].y);
+      double length = 0.5 - 0.035 * static_cast<double>(i);
+      for (int side : {-1, 1}) {
+        double a = along + side * 1.05;
+        std::vector<Point> pinna;
+        for (int k = 0; k <= count; ++k)
+          pinna.push_back(
+              {stem[i].x + std::sin(a) * length * k / count, stem[i].y + std::cos(a) * length * k / count});
+        line(pinna, 0.008, Mix(c, kShade, 0.35));
+        // Leaflets are set close along each side stalk.
+        for (size_t k = 1; k < pinna.size(); ++k)
+          for (int face : {-1, 1})
+            Dab(cr, leaflet, pinna[k].x, pinna[k].y, size, a + face * 1.25,
+                Mix(c, face > 0 ? kSun : kShade, rng.Uniform(0.02, 0.18)));
+        if (broad) Dab(cr, leaflet, pinna.back().x, pinna.back().y, size, -a, c);
+      }
+    }
+    return;
+  }
+  // Where the words count the leaflets ("five to nine"), the leaf has as many pairs as the middle count
+  // gives, larger when they are few, each shaped from the words; otherwise a row of narrow ones.
+  int leaflets = LeafletCount(s.leafShape);
+  if (leaflets > 0) {
+    int last = static_cast<int>(stem.size()) - 2, pairs = std::clamp((leaflets - 1) / 2, 1, last);
+    double size = std::min(0.46, 0.32 * std::sqrt(8.0 / pairs));
+    for (int k = 1; k <= pairs; ++k) {
+      // Pairs stand evenly along the stalk, between its drawn points.
+      double along = static_cast<double>(k * last) / pairs;
+      size_t i = static_cast<size_t>(along);
+      double f = along - static_cast<double>(i);
+      Point at{stem[i].x + (stem[i + 1].x - stem[i].x) * f, stem[i].y + (stem[i + 1].y - stem[i].y) * f};
+      for (int side : {-1, 1}) ShapedLeaf(canvas, s, at, size, side * 1.2, Mix(c, kSun, rng.Uniform(0, 0.2)));
+    }
+    ShapedLeaf(canvas, s, stem.back(), size * 1.05, 0.2, c);
+    return;
+  }
+  for (size_t i = 1; i < stem.size(); ++i)
+    for (int side : {-1, 1})
+      BigLeaf(canvas, Leaf::Lanceolate, stem[i], 0.32, side * 1.2, Mix(c, kSun, rng.Uniform(0, 0.2)));
+  BigLeaf(canvas, Leaf::Ovate, stem.back(), 0.34, 0.2, c);
+}
+
 void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
@@ -270,50 +389,49 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
     return;
   }
   if (s.dab == Leaf::Feather) {
-    // A compound leaf: leaflets in pairs along the stalk.
-    auto stem = Stem(rng, 1.7);
-    cairo_move_to(cr, stem[0].x, stem[0].y);
-    for (const auto& p : stem) cairo_line_to(cr, p.x, p.y);
-    SetColour(cr, Mix(c, kShade, 0.4));
-    cairo_set_line_width(cr, 0.018);
-    cairo_stroke(cr);
-    bool fine = s.name == "albizia" || s.name == "delonix" || s.name == "jacaranda";
-    for (size_t i = 1; i < stem.size(); ++i)
-      for (int side : {-1, 1})
-        BigLeaf(canvas, Leaf::Lanceolate, stem[i], fine ? 0.16 : 0.32, side * 1.2,
-                Mix(c, kSun, rng.Uniform(0, 0.2)));
-    BigLeaf(canvas, Leaf::Ovate, stem.back(), fine ? 0.16 : 0.34, 0.2, c);
+    auto stem = Stem(rng, 1.5);
+    CompoundLeaf(canvas, s, stem, rng, c);
     return;
   }
-  Point base{-0.4, -0.62};
+  Point base{-0.4, -0.62}, tip{base.x + 0.2, base.y + 0.25};
+  // A long stalk is drawn long, as the pear's and the tallow tree's are.
+  if (s.leafShape.find("long stalk") != std::string::npos) base = {tip.x - 0.34, tip.y - 0.42};
   cairo_move_to(cr, base.x, base.y);
-  cairo_line_to(cr, base.x + 0.2, base.y + 0.25);
+  cairo_line_to(cr, tip.x, tip.y);
   SetColour(cr, Mix(c, kShade, 0.4));
   cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
-  double size = s.dab == Leaf::Large ? 1.5 : 1.3;
-  // Fans and compound hands keep their drawn forms, lobed hands are counted out; every other leaf is shaped
-  // from its words.
-  if (s.dab == Leaf::Palmate && s.leafShape.find("lobed") != std::string::npos)
-    LobedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
-  else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate)
-    BigLeaf(canvas, s.dab, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
-  else
-    ShapedLeaf(canvas, s, {base.x + 0.2, base.y + 0.25}, size, -0.55, c);
+  SpeciesLeaf(canvas, s, tip, s.dab == Leaf::Large ? 1.5 : 1.3, -0.55, c);
+}
+
+/// Short side spurs on a bare flowering twig, where the flowers sit before the leaves.
+void BareSpurs(const Canvas& canvas, const Species& s, const std::vector<Point>& stem) {
+  for (size_t i = 3; i + 1 < stem.size(); i += 2) {
+    double side = (i / 2) % 2 ? 1 : -1;
+    Limb(canvas.cr(), stem[i], {stem[i].x + side * 0.22, stem[i].y + 0.12}, 0.022, 0.01, s.bark);
+  }
 }
 
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
   PaintStem(canvas, stem, s.bark, 0.04);
-  // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out.
+  // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out;
+  // a tree that flowers before its leaves come shows its flowers on the bare twig.
   Colour leaf = s.foliage[kSummer] ? s.foliage[kSummer]->colour : CardLeafColour(s);
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale)
     ConiferShoot(canvas, s, stem, rng, leaf);
+  else if (flowers && s.bloomsBare)
+    BareSpurs(canvas, s, stem);
   else if (s.foliage[kSummer] || s.evergreen)
-    for (int i = 0; i < 3; ++i)
-      BigLeaf(canvas, s.dab == Leaf::Feather ? Leaf::Lanceolate : s.dab, stem[2 + i * 2], 0.45,
-              (i % 2 ? 1 : -1) * 1.1, leaf);
+    for (int i = 0; i < 3; ++i) {
+      Point at = stem[2 + i * 2];
+      double angle = (i % 2 ? 1 : -1) * 1.1;
+      if (s.dab == Leaf::Feather)
+        BigLeaf(canvas, Leaf::Lanceolate, at, 0.45, angle, leaf);
+      else
+        SpeciesLeaf(canvas, s, at, 0.45, angle, leaf);
+    }
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);
@@ -329,8 +447,42 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_restore(cr);
 }
 
+/// The stone of a stone fruit, lens-shaped and pointed, with its seam along one edge: `pits` marks the
+/// mei's pitted stone, `furrows` the peach's deeply furrowed one. Centred on `at`, `length` long.
+void Stone(cairo_t* cr, Rng& rng, Point at, double length, double angle, Colour c, bool pits, bool furrows) {
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  Dab(cr, Leaf::Ovate, 0.015, -length / 2 - 0.02, length, 0, Mix(c, kShade, 0.4));
+  Dab(cr, Leaf::Ovate, 0, -length / 2, length, 0, c);
+  Dab(cr, Leaf::Lanceolate, -length * 0.12, -length * 0.32, length * 0.6, 0.08, Mix(c, kSun, 0.35), 0.7);
+  cairo_scale(cr, length, length);
+  cairo_set_line_width(cr, 0.025);
+  // The seam runs from the stalk's end to the tip, close to one edge.
+  cairo_move_to(cr, 0.02, -0.5);
+  cairo_curve_to(cr, 0.24, -0.2, 0.24, 0.2, 0.02, 0.5);
+  SetColour(cr, Mix(c, kShade, 0.5), 0.8);
+  cairo_stroke(cr);
+  if (furrows || pits)
+    for (int i = 0; i < (pits ? 26 : 14); ++i) {
+      double y = rng.Uniform(-0.36, 0.36), room = 0.3 * std::sqrt(1 - std::pow(y / 0.5, 2));
+      double x = rng.Uniform(-room, room * 0.6);
+      if (pits) {
+        Disc(cr, x, y, 0.028, Mix(c, kShade, 0.45), 0.85);
+      } else {
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 0.05, y + 0.03, x + 0.02, y + 0.08, x + rng.Uniform(0.04, 0.1), y + 0.1);
+        SetColour(cr, Mix(c, kShade, 0.55), 0.85);
+        cairo_set_line_width(cr, 0.03);
+        cairo_stroke(cr);
+      }
+    }
+  cairo_restore(cr);
+}
+
 /// The seed, after the kind of fruit that holds it.
 void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  if (PaintSeedStudy(canvas, rng, s, kCentre)) return;
   cairo_t* cr = canvas.cr();
   const std::string& k = s.fruitKind;
   Colour brown = Hex("8a5a36");
@@ -375,6 +527,30 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
     }
     return;
   }
+  // Stones: the cherry's small and round, the plum's and the apricot's smooth, the mei's pitted all over and
+  // the peach's deep-furrowed.
+  struct StoneKind {
+    const char* fruit;
+    double length;
+    const char* colour;
+    int count;
+    bool pits, furrows;
+  };
+  static const StoneKind stones[] = {{"cherry", 0.32, "dcc8a4", 4, false, false},
+                                     {"plum", 0.48, "c4a074", 3, false, false},
+                                     {"apricot", 0.54, "d2a86e", 3, false, false},
+                                     {"mume", 0.44, "c09a6a", 3, true, false},
+                                     {"peach", 0.68, "a0704a", 2, false, true}};
+  for (const auto& stone : stones)
+    if (k == stone.fruit) {
+      for (int i = 0; i < stone.count; ++i) {
+        double a = i * 2 * kPi / stone.count + rng.Uniform(-0.2, 0.2);
+        double d = stone.length * (stone.count > 2 ? 0.9 : 0.6);
+        Stone(cr, rng, {kCentre.x + std::cos(a) * d, kCentre.y + std::sin(a) * d}, stone.length,
+              a + rng.Uniform(-0.4, 0.4), Hex(stone.colour), stone.pits, stone.furrows);
+      }
+      return;
+    }
   struct Kind {
     double r, tall;
     const char* colour;
@@ -382,13 +558,39 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   };
   // Stones of stone fruit, nuts, beans of the pods and the small seeds of berries.
   Kind kind = {0.08, 1.3, "8a5a36", 5};
-  if (k == "plum" || k == "cherry" || k == "apricot" || k == "drupes" || k == "peach")
-    kind = {0.16, 1.3, "c8a070", 3};
+  if (k == "drupes") kind = {0.16, 1.3, "c8a070", 3};
   if (k == "walnut") kind = {0.26, 1.05, "b8905a", 2};
   if (k == "bur") kind = {0.22, 1.0, "6a3e22", 3};
   if (k == "ginkgo") kind = {0.14, 1.3, "ece4cc", 4};
-  if (k == "pods" || k == "longpods" || k == "beads" || k == "boats") kind = {0.1, 1.5, "4a3226", 5};
-  if (k == "orange" || k == "apple" || k == "pear" || k == "loquat") kind = {0.1, 1.6, "6a4a30", 5};
+  if (k == "pods" || k == "straps" || k == "longpods" || k == "beads" || k == "boats")
+    kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "woody") kind = {0.24, 1.2, "7a5030", 2};
+  // Pips lie in a star as the fruit's cut shows them: the apple's brown, the pear's near black, the
+  // mandarin's pale and plump.
+  struct PipKind {
+    const char* fruit;
+    double length;
+    const char* colour;
+    int count;
+  };
+  static const PipKind pips[] = {
+      {"apple", 0.42, "6a4026", 5}, {"pear", 0.38, "3e2c22", 6}, {"orange", 0.46, "e2d6b4", 7}};
+  for (const auto& pip : pips)
+    if (k == pip.fruit) {
+      for (int i = 0; i < pip.count; ++i) {
+        double a = i * 2 * kPi / pip.count + rng.Uniform(-0.08, 0.08);
+        // Each pip's point turns to the core: a dab turned by a - pi/2 runs out along the angle a.
+        Point at{kCentre.x + std::cos(a) * 0.08, kCentre.y + std::sin(a) * 0.08};
+        double outward = a - kPi / 2;
+        Dab(cr, Leaf::Ovate, at.x + 0.012, at.y - 0.016, pip.length, outward,
+            Mix(Hex(pip.colour), kShade, 0.45));
+        Dab(cr, Leaf::Ovate, at.x, at.y, pip.length * 0.95, outward, Hex(pip.colour));
+        Point glint{at.x + std::cos(a) * pip.length * 0.55, at.y + std::sin(a) * pip.length * 0.55};
+        Disc(cr, glint.x - 0.015, glint.y + 0.01, pip.length * 0.08, Mix(Hex(pip.colour), kSun, 0.6), 0.8);
+      }
+      return;
+    }
+  if (k == "loquat") kind = {0.1, 1.6, "6a4a30", 5};
   if (k == "tallow") kind = {0.12, 1.1, "f4f2e8", 4};
   for (int i = 0; i < kind.count; ++i) {
     double a = i * 2 * kPi / kind.count + rng.Uniform(-0.2, 0.2);
@@ -398,15 +600,11 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   }
 }
 
-/// A close look at the bark: its colour and the marks that its words describe.
-void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+/// The marks that the bark's words describe, over its wash.
+void MarksFromWords(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   const std::string& b = s.barkWords;
   auto has = [&](const char* word) { return b.find(word) != std::string::npos; };
-  cairo_save(cr);
-  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
-  cairo_clip_preserve(cr);
-  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
   Colour dark = Mix(s.bark, kShade, 0.5), light = Mix(s.bark, kSun, 0.4);
   cairo_set_line_width(cr, 0.018);
   if (has("square") || has("plate") || has("scale")) {
@@ -467,6 +665,16 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_set_line_width(cr, 0.006);
       cairo_stroke(cr);
     }
+}
+
+/// A close look at the bark: its colour and its marks, the species' own or those its words describe.
+void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
+  if (!PaintBarkStudy(canvas, rng, s)) MarksFromWords(canvas, s, rng);
   cairo_restore(cr);
   SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.0, 16));
   Ink(canvas, 1.5, 0.5);
@@ -475,6 +683,7 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
 
 /// The winter twig: its buds alone or in pairs, as its leaves are set.
 void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  if (PaintTwigStudy(canvas, rng, s)) return;
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.6);
   PaintStem(canvas, stem, s.bark, 0.05);
@@ -495,10 +704,22 @@ void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (s.name == "yulania") Disc(cr, stem.back().x, stem.back().y + 0.07, 0.05, Hex("c8c4b8"), 1, 1.6);
 }
 
+/// The season of the last of a card's three trees: autumn for a tree that turns. An evergreen shows winter
+/// when its winter dress differs, else the late season of its flowers or fruit, so that no two of its cards
+/// show the same green crown.
+Season LateSeason(const Species& s) {
+  if (!s.evergreen) return kAutumn;
+  const Colour summer = s.foliage[kSummer]->colour, winter = s.foliage[kWinter]->colour;
+  if (summer.r != winter.r || summer.g != winter.g || summer.b != winter.b) return kWinter;
+  for (Season late : {kAutumn, kWinter})
+    if (s.bloomIn[late] || (s.bears && s.fruitSeason == late)) return late;
+  return kWinter;
+}
+
 }  // namespace
 
 void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
-  const Season seasons[3] = {kSpring, kSummer, s.evergreen ? kWinter : kAutumn};
+  const Season seasons[3] = {kSpring, kSummer, LateSeason(s)};
   switch (n) {
     case 1:
       LeafCard(canvas, s, rng);
@@ -531,9 +752,11 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
 }
 
 Colour CardTint(const Species& s, int n) {
-  // Pale fruit, such as the tallow tree's white seeds, would vanish on a wash of their own colour.
-  bool paleFruit = 0.3 * s.fruit.r + 0.59 * s.fruit.g + 0.11 * s.fruit.b > kPaleFruit;
-  return n <= 2   ? (s.bloom && n == 2 ? *s.bloom : CardLeafColour(s))
+  // Pale fruit, such as the tallow tree's white seeds, and white flowers would vanish on a wash of their own
+  // colour.
+  auto pale = [](Colour c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b > kPale; };
+  bool paleFruit = pale(s.fruit);
+  return n <= 2   ? (s.bloom && n == 2 && !pale(*s.bloom) ? *s.bloom : CardLeafColour(s))
          : n == 3 ? (paleFruit ? CardLeafColour(s) : s.fruit)
          : n <= 6 ? s.bark
                   : CardLeafColour(s);

@@ -22,7 +22,12 @@ std::optional<Foliage> ParseFoliage(const std::string& cell) {
   if (cell == "-") return std::nullopt;
   Foliage f;
   size_t slash = cell.find('/');
-  f.colour = Hex(cell.substr(0, slash));
+  std::stringstream tones(cell.substr(0, slash));
+  std::string tone;
+  while (std::getline(tones, tone, '+')) f.tones.push_back(Hex(tone));
+  if (f.tones.empty()) throw std::runtime_error("no colour in '" + cell + "'");
+  f.colour = f.tones.front();
+  if (f.tones.size() == 1) f.tones.clear();
   if (slash != std::string::npos) f.density = std::stod(cell.substr(slash + 1));
   return f;
 }
@@ -64,6 +69,10 @@ std::vector<Species> LoadSpecies(const std::filesystem::path& traits, const std:
     s.barkWords = t["bark"];
     s.leafShape = t["leaf_shape"];
     s.leafMargin = t["leaf_margin"];
+    s.crownWords = t["crown"];
+    const std::string& flowering = t["flower_form"];
+    s.bloomsBare = flowering.find("before the leaves") != std::string::npos ||
+                   flowering.find("on bare branches") != std::string::npos;
     s.opposite = t["leaf_arrangement"].find("opposite") != std::string::npos;
     std::vector<bool> months = t.Months("fruit_months");
     for (int m = 1; m <= 12 && !s.bears; ++m)

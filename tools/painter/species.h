@@ -16,10 +16,12 @@ namespace painter {
 enum Season { kSpring = 0, kSummer = 1, kAutumn = 2, kWinter = 3 };
 inline constexpr std::array<const char*, 4> kSeasonFolders = {"1spring", "2summer", "3autume", "4winter"};
 
-/// Foliage of one season: none when bare, else a colour and how full the crown is.
+/// Foliage of one season: none when bare, else a colour and how full the crown is. A crown of mixed tones,
+/// such as the tallow tree's red, purple and orange in autumn, names them all; the first leads.
 struct Foliage {
   Colour colour;
   double density = 1;
+  std::vector<Colour> tones;  // a mixed crown's tones, the leading one first; empty for a crown of one
 };
 
 struct Species {
@@ -38,12 +40,13 @@ struct Species {
   std::string fruitKind;
   Season fruitSeason = kAutumn;  // the season of its first fruit month, which the fruit picture shows
   bool evergreen = false;
-  bool bears = false;     // it has fruit months, so it gets a fruit picture
-  std::string fruitForm;  // the traits' own words
-  bool opposite = false;  // leaves and buds stand in pairs
-  std::string barkWords;
-  std::string leafShape, leafMargin;  // the traits' words for the leaf, which shape the leaf cards  // the
-                                      // traits' words for the bark, which choose its marks
+  bool bears = false;                 // it has fruit months, so it gets a fruit picture
+  std::string fruitForm;              // the traits' own words
+  bool opposite = false;              // leaves and buds stand in pairs
+  std::string barkWords;              // the traits' words for the bark, which choose its marks
+  std::string leafShape, leafMargin;  // the traits' words for the leaf, which shape the leaf cards
+  std::string crownWords;             // the traits' words for the crown, such as thorny or green twigs
+  bool bloomsBare = false;            // it flowers on bare wood, before its leaves come
 };
 
 /// Reads both tables and checks that they name the same species in the same order.

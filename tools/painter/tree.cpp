@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "forms.h"
+
 namespace painter {
 
 namespace {
@@ -84,6 +86,10 @@ Plan PlanFor(const Species& s) {
   } else if (k == "column") {
     p = {0.24, false, 5, 0.28, 0.32, 0.76, 5, -0.01, 0.1, 1.1, 1.1, {}};
     ellipse(0.62, 0.38);
+  } else if (k == "poplar") {
+    // A straight trunk to the top, with steep branches all the way up that make a broad, tall crown.
+    p = {0.32, true, 10, 0.85, 0.45, 0.62, 2, -0.02, 0.1, 1, 1.15, {}};
+    ellipse(0.6, 0.4);
   } else if (k == "dense") {
     p = {0.16, false, 4, 0.62, 0.55, 0.72, 5, 0.02, 0.15, 0.9, 0.85, {}};
     ellipse(0.56, 0.44);
@@ -116,14 +122,16 @@ Plan PlanFor(const Species& s) {
     p = {0.1, true, 10, 0.55, 0.3, 0.5, 1, -0.03, 0.1, 1.6, 0.9, {}};
     cone(0.08);
   } else if (k == "deodar") {
-    p = {0.1, true, 9, 1.5, 0.3, 0.55, 2, 0.07, 0.06, 0.45, 1.05, {}};
-    cone(0.08);
+    // Many level tiers from near the ground, their tips drooping, to a nodding leader.
+    p = {0.06, true, 14, 1.5, 0.32, 0.55, 2, 0.09, 0.06, 0.5, 1.05, {}};
+    cone(0.04);
   } else if (k == "pine") {
     p = {0.52, false, 4, 1.05, 0.55, 0.7, 3, 0.03, 0.3, 0.45, 1.1, {}};
     ellipse(0.74, 0.27);
   } else if (k == "taiwania") {
-    p = {0.22, true, 10, 1.5, 0.35, 0.55, 2, 0.09, 0.08, 0.55, 1.05, {}};
-    cone(0.2);
+    // A tall clean trunk under a crown raised high, rounded on top, its branches hanging at their ends.
+    p = {0.34, true, 13, 1.4, 0.4, 0.6, 2, 0.1, 0.08, 0.6, 1.1, {}};
+    ellipse(0.67, 0.33);
   } else {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
   }
@@ -168,7 +176,8 @@ class Grower {
         Branch(top, angle, reach * rng_.Uniform(0.45, 0.6), base * 0.62, plan_.depth, 1);
       }
     }
-    if (!plan_.leader) FillCrown();
+    // The taiwania's raised crown is full between its tiers, where a young conifer's shows its wood.
+    if (!plan_.leader || s_.habit == "taiwania") FillCrown();
     if (s_.habit == "banyan") AerialRoots();
     return std::move(sk_);
   }
@@ -430,13 +439,32 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
   }
 }
 
+/// The arborvitae's foliage: flat sprays of scale leaves held upright on edge, each a fan of forking
+/// fingers, laid over the front of its crown.
+void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
+  cairo_t* cr = canvas.cr();
+  double turn = rng.Uniform(-0.35, 0.35);
+  for (int finger = -2; finger <= 2; ++finger) {
+    double a = turn + finger * 0.28 + rng.Uniform(-0.08, 0.08), length = t.r * rng.Uniform(0.9, 1.3);
+    Colour tone = Mix(base, finger < 0 ? kSun : kShade, 0.2 + 0.05 * std::abs(finger));
+    for (double along = 0; along < length; along += 0.018) {
+      double side = std::fmod(along / 0.018, 2.0) < 1 ? -1 : 1;
+      Point p{t.p.x - std::sin(a) * along, t.p.y - t.r * 0.4 + std::cos(a) * along};
+      Dab(cr, Leaf::Scale, p.x, p.y, 0.034 * (1 - 0.5 * along / length), a + side * 0.5, tone, 0.95);
+    }
+  }
+}
+
 void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
-  for (int i = 0; i < 5; ++i) {
-    double a = turn + i * 2 * kPi / 5;
-    Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * 0.5, petal, 0.95);
-  }
+  // Each petal sits on a slightly deeper rim, so that white flowers still read against pale paper.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 5; ++i) {
+      double a = turn + i * 2 * kPi / 5;
+      Disc(cr, p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * (pass ? 0.44 : 0.52),
+           pass ? petal : Mix(colour, kShade, 0.3), pass ? 0.97 : 0.8);
+    }
   Disc(cr, p.x, p.y, size * 0.28, Mix(colour, Hex("c8603c"), 0.5));
 }
 
@@ -445,6 +473,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   cairo_t* cr = canvas.cr();
   Colour c = *s.bloom;
   const std::string& k = s.bloomKind;
+  if (PaintFlowerForm(canvas, rng, s, t.p, t.r)) return;
   auto around = [&](double spread) {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * spread * std::sqrt(rng.Unit());
     return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.85};
@@ -454,16 +483,20 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     for (int i = 0; i < 14; ++i) {
       Point p = around(0.9);
       Dab(cr, Leaf::Petal, p.x, p.y, 0.035, rng.Uniform(0, 2 * kPi),
-          Mix(c, rng.Chance(0.4) ? kShade : kSun, 0.15), 0.9);
+          Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
     }
-    for (int i = 0; i < 12; ++i) Blossom(cr, rng, around(0.85), 0.026, c);
+    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c);
   } else if (k == "cup" || k == "goblet") {
     int n = k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
       Point p = around(0.8);
       double size = k == "goblet" ? 0.075 : 0.055;
-      for (int j = -1; j <= 1; ++j)
-        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, 0.18), 0.97);
+      // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
+      for (int j : {-1, 1, 0}) {
+        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.32), 0.85);
+        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
+            0.97);
+      }
     }
   } else if (k == "pompom") {
     cairo_set_line_width(cr, canvas.Pixel() * 1.2);
@@ -478,8 +511,6 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
         cairo_stroke(cr);
       }
     }
-  } else if (k == "bells" || k == "flame") {
-    Clump(canvas, rng, {t.p.x, t.p.y + t.r * 0.15}, t.r * 0.9, 0.8, Leaf::Petal, c, false);
   } else if (k == "spray") {
     for (int i = 0; i < 3; ++i) {
       Point p = around(0.7);
@@ -498,26 +529,15 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
     }
-  } else {  // specks and sprigs: small flowers scattered through the leaves
+  } else if (k == "sprig") {
+    // Little flowers of five petals, a few together in the leaf axils.
+    for (int i = 0; i < 8; ++i) Blossom(cr, rng, around(0.85), 0.016, c);
+  } else {  // specks: small flowers scattered through the leaves
     for (int i = 0; i < 10; ++i) {
       Point p = around(0.85);
       Disc(cr, p.x, p.y, 0.014, Mix(c, kSun, rng.Uniform(0, 0.3)));
     }
   }
-}
-
-void Ball(cairo_t* cr, Point p, double r, Colour c, double tall = 1) {
-  Disc(cr, p.x + r * 0.1, p.y - r * 0.12, r, Mix(c, kShade, 0.35), 1, tall);
-  Disc(cr, p.x, p.y, r * 0.92, c, 1, tall);
-  Disc(cr, p.x - r * 0.35, p.y + r * 0.35 * tall, r * 0.28, Mix(c, kSun, 0.6), 0.85);
-}
-
-void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
-  cairo_move_to(cr, from.x, from.y);
-  cairo_curve_to(cr, from.x, from.y - 0.02, to.x, to.y + 0.03, to.x, to.y);
-  SetColour(cr, c, 0.9);
-  cairo_set_line_width(cr, canvas.Pixel() * 1.2);
-  cairo_stroke(cr);
 }
 
 // The floss of the seeds that the wind carries, whatever the colour of their capsule.
@@ -528,6 +548,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   cairo_t* cr = canvas.cr();
   Colour c = s.fruit;
   const std::string& k = s.fruitKind;
+  if (PaintFruitForm(canvas, rng, s, t.p, t.r, share)) return;
   auto around = [&]() {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * 0.8 * std::sqrt(rng.Unit());
     return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.8};
@@ -536,9 +557,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},  {"apricot", 0.045}, {"peach", 0.055},    {"apple", 0.055},  {"orange", 0.055},
-      {"walnut", 0.05}, {"ginkgo", 0.028},  {"persimmon", 0.06}, {"loquat", 0.036}, {"drupes", 0.02},
-      {"figs", 0.02},   {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+      {"plum", 0.042},     {"apricot", 0.045},  {"mume", 0.036},   {"peach", 0.055},
+      {"apple", 0.055},    {"orange", 0.055},   {"walnut", 0.05},  {"ginkgo", 0.028},
+      {"persimmon", 0.06}, {"loquat", 0.036},   {"drupes", 0.02},  {"figs", 0.02},
+      {"berries", 0.022},  {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
     int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
@@ -571,44 +593,82 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
-  if (k == "pods" || k == "longpods" || k == "beads" || k == "strings" || k == "bracts" || k == "lanterns" ||
-      k == "samaras" || k == "keys" || k == "boats") {
-    for (int i = 0, n = count(k == "samaras" || k == "keys" ? 4 : 2); i < n; ++i) {
+  if (k == "woody" || k == "straps") {
+    for (int i = 0, n = count(k == "woody" ? 3 : 4); i < n; ++i) {
       Point p = around();
-      double len = k == "longpods" ? 0.32 : k == "strings" ? 0.26 : k == "pods" ? 0.14 : 0.1;
-      if (k == "pods" || k == "longpods") {
+      Colour rim = Mix(c, kShade, 0.35);
+      if (k == "woody") {
+        // A thick, lumpy pod with one seed, its skin wrinkled.
+        double turn = kPi + rng.Uniform(-0.5, 0.5);
+        Dab(cr, Leaf::Ovate, p.x + 0.004, p.y - 0.004, 0.085, turn, rim);
+        Dab(cr, Leaf::Ovate, p.x, p.y, 0.08, turn, c);
+        SetColour(cr, rim, 0.8);
+        cairo_set_line_width(cr, canvas.Pixel() * 1.2);
+        for (int j = 0; j < 3; ++j) {
+          double y = p.y - 0.02 - j * 0.016;
+          cairo_move_to(cr, p.x - 0.012, y);
+          cairo_curve_to(cr, p.x - 0.004, y - 0.006, p.x + 0.004, y + 0.006, p.x + 0.012, y);
+        }
+        cairo_stroke(cr);
+      } else {
+        // A flat strap that hangs and sways, the beans showing through as bumps.
+        double sway = rng.Uniform(-0.03, 0.03), length = 0.17, half = 0.016;
+        cairo_move_to(cr, p.x - half, p.y);
+        cairo_curve_to(cr, p.x - half + sway, p.y - length * 0.5, p.x - half + sway, p.y - length * 0.8,
+                       p.x + sway * 0.6, p.y - length);
+        cairo_curve_to(cr, p.x + half + sway, p.y - length * 0.8, p.x + half + sway, p.y - length * 0.5,
+                       p.x + half, p.y);
+        cairo_close_path(cr);
+        SetColour(cr, c);
+        cairo_fill_preserve(cr);
+        SetColour(cr, rim, 0.7);
+        cairo_set_line_width(cr, canvas.Pixel());
+        cairo_stroke(cr);
+        for (double along = 0.2; along < 0.9; along += 0.15)
+          Disc(cr, p.x + sway * along, p.y - length * along, half * 0.45, Mix(c, kShade, 0.15), 0.9, 1.3);
+      }
+    }
+    return;
+  }
+  if (k == "pods" || k == "beads" || k == "strings" || k == "bracts" || k == "samaras" || k == "boats") {
+    for (int i = 0, n = count(k == "samaras" ? 4 : 2); i < n; ++i) {
+      Point p = around();
+      double len = k == "strings" ? 0.26 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
+      if (k == "pods") {
         double bend = rng.Uniform(-0.06, 0.06);
         cairo_move_to(cr, p.x, p.y);
         cairo_curve_to(cr, p.x + bend, p.y - len * 0.4, p.x + bend, p.y - len * 0.7, p.x + bend * 0.5,
                        p.y - len);
         SetColour(cr, c);
-        cairo_set_line_width(cr, k == "longpods" ? 0.028 : 0.022);
+        cairo_set_line_width(cr, 0.022);
         cairo_stroke(cr);
       } else if (k == "beads" || k == "strings" || k == "bracts") {
         Stalk(cr, canvas, p, {p.x, p.y - len}, Mix(c, kShade, 0.4));
-        for (double y = 0.02; y < len; y += k == "beads" ? 0.018 : 0.02) {
+        // The pagoda tree's pod pinches in between its seeds like a string of beads.
+        for (double y = 0.02; y < len; y += k == "beads" ? 0.024 : 0.02) {
           if (k == "beads") {
-            Ball(cr, {p.x, p.y - y}, 0.01, c);
+            Ball(cr, {p.x, p.y - y}, 0.014, c);
           } else {
             Dab(cr, k == "strings" ? Leaf::Lanceolate : Leaf::Ovate, p.x, p.y - y, 0.03, -1.3, c);
             Dab(cr, k == "strings" ? Leaf::Lanceolate : Leaf::Ovate, p.x, p.y - y, 0.03, 1.3,
                 Mix(c, kShade, 0.2));
           }
         }
-      } else if (k == "lanterns") {
-        Stalk(cr, canvas, p, {p.x, p.y - 0.03}, Hex("7a5a3a"));
-        Dab(cr, Leaf::Heart, p.x, p.y - 0.03, 0.07, kPi, c);
-        Dab(cr, Leaf::Heart, p.x + 0.01, p.y - 0.035, 0.05, kPi, Mix(c, kShade, 0.25), 0.8);
       } else if (k == "samaras") {
         for (int j = 0; j < 4; ++j)
           Disc(cr, p.x + rng.Uniform(-0.03, 0.03), p.y + rng.Uniform(-0.03, 0.03), 0.016,
                Mix(c, kShade, j * 0.05), 0.95);
-      } else if (k == "keys") {
-        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, 2.2, c);
-        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, -2.2, Mix(c, kShade, 0.2));
-      } else {  // boats: leaf-like pods with the seeds on their edges
-        Dab(cr, Leaf::Ovate, p.x, p.y, 0.07, kPi + rng.Uniform(-0.4, 0.4), c);
-        Disc(cr, p.x + 0.01, p.y - 0.03, 0.008, Hex("5a4a2a"));
+      } else {  // boats: leaf-like pods open in a star of four or five, the seeds on their edges
+        double turn = rng.Uniform(0, 2 * kPi);
+        for (int j = 0; j < 4; ++j) {
+          double a = turn + j * kPi / 2 + rng.Uniform(-0.2, 0.2);
+          Dab(cr, Leaf::Ovate, p.x, p.y, 0.075, a, Mix(c, kShade, 0.3));
+          Dab(cr, Leaf::Ovate, p.x, p.y, 0.068, a, Mix(c, kSun, j * 0.06));
+          // Turned by a, a dab runs out along (-sin a, cos a); its seeds sit near its edge.
+          for (double along : {0.025, 0.042})
+            Disc(cr, p.x - std::sin(a) * along + std::cos(a) * 0.012,
+                 p.y + std::cos(a) * along + std::sin(a) * 0.012, 0.007, Hex("5a4a2a"));
+        }
       }
     }
     return;
@@ -638,18 +698,41 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return;
   }
   if (k == "cones") {
-    bool upright = s.habit == "deodar";
+    // The cone's form from its words: the tulip tree's tall upright spindle, the cedar's upright barrel, the
+    // pine's woody egg, the arborvitae's fleshy cone with hooked scales; small and round otherwise.
+    auto says = [&](const char* word) { return s.fruitForm.find(word) != std::string::npos; };
+    bool upright = says("spindle") || says("barrel");
+    double tall = says("spindle")                      ? 2.3
+                  : says("barrel")                     ? 1.5
+                  : says("ovoid") || says("ellipsoid") ? 1.35
+                                                       : 1;
+    double r = says("barrel")                      ? 0.035
+               : says("woody")                     ? 0.03
+               : says("spindle") || says("hooked") ? 0.022
+                                                   : 0.018;
     for (int i = 0, n = count(s.habit == "pine" ? 3 : 4); i < n; ++i) {
       Point p = around();
-      double r = s.habit == "deodar" ? 0.035 : s.habit == "pine" ? 0.03 : 0.018;
-      Ball(cr, p, r, c, upright || s.habit == "pine" ? 1.4 : 1);
+      Ball(cr, p, r, c, tall);
       SetColour(cr, Mix(c, kShade, 0.4), 0.7);
       cairo_set_line_width(cr, canvas.Pixel());
-      for (double y = -r * 0.8; y < r * 1.2; y += r * 0.5) {
-        cairo_move_to(cr, p.x - r * 0.7, p.y + y);
-        cairo_line_to(cr, p.x + r * 0.7, p.y + y - r * 0.2);
+      for (double y = -r * 0.7 * tall; y < r * 0.75 * tall; y += r * 0.5) {
+        cairo_move_to(cr, p.x - r * 0.7, p.y + y + (upright ? r * 0.2 : 0));
+        cairo_line_to(cr, p.x, p.y + y);
+        cairo_line_to(cr, p.x + r * 0.7, p.y + y + (upright ? r * 0.2 : -r * 0.2));
       }
       cairo_stroke(cr);
+      if (says("hooked"))
+        for (int j = 0; j < 4; ++j) {
+          double a = -0.9 + j * 0.6;
+          Point from{p.x + std::sin(a) * r * 0.8, p.y + std::cos(a) * r * 0.8};
+          cairo_move_to(cr, from.x, from.y);
+          cairo_curve_to(cr, from.x + std::sin(a) * r * 0.6, from.y + std::cos(a) * r * 0.6,
+                         from.x + std::sin(a) * r * 0.9 - r * 0.3, from.y + std::cos(a) * r * 0.4,
+                         from.x + std::sin(a) * r * 0.5 - r * 0.4, from.y + std::cos(a) * r * 0.2);
+          SetColour(cr, Mix(c, kShade, 0.3));
+          cairo_set_line_width(cr, canvas.Pixel() * 1.6);
+          cairo_stroke(cr);
+        }
     }
     return;
   }
@@ -700,7 +783,7 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   cairo_t* cr = canvas.cr();
 
   Season look = dress == Dress::Fruit ? s.fruitSeason : season;
-  std::optional<Foliage> leaves = s.foliage[look];
+  const std::optional<Foliage>& leaves = s.foliage[look];
   bool blooming = s.bloom && s.bloomIn[look] && dress != Dress::Fruit;
   if (dress == Dress::Template && s.name == "jacaranda") blooming = true;
   bool fruiting = dress == Dress::Fruit ||
@@ -717,7 +800,12 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
     for (const auto& t : kept) {
       if ((t.z >= 0.45) != front) continue;
       double r = t.r * (leaves->density < 1 ? 0.75 : 1);
-      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(leaves->colour, kShade, front ? 0 : 0.12), front);
+      // Each clump of a mixed crown keeps one tone, taken from where it stands so that every picture agrees.
+      const auto& tones = leaves->tones;
+      Colour tone = tones.empty()
+                        ? leaves->colour
+                        : tones[static_cast<size_t>(std::abs(t.p.x * 97 + t.p.y * 131)) % tones.size()];
+      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(tone, kShade, front ? 0 : 0.12), front);
     }
   };
   if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
@@ -726,6 +814,9 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   BarkMarks(canvas, s, sk.segments, rng);
   if (!leaves || leaves->density < 1) Twigs(canvas, s, sk, rng);
   if (leaves) paintClumps(true);
+  if (leaves && s.habit == "sprays")
+    for (const auto& t : kept)
+      if (t.z >= 0.45 && rng.Chance(0.8)) UprightSprays(canvas, rng, t, leaves->colour);
   if (s.name == "yulania" && look == kWinter) Buds(cr, sk);
   const std::vector<Tuft>& carriers = sk.tufts;
   if (blooming) {
