@@ -3,6 +3,11 @@
 // frame so that the game can swap its pictures in place.
 #include <cmath>
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "bird.h"
 #include "brush.h"
 #include "groups.h"
 #include "table.h"
@@ -12,6 +17,46 @@ namespace painter {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+// The page of an animal note, the same for beasts, birds and plants.
+constexpr Frame kNoteFrame{-0.8, -0.1, 1.8, 1.5, 128};
+// The mission panel shows its birds large, so they are painted finer.
+constexpr double kMissionBirdPixels = 256;
+
+// A single picture of a bird in flight shows its wings half raised.
+constexpr double kGlide = 0.45;
+
+bool Flying(const Row& row) {
+  if (row["pose"] != "fly" && row["pose"] != "stand")
+    throw std::runtime_error(row["bird"] + ": no pose '" + row["pose"] + "'");
+  return row["pose"] == "fly";
+}
+
+/// Writes what was painted on the canvas, cut to its painted pixels with a small margin; the pivot stays
+/// at the world's origin.
+void WriteCut(Bake& bake, const std::string& path, const Canvas& canvas) {
+  cairo_surface_t* surface = canvas.surface();
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  if (right < 0) throw std::runtime_error(path + ": nothing was painted");
+  const Frame& f = canvas.frame();
+  constexpr int kMargin = 4;
+  left = std::max(0, left - kMargin), top = std::max(0, top - kMargin);
+  right = std::min(width - 1, right + kMargin), bottom = std::min(height - 1, bottom + kMargin);
+  const double ppu = f.pixelsPerUnit;
+  Canvas cut({f.left + left / ppu, f.bottom + f.height - (bottom + 1) / ppu, (right - left + 1) / ppu,
+              (bottom - top + 1) / ppu, ppu});
+  Stamp(cut, canvas, 0, 0, 1);
+  bake.Write(path, cut, 0, 0);
+}
 
 void Fill(const Canvas& canvas, Colour c, double ink = 0.5) {
   cairo_t* cr = canvas.cr();
@@ -178,56 +223,6 @@ void Merchant(const Canvas& canvas, const Outfit& o, int step) {
     cairo_set_line_width(cr, 0.05);
     cairo_stroke(cr);
   }
-}
-
-/// A bird from the side, facing left: body, head, beak, legs and a wing raised to `wing` (-1 down, 1 up).
-struct Bird {
-  Colour body, wingColour, beak;
-  double size, neck, legs;
-};
-
-void PaintBird(const Canvas& canvas, const Bird& b, double wing, bool flying) {
-  cairo_t* cr = canvas.cr();
-  double s = b.size;
-  double y = flying ? 0.5 * s : (b.legs > 0 ? b.legs * s : 0.2 * s);
-  if (!flying && b.legs > 0) {
-    for (int k : {-1, 1}) {
-      cairo_move_to(cr, k * 0.04 * s, y);
-      cairo_line_to(cr, k * 0.05 * s, 0);
-      SetColour(cr, Hex("4a4036"));
-      cairo_set_line_width(cr, canvas.Pixel() * 2);
-      cairo_stroke(cr);
-    }
-  }
-  Oval(cr, 0, y, 0.32 * s, 0.16 * s);
-  Fill(canvas, b.body, 0.4);
-  // Tail.
-  cairo_move_to(cr, 0.25 * s, y + 0.02 * s);
-  cairo_line_to(cr, 0.48 * s, y + 0.1 * s);
-  cairo_line_to(cr, 0.46 * s, y - 0.04 * s);
-  cairo_close_path(cr);
-  Fill(canvas, b.wingColour, 0.4);
-  // Neck and head.
-  Point head{-0.3 * s, y + (0.14 + b.neck) * s};
-  cairo_move_to(cr, -0.18 * s, y + 0.05 * s);
-  cairo_curve_to(cr, -0.3 * s, y + 0.1 * s, -0.34 * s, y + b.neck * 0.6 * s, head.x, head.y);
-  SetColour(cr, b.body);
-  cairo_set_line_width(cr, 0.09 * s);
-  cairo_stroke(cr);
-  Disc(cr, head.x, head.y, 0.08 * s, b.body);
-  Disc(cr, head.x - 0.025 * s, head.y + 0.02 * s, 0.015 * s, kInk);
-  cairo_move_to(cr, head.x - 0.06 * s, head.y + 0.01 * s);
-  cairo_line_to(cr, head.x - (0.12 + b.neck * 0.25) * s, head.y - 0.01 * s);
-  cairo_line_to(cr, head.x - 0.06 * s, head.y - 0.03 * s);
-  cairo_close_path(cr);
-  Fill(canvas, b.beak, 0.3);
-  // The near wing, raised or lowered.
-  cairo_move_to(cr, -0.12 * s, y + 0.04 * s);
-  cairo_curve_to(cr, -0.05 * s, y + (0.1 + wing * 0.5) * s, 0.2 * s, y + (0.12 + wing * 0.55) * s, 0.32 * s,
-                 y + (0.05 + wing * 0.45) * s);
-  cairo_curve_to(cr, 0.2 * s, y + 0.02 * s, 0.05 * s, y - 0.02 * s, -0.12 * s, y + 0.04 * s);
-  cairo_close_path(cr);
-  Fill(canvas, b.wingColour, 0.45);
 }
 
 void Fish(const Canvas& canvas, double tail, Colour body, Colour patch) {
@@ -399,10 +394,6 @@ void BakeAnimalNotes(Bake& bake) {
       /* 2 mouse */ {"8a7a6e", "e0d4c4", 0.22, 0.1, 0.03, 0.22, 0.012, 0.05, 0.03, false, false, false},
       /* 3 stoat */ {"f4f0e8", "fbf8f0", 0.46, 0.11, 0.06, 0.16, 0.04, 0.04, 0.04, false, false, false},
   };
-  struct Note {
-    int animal;
-    int beast;  // index into beasts or the more below, -1 for a bird, -2 for a plant
-  };
   const Beast more[] = {
       /* 6 he-wolf */ {"7a746e", "d8d0c4", 0.8, 0.32, 0.3, 0.3, 0.09, 0.12, 0.1, false, false, false},
       /* 7 civet */ {"a8a090", "e8e0d0", 0.7, 0.24, 0.2, 0.4, 0.06, 0.07, 0.1, false, false, true},
@@ -413,22 +404,10 @@ void BakeAnimalNotes(Bake& bake) {
       /* 18 musk deer */ {"7a5a3e", "c8a87a", 0.6, 0.28, 0.34, 0.04, 0.03, 0.1, 0.07, false, true, false},
       /* 21 red fox */ {"d8702e", "f6eee0", 0.66, 0.24, 0.24, 0.42, 0.13, 0.12, 0.12, false, false, false}};
   const int moreAnimals[] = {6, 7, 8, 11, 13, 16, 18, 21};
-  const struct {
-    int animal;
-    Bird bird;
-    double wing;
-    bool flying;
-  } birdNotes[] = {{5, {Hex("2e3450"), Hex("1e2238"), Hex("3a3030"), 0.5, 0.02, 0.06}, 0.9, true},
-                   {10, {Hex("6ab04a"), Hex("4a8a3a"), Hex("d8402a"), 0.55, 0.05, 0.12}, 0, false},
-                   {12, {Hex("4a8a5a"), Hex("3a78b0"), Hex("3a3030"), 0.5, 0.04, 0.16}, 0, false},
-                   {15, {Hex("e8e4dc"), Hex("5a6a5a"), Hex("c83a2a"), 0.8, 0.12, 0.1}, 0, false},
-                   {17, {Hex("8a7a6a"), Hex("6a5a4a"), Hex("e8a0a0"), 0.9, 0.14, 0.16}, 0, false},
-                   {19, {Hex("a08a6a"), Hex("2e6a4a"), Hex("e8c04a"), 0.8, 0.1, 0.08}, 0, false},
-                   {23, {Hex("a8acb0"), Hex("6a6e74"), Hex("4a4a3a"), 1.2, 0.35, 0.55}, 0, false}};
   auto write = [&](int animal, const Canvas& canvas) {
     bake.Write("Animals/animal" + std::to_string(animal), canvas, 0, 0);
   };
-  const Frame frame{-0.8, -0.1, 1.8, 1.5, 128};
+  const Frame& frame = kNoteFrame;
   for (int i = 0; i < 4; ++i) {
     Canvas canvas(frame);
     PaintBeast(canvas, beasts[i]);
@@ -438,11 +417,6 @@ void BakeAnimalNotes(Bake& bake) {
     Canvas canvas(frame);
     PaintBeast(canvas, more[i]);
     write(moreAnimals[i], canvas);
-  }
-  for (const auto& b : birdNotes) {
-    Canvas canvas(frame);
-    PaintBird(canvas, b.bird, b.wing, b.flying);
-    write(b.animal, canvas);
   }
   for (int animal : {4, 9, 14, 22}) {
     Canvas canvas(frame);
@@ -456,7 +430,7 @@ void BakeAnimalNotes(Bake& bake) {
 
 }  // namespace
 
-void BakeCast(Bake& bake) {
+void BakeCast(Bake& bake, const std::filesystem::path& birds) {
   const Outfit outfits[] = {
       {"1spring", Hex("8ab4c8"), Hex("f6eedc"), Hex("5a5a6a"), false, false, false, false, false},
       {"2summer", Hex("f2ead8"), Hex("6e9e58"), Hex("6a7a8a"), true, false, false, false, false},
@@ -482,25 +456,27 @@ void BakeCast(Bake& bake) {
     Parcel(canvas);
     bake.Write("Cast/merchant/parcel", canvas, 0, 0);
   }
-  struct Named {
-    const char* name;
-    Bird bird;
-  };
-  const Named birds[] = {{"egret", {Hex("fbf8f0"), Hex("ece6da"), Hex("e8b440"), 1.0, 0.32, 0.42}},
-                         {"rockbird", {Hex("6a6a72"), Hex("3a3a44"), Hex("3a3030"), 0.45, 0.05, 0.1}},
-                         {"pigeon", {Hex("9aa0b0"), Hex("7a8090"), Hex("d8b4a0"), 0.6, 0.08, 0.12}}};
-  for (const auto& b : birds) {
-    double s = b.bird.size;
-    Frame f{-0.55 * s, -0.05, 1.1 * s, 1.3 * s, 128};
-    const struct {
-      const char* name;
-      double wing;
-      bool flying;
-    } poses[] = {{"stand", 0, false}, {"fly1", 1, true}, {"fly2", -0.8, true}};
-    for (const auto& p : poses) {
-      Canvas canvas(f);
-      PaintBird(canvas, b.bird, p.wing, p.flying);
-      bake.Write(std::string("Cast/") + b.name + "_" + p.name, canvas, 0, 0);
+  for (const Row& row : ReadTable(birds)) {
+    const BirdLook bird = BirdFromRow(row);
+    const double s = bird.size;
+    if (row["pose"] == "cycle") {
+      // Standing and two wing beats, in one frame so that the game swaps them in place.
+      const Frame f{-0.55 * s, -0.05, 1.1 * s, 1.3 * s, 128};
+      const struct {
+        const char* name;
+        bool flying;
+        double wing;
+      } poses[] = {{"_stand", false, 0}, {"_fly1", true, 0.75}, {"_fly2", true, -0.7}};
+      for (const auto& p : poses) {
+        Canvas canvas(f);
+        PaintBird(canvas, bird, p.flying, p.wing);
+        bake.Write(row["picture"] + p.name, canvas, 0, 0);
+      }
+    } else {
+      // A bird of the animal notes, on the notes' page.
+      Canvas canvas(kNoteFrame);
+      PaintBird(canvas, bird, Flying(row), kGlide);
+      bake.Write(row["picture"], canvas, 0, 0);
     }
   }
   for (int k = 0; k < 2; ++k) {
@@ -540,16 +516,13 @@ void BakeCast(Bake& bake) {
 }
 
 void BakeMissionBirds(Bake& bake, const std::filesystem::path& table) {
-  for (const auto& row : ReadTable(table)) {
-    Bird bird{Hex(row["body"]),   Hex(row["wing"]),   Hex(row["beak"]),
-              row.Number("size"), row.Number("neck"), row.Number("legs")};
-    bool flying = row["pose"] == "fly";
-    if (!flying && row["pose"] != "stand")
-      throw std::runtime_error(row["bird"] + ": no pose '" + row["pose"] + "'");
-    double s = bird.size;
-    Canvas canvas({-0.55 * s, -0.05, 1.1 * s, 1.3 * s, 128});
-    PaintBird(canvas, bird, flying ? 0.9 : 0, flying);
-    bake.Write("Birds/bird" + row["index"], canvas, 0, 0);
+  for (const Row& row : ReadTable(table)) {
+    const BirdLook bird = BirdFromRow(row);
+    // Painted roomy, then cut to the bird: the panel shows each one large, centred over its grass.
+    const double room = 1.5 * bird.size + 0.5;
+    Canvas canvas({-room, -0.125, 2 * room, 2 * room, kMissionBirdPixels});
+    PaintBird(canvas, bird, Flying(row), kGlide);
+    WriteCut(bake, "Birds/bird" + row["index"], canvas);
   }
 }
 

@@ -15,7 +15,8 @@ void BakeGarden(Bake& bake);
 void BakeLand(Bake& bake);
 void BakeStarAndMoon(Bake& bake);
 void BakeFlowers(Bake& bake);
-void BakeCast(Bake& bake);
+/// The merchant and the animals; the birds among them from their table.
+void BakeCast(Bake& bake, const std::filesystem::path& birds);
 /// The birds of the daily missions, one picture per row of the birds table.
 void BakeMissionBirds(Bake& bake, const std::filesystem::path& table);
 void BakeObjects(Bake& bake);
