@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "brush.h"
+#include "figure.h"
 
 namespace painter {
 
@@ -42,15 +43,6 @@ bool Has(const BirdLook& b, const std::string& name) {
   return b.marks.count(name) > 0;
 }
 
-/// Fills the current path, inks its edge when `ink` is above 0, and clears it.
-void Fill(const Canvas& canvas, Colour c, double ink = 0.5) {
-  cairo_t* cr = canvas.cr();
-  SetColour(cr, c);
-  cairo_fill_preserve(cr);
-  if (ink > 0) Ink(canvas, kInkPixels, ink);
-  cairo_new_path(cr);
-}
-
 std::vector<Point> BodyOutline() {
   std::vector<Point> points;
   for (int k = 0; k < 24; ++k) {
@@ -75,15 +67,6 @@ void LocalEllipse(cairo_t* cr, const Body& f, double u, double v, double ru, dou
   LocalShape(cr, f, local);
 }
 
-void Ellipse(cairo_t* cr, Point c, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, c.x, c.y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
-
 /// One feather, a pointed blade from its base to its tip.
 void Quill(cairo_t* cr, Point base, Point tip, double width) {
   const double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
@@ -95,15 +78,6 @@ void Quill(cairo_t* cr, Point base, Point tip, double width) {
   cairo_curve_to(cr, base.x + dx * 0.75 - nx * 0.6, base.y + dy * 0.75 - ny * 0.6, base.x + dx * 0.3 - nx,
                  base.y + dy * 0.3 - ny, base.x, base.y);
   cairo_close_path(cr);
-}
-
-void Line(const Canvas& canvas, Point a, Point b, double width, Colour c, double alpha = 1) {
-  cairo_t* cr = canvas.cr();
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  cairo_set_line_width(cr, width);
-  SetColour(cr, c, alpha);
-  cairo_stroke(cr);
 }
 
 /// A stroke with an ink edge: the ink a little wider underneath, then the colour.
@@ -218,7 +192,7 @@ void PaintTail(const Canvas& canvas, const Body& f, const BirdLook& b) {
     cairo_clip(cr);
     for (double along = L * 0.2; along < L * 1.1; along += std::max(0.05, L * 0.12)) {
       Point p = at(along, 0.12), q = at(along, -0.12);
-      Line(canvas, p, q, 0.022 * b.size, b.marks.at("tailbars"));
+      Stroke(canvas, p, q, 0.022 * b.size, b.marks.at("tailbars"));
     }
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -239,14 +213,14 @@ void PaintLegs(const Canvas& canvas, const Body& f, const BirdLook& b, bool flyi
     if (flying) {
       // Long legs trail behind in flight.
       const Point foot = f.At(kA + 0.2, -0.6 * kB + far * 0.02);
-      Line(canvas, hip, foot, width, c);
+      Stroke(canvas, hip, foot, width, c);
       continue;
     }
     const Point foot{hip.x + 0.02 * s + far * 0.03 * s, 0};
     const Colour toes = MarkOr(b, "toes", c);
-    Line(canvas, hip, foot, width, c);
-    Line(canvas, foot, Plus(foot, -0.09 * s, 0.004 * s), width * 0.8, toes);
-    Line(canvas, foot, Plus(foot, 0.04 * s, 0.01 * s), width * 0.7, toes);
+    Stroke(canvas, hip, foot, width, c);
+    Stroke(canvas, foot, Plus(foot, -0.09 * s, 0.004 * s), width * 0.8, toes);
+    Stroke(canvas, foot, Plus(foot, 0.04 * s, 0.01 * s), width * 0.7, toes);
   }
 }
 
@@ -311,9 +285,9 @@ void PaintCrest(const Canvas& canvas, const BirdLook& b, const Head& h) {
         const Point base = Plus(c, r * (0.1 - k * 0.05), r * 0.4);
         const Point tip = Plus(base, std::cos(angle) * len, std::sin(angle) * len);
         Quill(cr, base, tip, r * 0.2);
-        Fill(canvas, colour, 0.35);
+        FillInked(canvas, colour, 0.35);
         Quill(cr, Lerp(base, tip, 0.72), tip, r * 0.12);
-        Fill(canvas, MarkOr(b, "cresttip", kInk), 0);
+        FillInked(canvas, MarkOr(b, "cresttip", kInk), 0);
       }
       break;
     case Crest::Cape:
@@ -322,34 +296,34 @@ void PaintCrest(const Canvas& canvas, const BirdLook& b, const Head& h) {
         const Point base = Plus(c, r * (0.4 + k * 0.12), -r * (0.1 + k * 0.1));
         const Point tip = Plus(base, r * (1.1 + k * 0.12), -r * (1.6 + k * 0.25));
         Quill(cr, base, tip, r * 0.36);
-        Fill(canvas, MarkOr(b, "cape", colour), 0.4);
-        Line(canvas, Lerp(base, tip, 0.8), Plus(Lerp(base, tip, 0.8), r * 0.16, r * 0.08), r * 0.1,
-             MarkOr(b, "capebars", kInk), 0.9);
+        FillInked(canvas, MarkOr(b, "cape", colour), 0.4);
+        Stroke(canvas, Lerp(base, tip, 0.8), Plus(Lerp(base, tip, 0.8), r * 0.16, r * 0.08), r * 0.1,
+               MarkOr(b, "capebars", kInk), 0.9);
       }
       for (int k = 0; k < 4; ++k) {
         Quill(cr, Plus(c, -r * 0.5 + k * r * 0.2, r * 0.6),
               Plus(c, r * (1.5 + k * 0.1), r * (0.5 - k * 0.12)), r * 0.22);
-        Fill(canvas, colour, 0.3);
+        FillInked(canvas, colour, 0.3);
       }
       break;
     case Crest::Ears:
       for (double x : {-0.45, 0.35}) {
         Quill(cr, Plus(c, r * x, r * 0.6), Plus(c, r * (x * 1.5 + 0.05), r * 1.55), r * 0.22);
-        Fill(canvas, colour, 0.45);
+        FillInked(canvas, colour, 0.45);
       }
       break;
     case Crest::Shaggy:
       for (int k = 0; k < 6; ++k) {
         const Point base = Plus(c, r * (0.1 + k * 0.08), r * (0.75 - k * 0.12));
         Quill(cr, base, Plus(base, r * (1.0 + 0.15 * (k % 3)), -r * (0.05 + k * 0.12)), r * 0.2);
-        Fill(canvas, colour, 0.35);
+        FillInked(canvas, colour, 0.35);
       }
       break;
     case Crest::Plumes:
       for (int k = 0; k < 2; ++k) {
         const Point base = Plus(c, r * 0.6, r * (0.4 - k * 0.1));
         Quill(cr, base, Plus(base, r * (2.6 + k * 0.4), -r * (1.1 + k * 0.5)), r * 0.07);
-        Fill(canvas, colour, 0.35);
+        FillInked(canvas, colour, 0.35);
       }
       break;
   }
@@ -364,32 +338,32 @@ void PaintSails(const Canvas& canvas, const Body& f, const BirdLook& b) {
   cairo_curve_to(cr, a.x - 0.02 * b.size, top.y, top.x - 0.04 * b.size, top.y, top.x, top.y);
   cairo_curve_to(cr, top.x + 0.06 * b.size, top.y - 0.02 * b.size, e.x, e.y + 0.06 * b.size, e.x, e.y);
   cairo_close_path(cr);
-  Fill(canvas, MarkOr(b, "sail", Hex("e08a3a")), 0.5);
-  Line(canvas, a, top, canvas.Pixel() * 1.5, kInk, 0.5);
+  FillInked(canvas, MarkOr(b, "sail", Hex("e08a3a")), 0.5);
+  Stroke(canvas, a, top, canvas.Pixel() * 1.5, kInk, 0.5);
 }
 
 void PaintHead(const Canvas& canvas, const BirdLook& b, const Head& h) {
   cairo_t* cr = canvas.cr();
   const Point c = h.centre;
   const double r = h.r;
-  Ellipse(cr, c, r, r);
+  Oval(cr, c, r, r);
   SetColour(cr, b.face);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
   auto patch = [&](const char* name, Point at, double rx, double ry) {
     if (!Has(b, name)) return;
-    Ellipse(cr, at, rx, ry);
-    Fill(canvas, b.marks.at(name), 0);
+    Oval(cr, at, rx, ry);
+    FillInked(canvas, b.marks.at(name), 0);
   };
   auto band = [&](const char* name, Point from, Point to, double width) {
-    if (Has(b, name)) Line(canvas, from, to, width, b.marks.at(name));
+    if (Has(b, name)) Stroke(canvas, from, to, width, b.marks.at(name));
   };
   patch("disc", Plus(c, -r * 0.3, -r * 0.05), r * 0.62, r * 0.72);
   patch("face", Plus(c, -r * 0.2, -r * 0.35), r * 0.7, r * 0.5);
   if (Has(b, "cap")) {
     cairo_rectangle(cr, c.x - r, c.y + r * 0.25, 2 * r, r);
-    Fill(canvas, b.marks.at("cap"), 0);
+    FillInked(canvas, b.marks.at("cap"), 0);
   }
   patch("ear", Plus(c, r * 0.25, -r * 0.05), r * 0.38, r * 0.3);
   patch("throat", Plus(c, -r * 0.4, -r * 0.9), r * 0.65, r * 0.45);
@@ -478,7 +452,7 @@ void PaintBeak(const Canvas& canvas, const BirdLook& b, const Head& h) {
     cairo_save(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, a.x - L * 1.2, a.y - r, L * 0.7, 2 * r);
-    Fill(canvas, b.marks.at("billtip"), 0);
+    FillInked(canvas, b.marks.at("billtip"), 0);
     cairo_restore(cr);
   }
   cairo_new_path(cr);
@@ -487,7 +461,7 @@ void PaintBeak(const Canvas& canvas, const BirdLook& b, const Head& h) {
   cairo_new_path(cr);
   cairo_path_destroy(path);
   // The parting of the bill, and a raptor's cere.
-  Line(canvas, a, Plus(a, -L * 0.6, -r * 0.04), canvas.Pixel(), kInk, 0.5);
+  Stroke(canvas, a, Plus(a, -L * 0.6, -r * 0.04), canvas.Pixel(), kInk, 0.5);
   if (Has(b, "cere")) Disc(cr, a.x + r * 0.05, a.y + r * 0.12, r * 0.2, b.marks.at("cere"));
 }
 
@@ -505,10 +479,10 @@ void PaintBody(const Canvas& canvas, const Body& f, const BirdLook& b) {
   auto patch = [&](const char* name, double u, double v, double ru, double rv) {
     if (!Has(b, name)) return;
     LocalEllipse(cr, f, u, v, ru, rv);
-    Fill(canvas, b.marks.at(name), 0);
+    FillInked(canvas, b.marks.at(name), 0);
   };
   LocalEllipse(cr, f, 0.02, -0.8 * kB, 1.0 * kA, 0.62 * kB);
-  Fill(canvas, b.belly, 0);
+  FillInked(canvas, b.belly, 0);
   patch("mantle", -0.35 * kA, 0.85 * kB, 0.55 * kA, 0.45 * kB);
   patch("rump", 0.85 * kA, 0.55 * kB, 0.35 * kA, 0.5 * kB);
   patch("breast", -0.8 * kA, -0.15 * kB, 0.5 * kA, 0.95 * kB);
@@ -535,7 +509,7 @@ void PaintBody(const Canvas& canvas, const Body& f, const BirdLook& b) {
     if (Has(b, "streaks"))
       for (double y = bottom; y < top; y += gap * 1.6)
         for (double x = left + std::fmod(y * 37, gap); x < right; x += gap * 1.3)
-          Line(canvas, {x, y}, {x + 0.004 * s, y + gap * 0.9}, 0.012 * s, b.marks.at("streaks"), 0.8);
+          Stroke(canvas, {x, y}, {x + 0.004 * s, y + gap * 0.9}, 0.012 * s, b.marks.at("streaks"), 0.8);
     cairo_restore(cr);
   }
   if (Has(b, "scales"))
@@ -550,8 +524,8 @@ void PaintBody(const Canvas& canvas, const Body& f, const BirdLook& b) {
       }
   if (Has(b, "stripes"))
     for (double u : {-0.62 * kA, -0.45 * kA}) {
-      Line(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.03 * s, kInk, 0.8);
-      Line(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.016 * s, b.marks.at("stripes"));
+      Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.03 * s, kInk, 0.8);
+      Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.016 * s, b.marks.at("stripes"));
     }
   cairo_restore(cr);
   cairo_new_path(cr);
@@ -577,22 +551,22 @@ void PaintFoldedWing(const Canvas& canvas, const Body& f, const BirdLook& b) {
   auto patch = [&](const char* name, double u, double v, double ru, double rv) {
     if (!Has(b, name)) return;
     LocalEllipse(cr, f, u, v, ru, rv);
-    Fill(canvas, b.marks.at(name), 0);
+    FillInked(canvas, b.marks.at(name), 0);
   };
   patch("primaries", 1.15 * kA, 0.05 * kB, 0.5 * kA, 0.7 * kB);
   patch("shoulder", -0.35 * kA, 0.55 * kB, 0.38 * kA, 0.45 * kB);
   if (Has(b, "speculum")) {
     LocalEllipse(cr, f, 0.45 * kA, -0.05 * kB, 0.26 * kA, 0.24 * kB);
-    Fill(canvas, Hex("fbf8f0"), 0);
+    FillInked(canvas, Hex("fbf8f0"), 0);
     LocalEllipse(cr, f, 0.45 * kA, -0.05 * kB, 0.2 * kA, 0.17 * kB);
-    Fill(canvas, b.marks.at("speculum"), 0);
+    FillInked(canvas, b.marks.at("speculum"), 0);
   }
   if (Has(b, "wingbars"))
     for (double u : {0.15 * kA, 0.42 * kA})
-      Line(canvas, f.At(u, 0.9 * kB), f.At(u + 0.03, -0.5 * kB), 0.03 * s, b.marks.at("wingbars"));
+      Stroke(canvas, f.At(u, 0.9 * kB), f.At(u + 0.03, -0.5 * kB), 0.03 * s, b.marks.at("wingbars"));
   if (Has(b, "bands"))
     for (double u = -0.1 * kA; u < 1.4 * kA; u += 0.24 * kA)
-      Line(canvas, f.At(u, 0.95 * kB), f.At(u + 0.04, -0.5 * kB), 0.032 * s, b.marks.at("bands"));
+      Stroke(canvas, f.At(u, 0.95 * kB), f.At(u + 0.04, -0.5 * kB), 0.032 * s, b.marks.at("bands"));
   if (Has(b, "edges"))
     for (double u = -0.3 * kA; u < 1.1 * kA; u += 0.05)
       for (double v = -0.3 * kB; v < 0.8 * kB; v += 0.045) {
@@ -605,8 +579,8 @@ void PaintFoldedWing(const Canvas& canvas, const Body& f, const BirdLook& b) {
       }
   cairo_restore(cr);
   for (int k = 0; k < 3; ++k)
-    Line(canvas, f.At(0.75 * kA + k * 0.02, 0.25 * kB - k * 0.1 * kB), f.At(1.2 * kA, -0.02 * kB),
-         canvas.Pixel() * 1.1, kInk, 0.4);
+    Stroke(canvas, f.At(0.75 * kA + k * 0.02, 0.25 * kB - k * 0.1 * kB), f.At(1.2 * kA, -0.02 * kB),
+           canvas.Pixel() * 1.1, kInk, 0.4);
   cairo_new_path(cr);
   cairo_append_path(cr, outline);
   Ink(canvas, kInkPixels, 0.5);
@@ -639,8 +613,8 @@ void PaintFlyingWing(const Canvas& canvas, const Body& f, const BirdLook& b, dou
     if (Has(b, "primaries")) Disc(cr, tip.x, tip.y, len * 0.42, b.marks.at("primaries"));
     if (Has(b, "bands"))
       for (double t = 0.35; t < 1; t += 0.15)
-        Line(canvas, Plus(Lerp(root, tip, t), -0.2 * s, 0), Plus(Lerp(back, tip, t), 0.2 * s, 0), 0.03 * s,
-             b.marks.at("bands"));
+        Stroke(canvas, Plus(Lerp(root, tip, t), -0.2 * s, 0), Plus(Lerp(back, tip, t), 0.2 * s, 0), 0.03 * s,
+               b.marks.at("bands"));
     cairo_restore(cr);
   }
   cairo_new_path(cr);
@@ -655,14 +629,14 @@ void PaintFlyingWing(const Canvas& canvas, const Body& f, const BirdLook& b, dou
       const Point base = Lerp(Lerp(root, tip, 0.85), Lerp(back, tip, 0.85), k / 4.0);
       const double turn = std::atan2(along.y, along.x) + (k - 2) * 0.16;
       Quill(cr, base, Plus(base, std::cos(turn) * 0.2 * s, std::sin(turn) * 0.2 * s), 0.03 * s);
-      Fill(canvas, finger, 0.4);
+      FillInked(canvas, finger, 0.4);
     }
   }
 }
 
 }  // namespace
 
-std::map<std::string, Colour> BirdMarks(const std::string& text) {
+std::map<std::string, Colour> ReadMarks(const std::string& text) {
   std::map<std::string, Colour> marks;
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find(';', start);
@@ -712,7 +686,7 @@ BirdLook BirdFromRow(const Row& row) {
   b.face = Hex(row["face"]);
   b.bill = Hex(row["bill"]);
   b.feet = Hex(row["feet"]);
-  b.marks = BirdMarks(row["marks"]);
+  b.marks = ReadMarks(row["marks"]);
   return b;
 }
 

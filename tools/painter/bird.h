@@ -34,8 +34,8 @@ struct BirdLook {
 /// beak_length, tail, tail_length, crest, back, belly, wing, face, bill, feet and marks (name=colour pairs
 /// joined by ';').
 BirdLook BirdFromRow(const Row& row);
-/// Reads marks written as "cap=c8302a;collar=ffffff".
-std::map<std::string, Colour> BirdMarks(const std::string& text);
+/// Reads the marks of a bird or a beast, written as "cap=c8302a;collar=ffffff".
+std::map<std::string, Colour> ReadMarks(const std::string& text);
 
 /// Paints the bird with its feet on the origin or, flying, its body over it; `wing` raises the near wing
 /// from -1 (down) to 1 (up) in flight.
