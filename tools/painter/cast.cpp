@@ -60,18 +60,48 @@ void WriteCut(Bake& bake, const std::string& path, const Canvas& canvas) {
   bake.Write(path, cut, 0, 0);
 }
 
+/// A koi of the stream from the side: a forked tail that sways with `tail`, fins, and white saddles on
+/// orange.
 void Fish(const Canvas& canvas, double tail, Colour body, Colour patch) {
   cairo_t* cr = canvas.cr();
-  cairo_move_to(cr, 0.16, 0);
-  cairo_line_to(cr, 0.28, 0.06 + tail * 0.03);
-  cairo_line_to(cr, 0.27, -0.06 + tail * 0.03);
+  const double sway = tail * 0.025;
+  cairo_move_to(cr, 0.15, 0);
+  cairo_curve_to(cr, 0.2, 0.02, 0.25, 0.06 + sway, 0.29, 0.075 + sway);
+  cairo_curve_to(cr, 0.26, 0.03 + sway, 0.26, -0.01 + sway, 0.29, -0.06 + sway);
+  cairo_curve_to(cr, 0.25, -0.05 + sway, 0.2, -0.02, 0.15, 0);
   cairo_close_path(cr);
   FillInked(canvas, Mix(body, kShade, 0.1), 0.4);
-  Oval(cr, {0, 0}, 0.18, 0.065);
-  FillInked(canvas, body, 0.45);
-  Disc(cr, 0.02, 0.02, 0.04, patch, 0.9, 0.7);
-  Disc(cr, -0.12, 0.015, 0.012, kInk);
-  Dab(cr, Leaf::Ovate, 0.02, -0.03, 0.06, kPi * 0.8, Mix(body, kSun, 0.3), 0.8);
+  // The dorsal fin along the back and a pelvic fin below.
+  cairo_move_to(cr, -0.06, 0.055);
+  cairo_curve_to(cr, -0.02, 0.1, 0.06, 0.095, 0.1, 0.045);
+  cairo_close_path(cr);
+  FillInked(canvas, Mix(body, kShade, 0.15), 0.4);
+  cairo_move_to(cr, -0.02, -0.05);
+  cairo_line_to(cr, 0.03, -0.09);
+  cairo_line_to(cr, 0.05, -0.05);
+  cairo_close_path(cr);
+  FillInked(canvas, Mix(body, kSun, 0.3), 0.3);
+  cairo_move_to(cr, -0.19, 0.005);
+  cairo_curve_to(cr, -0.15, 0.075, 0.05, 0.085, 0.17, 0.015);
+  cairo_curve_to(cr, 0.05, -0.07, -0.15, -0.065, -0.19, 0.005);
+  cairo_close_path(cr);
+  cairo_path_t* outline = cairo_copy_path(cr);
+  SetColour(cr, body);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  // White saddles across the back, as a koi wears them.
+  Oval(cr, {-0.01, 0.065}, 0.075, 0.04);
+  Oval(cr, {0.11, 0.04}, 0.035, 0.03);
+  FillInked(canvas, patch, 0);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, outline);
+  Ink(canvas, 1.3, 0.45);
+  cairo_new_path(cr);
+  cairo_path_destroy(outline);
+  Disc(cr, -0.14, 0.015, 0.011, kInk);
+  Dab(cr, Leaf::Ovate, -0.09, -0.02, 0.05, kPi * 0.75, Mix(body, kSun, 0.3), 0.8);
 }
 
 void Butterfly(const Canvas& canvas, bool open) {
@@ -84,6 +114,9 @@ void Butterfly(const Canvas& canvas, bool open) {
     Dab(cr, Leaf::Heart, 0, 0.01, 0.12, -1.1, Hex("8a847c"), 0.6);
     Dab(cr, Leaf::Heart, 0, 0.01, 0.11, -1.1, pale);
     Dab(cr, Leaf::Round, 0, -0.01, 0.07, -2.3, Mix(pale, Hex("c8c0b8"), 0.4));
+    // A cabbage white's dark wing tip and spot.
+    Disc(cr, 0.085, 0.075, 0.022, Hex("4a4440"), 0.85);
+    Disc(cr, 0.05, 0.03, 0.01, Hex("4a4440"), 0.85);
     cairo_restore(cr);
   }
   Oval(cr, {0, 0}, 0.012, 0.05);
@@ -334,7 +367,7 @@ void BakeCast(Bake& bake, const std::filesystem::path& birds, const std::filesys
   }
   for (int k = 0; k < 2; ++k) {
     Canvas canvas({-0.3, -0.1, 0.6, 0.2, 128});
-    Fish(canvas, k ? 1 : -1, Hex("f2a04a"), Hex("fbf4ea"));
+    Fish(canvas, k ? 1 : -1, Hex("e8763a"), Hex("fbf4ea"));
     bake.Write("Cast/fish" + std::to_string(k + 1), canvas, 0, 0);
   }
   for (int k = 0; k < 2; ++k) {
