@@ -24,6 +24,24 @@ const FlowerPlan kFlowers[14] = {{0.62, false}, {0.5, false},  {0.38, false}, {0
                                  {0.42, false}, {0.44, false}, {0.46, false}, {0.2, true},  {0.4, false},
                                  {0.5, false},  {0.06, true},  {0.42, false}, {0.44, false}};
 
+/// Each kind's own leaves along its stem: feathery cosmos, cut chrysanthemum and poppy, straps and swords
+/// of orchid, tulip and iris, the camellia's dark glossy ovals.
+struct LeafPlan {
+  Leaf shape;
+  double size, angle;
+  int count;
+  const char* colour;
+};
+
+const LeafPlan kLeaves[14] = {
+    {Leaf::Heart, 0.2, 1.0, 4, "5e8e48"},       {Leaf::Feather, 0.17, 0.9, 3, "5e9450"},
+    {Leaf::Ovate, 0.12, 1.1, 3, "5e8e48"},      {Leaf::Lanceolate, 0.26, 0.35, 3, "5e8e58"},
+    {Leaf::Feather, 0.15, 1.0, 3, "6a9a6a"},    {Leaf::Ovate, 0.13, 1.0, 3, "5e8e48"},
+    {Leaf::Feather, 0.16, 1.0, 3, "4e7e48"},    {Leaf::Ovate, 0.17, 0.9, 3, "4e8248"},
+    {Leaf::Ovate, 0.14, 1.0, 3, "5e8e48"},      {Leaf::Lanceolate, 0.32, 0.25, 2, "3e7a48"},
+    {Leaf::Lanceolate, 0.28, 0.3, 3, "4e8a58"}, {Leaf::Ovate, 0.14, 1.0, 3, "5e8e48"},
+    {Leaf::Ovate, 0.14, 1.0, 3, "2e6a3a"},      {Leaf::Feather, 0.18, 1.2, 3, "5e8e48"}};
+
 /// Petals round a centre; `cup` raises them toward the viewer's upper side only.
 void Ring(cairo_t* cr, Rng& rng, Point c, int n, double length, Leaf shape, Colour colour, double turn,
           double cup) {
@@ -76,13 +94,12 @@ void Plant(const Canvas& canvas, Rng& rng, int kind) {
   SetColour(cr, kStem);
   cairo_set_line_width(cr, canvas.Pixel() * (kind == 0 ? 7 : 4));
   cairo_stroke(cr);
-  Leaf leaf = kind == 0 ? Leaf::Heart : kind == 3 || kind == 10 ? Leaf::Lanceolate : Leaf::Ovate;
-  double size = kind == 0 ? 0.2 : kind == 3 || kind == 10 ? 0.26 : 0.14;
-  for (int i = 0; i < (kind == 0 ? 4 : 3); ++i) {
+  const LeafPlan& l = kLeaves[kind];
+  const Colour green = Hex(l.colour);
+  for (int i = 0; i < l.count; ++i) {
     double y = p.height * (0.15 + i * 0.2), side = i % 2 ? 1 : -1;
-    Dab(cr, leaf, bend * y / p.height, y, size, side * (kind == 3 || kind == 10 ? 0.35 : 1.0),
-        Mix(kStem, kShade, 0.2));
-    Dab(cr, leaf, bend * y / p.height, y, size * 0.75, side * (kind == 3 || kind == 10 ? 0.35 : 1.0), kStem);
+    Dab(cr, l.shape, bend * y / p.height, y, l.size, side * l.angle, Mix(green, kShade, 0.2));
+    Dab(cr, l.shape, bend * y / p.height, y, l.size * 0.75, side * l.angle, green);
   }
 }
 
