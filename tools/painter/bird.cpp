@@ -292,13 +292,14 @@ void PaintCrest(const Canvas& canvas, const BirdLook& b, const Head& h) {
       break;
     case Crest::Cape:
       // A golden crest laid back over the crown and a barred cape over the nape.
-      for (int k = 0; k < 5; ++k) {
-        const Point base = Plus(c, r * (0.4 + k * 0.12), -r * (0.1 + k * 0.1));
-        const Point tip = Plus(base, r * (1.1 + k * 0.12), -r * (1.6 + k * 0.25));
-        Quill(cr, base, tip, r * 0.36);
+      for (int k = 0; k < 6; ++k) {
+        const Point base = Plus(c, r * (0.2 + k * 0.14), -r * (0.1 + k * 0.08));
+        const Point tip = Plus(base, r * (1.5 + k * 0.2), -r * (2.0 + k * 0.2));
+        Quill(cr, base, tip, r * 0.7);
         FillInked(canvas, MarkOr(b, "cape", colour), 0.4);
-        Stroke(canvas, Lerp(base, tip, 0.8), Plus(Lerp(base, tip, 0.8), r * 0.16, r * 0.08), r * 0.1,
-               MarkOr(b, "capebars", kInk), 0.9);
+        for (double t : {0.55, 0.85})
+          Stroke(canvas, Plus(Lerp(base, tip, t), -r * 0.14, -r * 0.05),
+                 Plus(Lerp(base, tip, t), r * 0.14, r * 0.05), r * 0.09, MarkOr(b, "capebars", kInk), 0.9);
       }
       for (int k = 0; k < 4; ++k) {
         Quill(cr, Plus(c, -r * 0.5 + k * r * 0.2, r * 0.6),
