@@ -594,7 +594,8 @@ void PaintFlyingWing(const Canvas& canvas, const Body& f, const BirdLook& b, dou
   cairo_t* cr = canvas.cr();
   const double s = b.size, span = 0.8 * s * (Has(b, "fingers") ? 1.2 : 1);
   const double dx = far ? 0.05 * s : 0, dy = far ? 0.03 * s : 0;
-  const Point root = Plus(f.At(-0.25 * kA, 0.5 * kB), dx, dy), back = Plus(f.At(0.4 * kA, 0.45 * kB), dx, dy);
+  // A broad inner wing: its root runs along most of the back.
+  const Point root = Plus(f.At(-0.45 * kA, 0.5 * kB), dx, dy), back = Plus(f.At(0.75 * kA, 0.4 * kB), dx, dy);
   const double angle = lift * 1.05 + (far ? 0.14 : 0);
   // Seen from the side, a lowered wing is foreshortened; the tip sweeps back.
   const Point tip = Plus(root, span * 0.5 * std::cos(angle), span * std::sin(angle) * (lift > 0 ? 1 : 0.75));
@@ -602,9 +603,9 @@ void PaintFlyingWing(const Canvas& canvas, const Body& f, const BirdLook& b, dou
   const double len = std::hypot(along.x, along.y);
   // The leading edge bends at the wrist; the trailing edge bows out behind the broad inner wing.
   const Point wrist = Plus(Lerp(root, tip, 0.45), -0.06 * s, 0.02 * s);
-  const Point trail = Plus(Lerp(back, tip, 0.5), 0.16 * s, (lift > 0 ? -0.06 : 0.06) * s);
+  const Point trail = Plus(Lerp(back, tip, 0.55), 0.14 * s, (lift > 0 ? -0.04 : 0.04) * s);
   const Colour colour = far ? Mix(b.wing, kShade, 0.25) : b.wing;
-  SmoothClosed(cr, {root, root, wrist, tip, tip, trail, back, back});
+  SmoothClosed(cr, {root, root, wrist, tip, trail, back, back});
   cairo_path_t* outline = cairo_copy_path(cr);
   SetColour(cr, colour);
   cairo_fill_preserve(cr);
