@@ -53,12 +53,12 @@ void PaintLeg(const Canvas& canvas, const BeastLook& b, double x, double top, bo
   std::vector<Point> points;
   if (hind) {
     // The thigh, the hock behind it and the long foot forward to the paw.
-    points = {{x - w * 0.9, top},         {x + w * 0.9, top},       {x + w * 0.75, lift * 0.55},
-              {x + w * 0.55, lift * 0.3}, {x + w * 0.1, 0.01},      {x - w * 0.45, 0.01},
-              {x - w * 0.2, lift * 0.32}, {x - w * 0.4, lift * 0.6}};
+    points = {{x - w * 1.1, top},         {x + w * 1.1, top},        {x + w * 0.8, lift * 0.55},
+              {x + w * 0.45, lift * 0.3}, {x + w * 0.05, 0.01},      {x - w * 0.45, 0.01},
+              {x - w * 0.15, lift * 0.3}, {x - w * 0.5, lift * 0.65}};
   } else {
-    points = {{x - w * 0.6, top},   {x + w * 0.6, top},   {x + w * 0.35, lift * 0.4},
-              {x + w * 0.35, 0.01}, {x - w * 0.45, 0.01}, {x - w * 0.4, lift * 0.4}};
+    points = {{x - w * 0.75, top},  {x + w * 0.75, top},  {x + w * 0.3, lift * 0.45},
+              {x + w * 0.32, 0.01}, {x - w * 0.45, 0.01}, {x - w * 0.32, lift * 0.45}};
   }
   SmoothClosed(cr, points);
   cairo_path_t* outline = cairo_copy_path(cr);
@@ -273,25 +273,31 @@ void PaintBeast(const Canvas& canvas, const BeastLook& b) {
   cairo_close_path(cr);
   FillInked(canvas, b.fur, 0.45);
   // The body: chest, withers, back, rump, thigh and belly.
-  const std::vector<Point> body = {{-l * 1.0, base + d * 0.5},
-                                   {-l * 0.7, shoulderTop},
-                                   {0, base + d * 0.98 + b.rump * d * 0.2},
-                                   {l * 0.6, rumpTop},
-                                   {l * 1.02, base + d * (0.6 + b.rump * 0.4)},
-                                   {l * 0.8, base + d * 0.1},
-                                   {0, base + d * 0.02},
-                                   {-l * 0.75, base + d * 0.08}};
+  // Chest deep, flank tucked up before the thigh, the rump rounded.
+  const std::vector<Point> body = {{-l * 1.02, base + d * 0.55},
+                                   {-l * 0.85, base + d * 0.95},
+                                   {-l * 0.4, shoulderTop + d * 0.03},
+                                   {l * 0.2, base + d * 0.93 + b.rump * d * 0.25},
+                                   {l * 0.7, rumpTop},
+                                   {l * 1.04, base + d * (0.62 + b.rump * 0.4)},
+                                   {l * 0.88, base + d * 0.22},
+                                   {l * 0.45, base + d * 0.2},
+                                   {-l * 0.1, base + d * 0.06},
+                                   {-l * 0.7, base - d * 0.02}};
   SmoothClosed(cr, body);
   cairo_path_t* outline = cairo_copy_path(cr);
   SetColour(cr, b.fur);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  Oval(cr, {-l * 0.05, base + d * 0.02}, l * 0.85, d * 0.35);
-  FillInked(canvas, b.belly, 0);
+  // The pale underside and a darker back, softly, as fur shades from one to the other.
+  Oval(cr, {-l * 0.1, base - d * 0.12}, l * 0.95, d * 0.42);
+  SetColour(cr, b.belly, 0.9);
+  cairo_fill(cr);
   if (Has(b, "saddle")) {
-    Oval(cr, {l * 0.05, shoulderTop + d * 0.15}, l * 0.8, d * 0.35);
-    FillInked(canvas, b.marks.at("saddle"), 0);
+    Oval(cr, {-l * 0.05, shoulderTop + d * 0.12}, l * 0.85, d * 0.3);
+    SetColour(cr, b.marks.at("saddle"), 0.65);
+    cairo_fill(cr);
   }
   if (Has(b, "spots"))
     for (int i = 0; i < 18; ++i) {
