@@ -18,6 +18,7 @@ constexpr double kA = 0.3, kB = 0.15;
 // The tilt of an upright bird's body.
 constexpr double kUprightTilt = 1.15;
 constexpr double kInkPixels = 1.3;
+constexpr double kTailInGrass = 0.25;
 
 /// The bird's own frame: u along the body toward the tail, v across it toward the back, in units of size.
 struct Body {
@@ -696,8 +697,9 @@ void PaintBird(const Canvas& canvas, const BirdLook& b, bool flying, double wing
   cairo_t* cr = canvas.cr();
   const double s = b.size, tilt = flying ? 0.05 : b.upright * kUprightTilt;
   Body f{{0, 0}, s, std::cos(tilt), std::sin(tilt)};
-  // Stand the body on its legs; neither it nor the tip of a hanging tail goes below the ground.
-  double lowest = std::min(0.0, TailTip(f, b).y);
+  // Stand the body on its legs, never below the ground; the tip of a hanging tail may reach a little into
+  // the grass, so that a perched bird keeps short legs.
+  double lowest = std::min(0.0, TailTip(f, b).y + kTailInGrass * s);
   for (Point p : BodyOutline()) lowest = std::min(lowest, f.At(p.x, p.y).y);
   const double hip = f.At(0.02, -0.8 * kB).y;
   f.centre.y = flying ? 0.5 * s : std::max(b.legs * s - hip, -lowest);
