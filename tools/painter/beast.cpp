@@ -14,7 +14,6 @@ namespace painter {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kInkPixels = 1.3;
 
 bool Has(const BeastLook& b, const std::string& name) {
   return b.marks.count(name) > 0;
@@ -61,21 +60,12 @@ void PaintLeg(const Canvas& canvas, const BeastLook& b, double x, double top, bo
               {x + w * 0.32, 0.01}, {x - w * 0.45, 0.01}, {x - w * 0.32, lift * 0.45}};
   }
   SmoothClosed(cr, points);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, fur);
-  cairo_fill_preserve(cr);
-  if (Has(b, "socks")) {
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x - w * 2, -0.1, w * 4, lift * 0.5 + 0.1);
-    FillInked(canvas, far ? Mix(b.marks.at("socks"), kShade, 0.3) : b.marks.at("socks"), 0);
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.45);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, fur, 0.45, [&] {
+    if (Has(b, "socks")) {
+      cairo_rectangle(cr, x - w * 2, -0.1, w * 4, lift * 0.5 + 0.1);
+      FillInked(canvas, far ? Mix(b.marks.at("socks"), kShade, 0.3) : b.marks.at("socks"), 0);
+    }
+  });
   if (Has(b, "hooves")) {
     cairo_rectangle(cr, x - w * 0.5, 0, w * 0.85, w * 0.7);
     FillInked(canvas, b.marks.at("hooves"), 0.3);
@@ -114,22 +104,13 @@ void PaintTail(const Canvas& canvas, const BeastLook& b, Point root) {
     }
   }
   Band(cr, root, c1, c2, end, widths);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, MarkOr(b, "tail", b.fur));
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  if (Has(b, "rings"))
-    for (double t = 0.3; t < 1; t += 0.14)
-      Disc(cr, root.x + (end.x - root.x) * t, root.y + (end.y - root.y) * t + 0.02 * std::sin(kPi * t),
-           b.tailWidth * 0.7, b.marks.at("rings"));
-  if (Has(b, "tailtip")) Disc(cr, end.x, end.y, T * 0.22, b.marks.at("tailtip"));
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.45);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, MarkOr(b, "tail", b.fur), 0.45, [&] {
+    if (Has(b, "rings"))
+      for (double t = 0.3; t < 1; t += 0.14)
+        Disc(cr, root.x + (end.x - root.x) * t, root.y + (end.y - root.y) * t + 0.02 * std::sin(kPi * t),
+             b.tailWidth * 0.7, b.marks.at("rings"));
+    if (Has(b, "tailtip")) Disc(cr, end.x, end.y, T * 0.22, b.marks.at("tailtip"));
+  });
 }
 
 void PaintHead(const Canvas& canvas, const BeastLook& b, Point h) {
@@ -175,29 +156,20 @@ void PaintHead(const Canvas& canvas, const BeastLook& b, Point h) {
   cairo_curve_to(cr, h.x - r * 0.4, h.y - r * 0.85, h.x + r * 0.6, h.y - r * 0.8, h.x + r * 0.8,
                  h.y + r * 0.1);
   cairo_close_path(cr);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, b.fur);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  if (Has(b, "muzzle")) {
-    Oval(cr, {nose.x + sn * 0.6 + r * 0.1, h.y - r * 0.45}, sn * 0.7 + r * 0.4, r * 0.38);
-    FillInked(canvas, b.marks.at("muzzle"), 0);
-  }
-  if (Has(b, "mask")) {
-    Oval(cr, {h.x - r * 0.3, h.y + r * 0.05}, r * 0.42, r * 0.3);
-    FillInked(canvas, b.marks.at("mask"), 0);
-  }
-  if (Has(b, "cheek")) {
-    Oval(cr, {h.x + r * 0.1, h.y - r * 0.35}, r * 0.5, r * 0.35);
-    FillInked(canvas, b.marks.at("cheek"), 0);
-  }
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.5);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, b.fur, 0.5, [&] {
+    if (Has(b, "muzzle")) {
+      Oval(cr, {nose.x + sn * 0.6 + r * 0.1, h.y - r * 0.45}, sn * 0.7 + r * 0.4, r * 0.38);
+      FillInked(canvas, b.marks.at("muzzle"), 0);
+    }
+    if (Has(b, "mask")) {
+      Oval(cr, {h.x - r * 0.3, h.y + r * 0.05}, r * 0.42, r * 0.3);
+      FillInked(canvas, b.marks.at("mask"), 0);
+    }
+    if (Has(b, "cheek")) {
+      Oval(cr, {h.x + r * 0.1, h.y - r * 0.35}, r * 0.5, r * 0.35);
+      FillInked(canvas, b.marks.at("cheek"), 0);
+    }
+  });
   const Point eye{h.x - r * 0.32, h.y + r * 0.22};
   Disc(cr, eye.x, eye.y, std::max(0.014, r * 0.13), Hex("1e1a18"));
   Disc(cr, eye.x - r * 0.04, eye.y + r * 0.05, r * 0.04, Hex("ffffff"), 0.85);
@@ -285,37 +257,28 @@ void PaintBeast(const Canvas& canvas, const BeastLook& b) {
                                    {-l * 0.1, base + d * 0.06},
                                    {-l * 0.7, base - d * 0.02}};
   SmoothClosed(cr, body);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, b.fur);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  // The pale underside and a darker back, softly, as fur shades from one to the other.
-  Oval(cr, {-l * 0.1, base - d * 0.12}, l * 0.95, d * 0.42);
-  SetColour(cr, b.belly, 0.9);
-  cairo_fill(cr);
-  if (Has(b, "saddle")) {
-    Oval(cr, {-l * 0.05, shoulderTop + d * 0.12}, l * 0.85, d * 0.3);
-    SetColour(cr, b.marks.at("saddle"), 0.65);
+  FillWithin(canvas, b.fur, 0.45, [&] {
+    // The pale underside and a darker back, softly, as fur shades from one to the other.
+    Oval(cr, {-l * 0.1, base - d * 0.12}, l * 0.95, d * 0.42);
+    SetColour(cr, b.belly, 0.9);
     cairo_fill(cr);
-  }
-  if (Has(b, "spots"))
-    for (int i = 0; i < 18; ++i) {
-      const double x = -l * 0.7 + (i % 6) * l * 0.3 + (i / 6 % 2) * l * 0.12,
-                   y = base + d * (0.3 + (i / 6) * 0.22);
-      Oval(cr, {x, y}, d * 0.07, d * 0.05);
-      FillInked(canvas, b.marks.at("spots"), 0);
+    if (Has(b, "saddle")) {
+      Oval(cr, {-l * 0.05, shoulderTop + d * 0.12}, l * 0.85, d * 0.3);
+      SetColour(cr, b.marks.at("saddle"), 0.65);
+      cairo_fill(cr);
     }
-  if (Has(b, "throat")) {
-    Oval(cr, {-l * 0.95, base + d * 0.4}, l * 0.22, d * 0.4);
-    FillInked(canvas, b.marks.at("throat"), 0);
-  }
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.45);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+    if (Has(b, "spots"))
+      for (int i = 0; i < 18; ++i) {
+        const double x = -l * 0.7 + (i % 6) * l * 0.3 + (i / 6 % 2) * l * 0.12,
+                     y = base + d * (0.3 + (i / 6) * 0.22);
+        Oval(cr, {x, y}, d * 0.07, d * 0.05);
+        FillInked(canvas, b.marks.at("spots"), 0);
+      }
+    if (Has(b, "throat")) {
+      Oval(cr, {-l * 0.95, base + d * 0.4}, l * 0.22, d * 0.4);
+      FillInked(canvas, b.marks.at("throat"), 0);
+    }
+  });
   if (Has(b, "stripes"))
     // Bands across the throat and the side of the neck.
     for (int k = 0; k < 3; ++k) {

@@ -184,24 +184,15 @@ void PaintTail(const Canvas& canvas, const Body& f, const BirdLook& b) {
       }
       break;
   }
-  cairo_path_t* path = cairo_copy_path(cr);
-  SetColour(cr, colour);
-  cairo_fill_preserve(cr);
-  if (Has(b, "tailbars")) {
-    // Bars across the tail, kept inside it.
-    cairo_save(cr);
-    cairo_clip(cr);
-    for (double along = L * 0.2; along < L * 1.1; along += std::max(0.05, L * 0.12)) {
-      Point p = at(along, 0.12), q = at(along, -0.12);
-      Stroke(canvas, p, q, 0.022 * b.size, b.marks.at("tailbars"));
+  FillWithin(canvas, colour, 0.45, [&] {
+    if (Has(b, "tailbars")) {
+      // Bars across the tail, kept inside it.
+      for (double along = L * 0.2; along < L * 1.1; along += std::max(0.05, L * 0.12)) {
+        Point p = at(along, 0.12), q = at(along, -0.12);
+        Stroke(canvas, p, q, 0.022 * b.size, b.marks.at("tailbars"));
+      }
     }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_append_path(cr, path);
-  }
-  Ink(canvas, kInkPixels, 0.45);
-  cairo_new_path(cr);
-  cairo_path_destroy(path);
+  });
 }
 
 // ---- legs ----
@@ -349,45 +340,40 @@ void PaintHead(const Canvas& canvas, const BirdLook& b, const Head& h) {
   const Point c = h.centre;
   const double r = h.r;
   Oval(cr, c, r, r);
-  SetColour(cr, b.face);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  auto patch = [&](const char* name, Point at, double rx, double ry) {
-    if (!Has(b, name)) return;
-    Oval(cr, at, rx, ry);
-    FillInked(canvas, b.marks.at(name), 0);
-  };
-  auto band = [&](const char* name, Point from, Point to, double width) {
-    if (Has(b, name)) Stroke(canvas, from, to, width, b.marks.at(name));
-  };
-  patch("disc", Plus(c, -r * 0.3, -r * 0.05), r * 0.62, r * 0.72);
-  patch("face", Plus(c, -r * 0.2, -r * 0.35), r * 0.7, r * 0.5);
-  if (Has(b, "cap")) {
-    cairo_rectangle(cr, c.x - r, c.y + r * 0.25, 2 * r, r);
-    FillInked(canvas, b.marks.at("cap"), 0);
-  }
-  patch("ear", Plus(c, r * 0.25, -r * 0.05), r * 0.38, r * 0.3);
-  patch("throat", Plus(c, -r * 0.4, -r * 0.9), r * 0.65, r * 0.45);
-  patch("blaze", Plus(c, -r * 0.98, r * 0.1), r * 0.32, r * 0.34);
-  patch("gape", Plus(c, -r * 0.85, -r * 0.2), r * 0.2, r * 0.16);
-  patch("nape", Plus(c, r * 0.8, r * 0.25), r * 0.4, r * 0.45);
-  band("eyestripe", Plus(c, -r, 0.1 * r), Plus(c, r, 0.2 * r), r * 0.28);
-  band("brow", Plus(c, -r * 0.3, 0.22 * r), Plus(c, r, 0.32 * r), r * 0.14);
-  band("moustache", Plus(c, -r * 0.75, -r * 0.2), Plus(c, -r * 0.15, -r * 0.85), r * 0.24);
-  band("collar", Plus(c, -r, -r * 0.9), Plus(c, r, -r * 0.8), r * 0.22);
-  if (Has(b, "crescent")) {
-    const Point a = Plus(c, -r * 0.3, r * 0.25);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, c.x + r * 0.3, c.y + r * 0.45, c.x + r * 0.8, c.y + r * 0.3, c.x + r * 1.1,
-                   c.y - r * 0.2);
-    cairo_set_line_width(cr, r * 0.36);
-    SetColour(cr, b.marks.at("crescent"));
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-  Ink(canvas, kInkPixels, 0.5);
-  cairo_new_path(cr);
+  FillWithin(canvas, b.face, 0.5, [&] {
+    auto patch = [&](const char* name, Point at, double rx, double ry) {
+      if (!Has(b, name)) return;
+      Oval(cr, at, rx, ry);
+      FillInked(canvas, b.marks.at(name), 0);
+    };
+    auto band = [&](const char* name, Point from, Point to, double width) {
+      if (Has(b, name)) Stroke(canvas, from, to, width, b.marks.at(name));
+    };
+    patch("disc", Plus(c, -r * 0.3, -r * 0.05), r * 0.62, r * 0.72);
+    patch("face", Plus(c, -r * 0.2, -r * 0.35), r * 0.7, r * 0.5);
+    if (Has(b, "cap")) {
+      cairo_rectangle(cr, c.x - r, c.y + r * 0.25, 2 * r, r);
+      FillInked(canvas, b.marks.at("cap"), 0);
+    }
+    patch("ear", Plus(c, r * 0.25, -r * 0.05), r * 0.38, r * 0.3);
+    patch("throat", Plus(c, -r * 0.4, -r * 0.9), r * 0.65, r * 0.45);
+    patch("blaze", Plus(c, -r * 0.98, r * 0.1), r * 0.32, r * 0.34);
+    patch("gape", Plus(c, -r * 0.85, -r * 0.2), r * 0.2, r * 0.16);
+    patch("nape", Plus(c, r * 0.8, r * 0.25), r * 0.4, r * 0.45);
+    band("eyestripe", Plus(c, -r, 0.1 * r), Plus(c, r, 0.2 * r), r * 0.28);
+    band("brow", Plus(c, -r * 0.3, 0.22 * r), Plus(c, r, 0.32 * r), r * 0.14);
+    band("moustache", Plus(c, -r * 0.75, -r * 0.2), Plus(c, -r * 0.15, -r * 0.85), r * 0.24);
+    band("collar", Plus(c, -r, -r * 0.9), Plus(c, r, -r * 0.8), r * 0.22);
+    if (Has(b, "crescent")) {
+      const Point a = Plus(c, -r * 0.3, r * 0.25);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_curve_to(cr, c.x + r * 0.3, c.y + r * 0.45, c.x + r * 0.8, c.y + r * 0.3, c.x + r * 1.1,
+                     c.y - r * 0.2);
+      cairo_set_line_width(cr, r * 0.36);
+      SetColour(cr, b.marks.at("crescent"));
+      cairo_stroke(cr);
+    }
+  });
   // The eye, with its ring and iris where the bird shows them.
   const Point eye = Plus(c, -r * 0.35, r * 0.15);
   const double er = std::max(r * (Has(b, "eye") ? 0.21 : 0.15), 1.6 * canvas.Pixel());
@@ -447,21 +433,12 @@ void PaintBeak(const Canvas& canvas, const BirdLook& b, const Head& h) {
       break;
   }
   cairo_close_path(cr);
-  cairo_path_t* path = cairo_copy_path(cr);
-  SetColour(cr, b.bill);
-  cairo_fill_preserve(cr);
-  if (Has(b, "billtip")) {
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_rectangle(cr, a.x - L * 1.2, a.y - r, L * 0.7, 2 * r);
-    FillInked(canvas, b.marks.at("billtip"), 0);
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  cairo_append_path(cr, path);
-  Ink(canvas, kInkPixels, 0.5);
-  cairo_new_path(cr);
-  cairo_path_destroy(path);
+  FillWithin(canvas, b.bill, 0.5, [&] {
+    if (Has(b, "billtip")) {
+      cairo_rectangle(cr, a.x - L * 1.2, a.y - r, L * 0.7, 2 * r);
+      FillInked(canvas, b.marks.at("billtip"), 0);
+    }
+  });
   // The parting of the bill, and a raptor's cere.
   Stroke(canvas, a, Plus(a, -L * 0.6, -r * 0.04), canvas.Pixel(), kInk, 0.5);
   if (Has(b, "cere")) Disc(cr, a.x + r * 0.05, a.y + r * 0.12, r * 0.2, b.marks.at("cere"));
@@ -473,68 +450,59 @@ void PaintBody(const Canvas& canvas, const Body& f, const BirdLook& b) {
   cairo_t* cr = canvas.cr();
   const double s = b.size;
   LocalShape(cr, f, BodyOutline());
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, b.back);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  auto patch = [&](const char* name, double u, double v, double ru, double rv) {
-    if (!Has(b, name)) return;
-    LocalEllipse(cr, f, u, v, ru, rv);
-    FillInked(canvas, b.marks.at(name), 0);
-  };
-  LocalEllipse(cr, f, 0.02, -0.8 * kB, 1.0 * kA, 0.62 * kB);
-  FillInked(canvas, b.belly, 0);
-  patch("mantle", -0.35 * kA, 0.85 * kB, 0.55 * kA, 0.45 * kB);
-  patch("rump", 0.85 * kA, 0.55 * kB, 0.35 * kA, 0.5 * kB);
-  patch("breast", -0.8 * kA, -0.15 * kB, 0.5 * kA, 0.95 * kB);
-  patch("flank", 0.1 * kA, -0.35 * kB, 0.65 * kA, 0.5 * kB);
-  patch("vent", 0.9 * kA, -0.6 * kB, 0.35 * kA, 0.55 * kB);
-  // Bars and streaks run level and upright in the world, however the body leans.
-  const Point low = f.At(-kA, -kB), high = f.At(kA, kB);
-  const double left = std::min(low.x, high.x) - 0.1 * s, right = std::max(low.x, high.x) + 0.1 * s;
-  const double bottom = f.centre.y - 0.3 * s, top = f.centre.y + 0.3 * s;
-  if (Has(b, "bars") || Has(b, "streaks")) {
-    cairo_save(cr);
-    LocalEllipse(cr, f, -0.05 * kA, -0.55 * kB, 0.95 * kA, 0.7 * kB);
-    cairo_clip(cr);
-    const double gap = 0.035 * s;
-    if (Has(b, "bars"))
-      for (double y = bottom; y < top; y += gap) {
-        cairo_move_to(cr, left, y);
-        for (double x = left; x < right; x += gap)
-          cairo_line_to(cr, x + gap, y + (std::fmod(x / gap, 2) < 1 ? 0.006 : -0.006) * s);
-        cairo_set_line_width(cr, 0.011 * s);
-        SetColour(cr, b.marks.at("bars"), 0.85);
-        cairo_stroke(cr);
-      }
-    if (Has(b, "streaks"))
-      for (double y = bottom; y < top; y += gap * 1.6)
-        for (double x = left + std::fmod(y * 37, gap); x < right; x += gap * 1.3)
-          Stroke(canvas, {x, y}, {x + 0.004 * s, y + gap * 0.9}, 0.012 * s, b.marks.at("streaks"), 0.8);
-    cairo_restore(cr);
-  }
-  if (Has(b, "scales"))
-    for (double u = -0.4 * kA; u < 0.8 * kA; u += 0.06)
-      for (double v = -0.7 * kB; v < 0.1 * kB; v += 0.04) {
-        const Point p = f.At(u + (std::fmod(v * 100, 8) < 4 ? 0.03 : 0), v);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p.x, p.y, 0.02 * s, kPi * 1.1, kPi * 1.9);
-        cairo_set_line_width(cr, 0.008 * s);
-        SetColour(cr, b.marks.at("scales"), 0.8);
-        cairo_stroke(cr);
-      }
-  if (Has(b, "stripes"))
-    for (double u : {-0.62 * kA, -0.45 * kA}) {
-      Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.03 * s, kInk, 0.8);
-      Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.016 * s, b.marks.at("stripes"));
+  FillWithin(canvas, b.back, 0.5, [&] {
+    auto patch = [&](const char* name, double u, double v, double ru, double rv) {
+      if (!Has(b, name)) return;
+      LocalEllipse(cr, f, u, v, ru, rv);
+      FillInked(canvas, b.marks.at(name), 0);
+    };
+    LocalEllipse(cr, f, 0.02, -0.8 * kB, 1.0 * kA, 0.62 * kB);
+    FillInked(canvas, b.belly, 0);
+    patch("mantle", -0.35 * kA, 0.85 * kB, 0.55 * kA, 0.45 * kB);
+    patch("rump", 0.85 * kA, 0.55 * kB, 0.35 * kA, 0.5 * kB);
+    patch("breast", -0.8 * kA, -0.15 * kB, 0.5 * kA, 0.95 * kB);
+    patch("flank", 0.1 * kA, -0.35 * kB, 0.65 * kA, 0.5 * kB);
+    patch("vent", 0.9 * kA, -0.6 * kB, 0.35 * kA, 0.55 * kB);
+    // Bars and streaks run level and upright in the world, however the body leans.
+    const Point low = f.At(-kA, -kB), high = f.At(kA, kB);
+    const double left = std::min(low.x, high.x) - 0.1 * s, right = std::max(low.x, high.x) + 0.1 * s;
+    const double bottom = f.centre.y - 0.3 * s, top = f.centre.y + 0.3 * s;
+    if (Has(b, "bars") || Has(b, "streaks")) {
+      cairo_save(cr);
+      LocalEllipse(cr, f, -0.05 * kA, -0.55 * kB, 0.95 * kA, 0.7 * kB);
+      cairo_clip(cr);
+      const double gap = 0.035 * s;
+      if (Has(b, "bars"))
+        for (double y = bottom; y < top; y += gap) {
+          cairo_move_to(cr, left, y);
+          for (double x = left; x < right; x += gap)
+            cairo_line_to(cr, x + gap, y + (std::fmod(x / gap, 2) < 1 ? 0.006 : -0.006) * s);
+          cairo_set_line_width(cr, 0.011 * s);
+          SetColour(cr, b.marks.at("bars"), 0.85);
+          cairo_stroke(cr);
+        }
+      if (Has(b, "streaks"))
+        for (double y = bottom; y < top; y += gap * 1.6)
+          for (double x = left + std::fmod(y * 37, gap); x < right; x += gap * 1.3)
+            Stroke(canvas, {x, y}, {x + 0.004 * s, y + gap * 0.9}, 0.012 * s, b.marks.at("streaks"), 0.8);
+      cairo_restore(cr);
     }
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.5);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+    if (Has(b, "scales"))
+      for (double u = -0.4 * kA; u < 0.8 * kA; u += 0.06)
+        for (double v = -0.7 * kB; v < 0.1 * kB; v += 0.04) {
+          const Point p = f.At(u + (std::fmod(v * 100, 8) < 4 ? 0.03 : 0), v);
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, p.x, p.y, 0.02 * s, kPi * 1.1, kPi * 1.9);
+          cairo_set_line_width(cr, 0.008 * s);
+          SetColour(cr, b.marks.at("scales"), 0.8);
+          cairo_stroke(cr);
+        }
+    if (Has(b, "stripes"))
+      for (double u : {-0.62 * kA, -0.45 * kA}) {
+        Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.03 * s, kInk, 0.8);
+        Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.016 * s, b.marks.at("stripes"));
+      }
+  });
 }
 
 /// The wing folded along the body, with its marks, and a few feather edges at its tip.
@@ -545,49 +513,40 @@ void PaintFoldedWing(const Canvas& canvas, const Body& f, const BirdLook& b) {
                                     {0.95 * kA, 0.35 * kB},  {1.3 * kA, -0.05 * kB}, {0.7 * kA, -0.35 * kB},
                                     {0.1 * kA, -0.45 * kB},  {-0.4 * kA, -0.15 * kB}};
   LocalShape(cr, f, shape);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, b.wing);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  auto patch = [&](const char* name, double u, double v, double ru, double rv) {
-    if (!Has(b, name)) return;
-    LocalEllipse(cr, f, u, v, ru, rv);
-    FillInked(canvas, b.marks.at(name), 0);
-  };
-  patch("primaries", 1.15 * kA, 0.05 * kB, 0.5 * kA, 0.7 * kB);
-  patch("shoulder", -0.35 * kA, 0.55 * kB, 0.38 * kA, 0.45 * kB);
-  if (Has(b, "speculum")) {
-    LocalEllipse(cr, f, 0.45 * kA, -0.05 * kB, 0.26 * kA, 0.24 * kB);
-    FillInked(canvas, Hex("fbf8f0"), 0);
-    LocalEllipse(cr, f, 0.45 * kA, -0.05 * kB, 0.2 * kA, 0.17 * kB);
-    FillInked(canvas, b.marks.at("speculum"), 0);
-  }
-  if (Has(b, "wingbars"))
-    for (double u : {0.15 * kA, 0.42 * kA})
-      Stroke(canvas, f.At(u, 0.9 * kB), f.At(u + 0.03, -0.5 * kB), 0.03 * s, b.marks.at("wingbars"));
-  if (Has(b, "bands"))
-    for (double u = -0.1 * kA; u < 1.4 * kA; u += 0.24 * kA)
-      Stroke(canvas, f.At(u, 0.95 * kB), f.At(u + 0.04, -0.5 * kB), 0.032 * s, b.marks.at("bands"));
-  if (Has(b, "edges"))
-    for (double u = -0.3 * kA; u < 1.1 * kA; u += 0.05)
-      for (double v = -0.3 * kB; v < 0.8 * kB; v += 0.045) {
-        const Point p = f.At(u + (std::fmod(v * 100, 9) < 4.5 ? 0.025 : 0), v);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p.x, p.y, 0.018 * s, kPi * 1.15, kPi * 1.85);
-        cairo_set_line_width(cr, 0.007 * s);
-        SetColour(cr, b.marks.at("edges"), 0.8);
-        cairo_stroke(cr);
-      }
-  cairo_restore(cr);
-  for (int k = 0; k < 3; ++k)
-    Stroke(canvas, f.At(0.75 * kA + k * 0.02, 0.25 * kB - k * 0.1 * kB), f.At(1.2 * kA, -0.02 * kB),
-           canvas.Pixel() * 1.1, kInk, 0.4);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.5);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, b.wing, 0.5, [&] {
+    auto patch = [&](const char* name, double u, double v, double ru, double rv) {
+      if (!Has(b, name)) return;
+      LocalEllipse(cr, f, u, v, ru, rv);
+      FillInked(canvas, b.marks.at(name), 0);
+    };
+    patch("primaries", 1.15 * kA, 0.05 * kB, 0.5 * kA, 0.7 * kB);
+    patch("shoulder", -0.35 * kA, 0.55 * kB, 0.38 * kA, 0.45 * kB);
+    if (Has(b, "speculum")) {
+      LocalEllipse(cr, f, 0.45 * kA, -0.05 * kB, 0.26 * kA, 0.24 * kB);
+      FillInked(canvas, Hex("fbf8f0"), 0);
+      LocalEllipse(cr, f, 0.45 * kA, -0.05 * kB, 0.2 * kA, 0.17 * kB);
+      FillInked(canvas, b.marks.at("speculum"), 0);
+    }
+    if (Has(b, "wingbars"))
+      for (double u : {0.15 * kA, 0.42 * kA})
+        Stroke(canvas, f.At(u, 0.9 * kB), f.At(u + 0.03, -0.5 * kB), 0.03 * s, b.marks.at("wingbars"));
+    if (Has(b, "bands"))
+      for (double u = -0.1 * kA; u < 1.4 * kA; u += 0.24 * kA)
+        Stroke(canvas, f.At(u, 0.95 * kB), f.At(u + 0.04, -0.5 * kB), 0.032 * s, b.marks.at("bands"));
+    if (Has(b, "edges"))
+      for (double u = -0.3 * kA; u < 1.1 * kA; u += 0.05)
+        for (double v = -0.3 * kB; v < 0.8 * kB; v += 0.045) {
+          const Point p = f.At(u + (std::fmod(v * 100, 9) < 4.5 ? 0.025 : 0), v);
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, p.x, p.y, 0.018 * s, kPi * 1.15, kPi * 1.85);
+          cairo_set_line_width(cr, 0.007 * s);
+          SetColour(cr, b.marks.at("edges"), 0.8);
+          cairo_stroke(cr);
+        }
+    for (int k = 0; k < 3; ++k)
+      Stroke(canvas, f.At(0.75 * kA + k * 0.02, 0.25 * kB - k * 0.1 * kB), f.At(1.2 * kA, -0.02 * kB),
+             canvas.Pixel() * 1.1, kInk, 0.4);
+  });
 }
 
 /// A wing spread in flight, raised by `lift` (-1 down, 1 up); the far wing is darker and a little behind.
@@ -607,24 +566,15 @@ void PaintFlyingWing(const Canvas& canvas, const Body& f, const BirdLook& b, dou
   const Point trail = Plus(Lerp(back, tip, 0.55), 0.14 * s, (lift > 0 ? -0.04 : 0.04) * s);
   const Colour colour = far ? Mix(b.wing, kShade, 0.25) : b.wing;
   SmoothClosed(cr, {root, root, wrist, tip, trail, back, back});
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, colour);
-  cairo_fill_preserve(cr);
-  if (Has(b, "primaries") || Has(b, "bands")) {
-    cairo_save(cr);
-    cairo_clip(cr);
-    if (Has(b, "primaries")) Disc(cr, tip.x, tip.y, len * 0.42, b.marks.at("primaries"));
-    if (Has(b, "bands"))
-      for (double t = 0.35; t < 1; t += 0.15)
-        Stroke(canvas, Plus(Lerp(root, tip, t), -0.2 * s, 0), Plus(Lerp(back, tip, t), 0.2 * s, 0), 0.03 * s,
-               b.marks.at("bands"));
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, kInkPixels, 0.45);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, colour, 0.45, [&] {
+    if (Has(b, "primaries") || Has(b, "bands")) {
+      if (Has(b, "primaries")) Disc(cr, tip.x, tip.y, len * 0.42, b.marks.at("primaries"));
+      if (Has(b, "bands"))
+        for (double t = 0.35; t < 1; t += 0.15)
+          Stroke(canvas, Plus(Lerp(root, tip, t), -0.2 * s, 0), Plus(Lerp(back, tip, t), 0.2 * s, 0),
+                 0.03 * s, b.marks.at("bands"));
+    }
+  });
   if (Has(b, "fingers")) {
     // Broad soaring wings end in spread primaries like fingers.
     const Colour finger = far ? Mix(b.marks.at("fingers"), kShade, 0.25) : b.marks.at("fingers");

@@ -85,21 +85,12 @@ void Fish(const Canvas& canvas, double tail, Colour body, Colour patch) {
   cairo_curve_to(cr, -0.15, 0.075, 0.05, 0.085, 0.17, 0.015);
   cairo_curve_to(cr, 0.05, -0.07, -0.15, -0.065, -0.19, 0.005);
   cairo_close_path(cr);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  // White saddles across the back, as a koi wears them.
-  Oval(cr, {-0.01, 0.065}, 0.075, 0.04);
-  Oval(cr, {0.11, 0.04}, 0.035, 0.03);
-  FillInked(canvas, patch, 0);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, 1.3, 0.45);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, body, 0.45, [&] {
+    // White saddles across the back, as a koi wears them.
+    Oval(cr, {-0.01, 0.065}, 0.075, 0.04);
+    Oval(cr, {0.11, 0.04}, 0.035, 0.03);
+    FillInked(canvas, patch, 0);
+  });
   Disc(cr, -0.14, 0.015, 0.011, kInk);
   Dab(cr, Leaf::Ovate, -0.09, -0.02, 0.05, kPi * 0.75, Mix(body, kSun, 0.3), 0.8);
 }

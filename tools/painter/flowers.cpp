@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brush.h"
+#include "figure.h"
 #include "groups.h"
 
 namespace painter {
@@ -251,21 +252,12 @@ void Mushroom(const Canvas& canvas, Rng& rng, int kind) {
                      top.y + h * 1.05);
       cairo_curve_to(cr, top.x + w * 0.3, top.y + h, top.x + w * 1.05, top.y + h * 0.6, top.x + w, top.y);
       cairo_close_path(cr);
-      cairo_path_t* cap = cairo_copy_path(cr);
-      SetColour(cr, Hex(p.cap));
-      cairo_fill_preserve(cr);
-      cairo_save(cr);
-      cairo_clip(cr);
-      for (int row = 0; row < 7; ++row)
-        for (int col = -3; col <= 3; ++col)
-          Disc(cr, top.x + (col + (row % 2) * 0.5) * w * 0.32, top.y + h * (0.08 + row * 0.14), w * 0.11,
-               Mix(Hex(p.cap), kShade, 0.45), 1, 1.3);
-      cairo_restore(cr);
-      cairo_new_path(cr);
-      cairo_append_path(cr, cap);
-      Ink(canvas, 1.5, 0.5);
-      cairo_new_path(cr);
-      cairo_path_destroy(cap);
+      FillWithin(canvas, Hex(p.cap), 0.5, [&] {
+        for (int row = 0; row < 7; ++row)
+          for (int col = -3; col <= 3; ++col)
+            Disc(cr, top.x + (col + (row % 2) * 0.5) * w * 0.32, top.y + h * (0.08 + row * 0.14), w * 0.11,
+                 Mix(Hex(p.cap), kShade, 0.45), 1, 1.3);
+      });
       continue;
     }
     if (kind == 4) {

@@ -82,21 +82,12 @@ void Basket(const Canvas& canvas) {
   cairo_line_to(cr, -0.05, 0.5);
   cairo_curve_to(cr, -0.1, 0.47, -0.28, 0.47, -0.34, 0.5);
   cairo_close_path(cr);
-  cairo_path_t* outline = cairo_copy_path(cr);
-  SetColour(cr, Hex("c8a060"));
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  for (double y = 0.53; y < 0.95; y += 0.05)
-    Stroke(canvas, {-0.4, y}, {0, y - 0.005}, 0.012, Hex("a8804a"), 0.8);
-  for (double x = -0.36; x < 0; x += 0.05)
-    Stroke(canvas, {x, 0.95}, {x + 0.01, 0.48}, 0.006, Hex("8a6838"), 0.6);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_append_path(cr, outline);
-  Ink(canvas, 1.3, 0.5);
-  cairo_new_path(cr);
-  cairo_path_destroy(outline);
+  FillWithin(canvas, Hex("c8a060"), 0.5, [&] {
+    for (double y = 0.53; y < 0.95; y += 0.05)
+      Stroke(canvas, {-0.4, y}, {0, y - 0.005}, 0.012, Hex("a8804a"), 0.8);
+    for (double x = -0.36; x < 0; x += 0.05)
+      Stroke(canvas, {x, 0.95}, {x + 0.01, 0.48}, 0.006, Hex("8a6838"), 0.6);
+  });
   cairo_rectangle(cr, -0.4, 0.93, 0.4, 0.045);
   FillInked(canvas, Hex("9a7440"), 0.5);
 }
