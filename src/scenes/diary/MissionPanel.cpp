@@ -30,7 +30,7 @@ constexpr float kTextFont = 46;
 constexpr float kBirdX = 300;
 constexpr float kBirdY = 30;
 constexpr glm::vec2 kBirdTap{300, 340};
-/// The birds are painted at twice the pixels of the world's pictures; on the panel they stand a little larger.
+/// The birds are painted at twice the world's pixels; on the panel they stand a little larger.
 constexpr float kBirdScale = 1.2f;
 constexpr float kGrassY = -150;
 constexpr glm::vec2 kGrassSize{300, 97};
