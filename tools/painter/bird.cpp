@@ -446,6 +446,23 @@ void PaintBeak(const Canvas& canvas, const BirdLook& b, const Head& h) {
 
 // ---- body and wings ----
 
+/// Rows of small arcs over a stretch of the bird's own frame, each row a half step along from the last:
+/// scaled flanks, or the pale edges of feathers.
+void Scallops(const Canvas& canvas, const Body& f, Colour c, Point from, Point to, Point step,
+              double radius) {
+  cairo_t* cr = canvas.cr();
+  int row = 0;
+  for (double v = from.y; v < to.y; v += step.y, ++row)
+    for (double u = from.x + (row % 2) * step.x / 2; u < to.x; u += step.x) {
+      const Point p = f.At(u, v);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, p.x, p.y, radius * f.size, kPi * 1.12, kPi * 1.88);
+    }
+  cairo_set_line_width(cr, radius * f.size * 0.4);
+  SetColour(cr, c, 0.8);
+  cairo_stroke(cr);
+}
+
 void PaintBody(const Canvas& canvas, const Body& f, const BirdLook& b) {
   cairo_t* cr = canvas.cr();
   const double s = b.size;
@@ -488,15 +505,8 @@ void PaintBody(const Canvas& canvas, const Body& f, const BirdLook& b) {
       cairo_restore(cr);
     }
     if (Has(b, "scales"))
-      for (double u = -0.4 * kA; u < 0.8 * kA; u += 0.06)
-        for (double v = -0.7 * kB; v < 0.1 * kB; v += 0.04) {
-          const Point p = f.At(u + (std::fmod(v * 100, 8) < 4 ? 0.03 : 0), v);
-          cairo_new_sub_path(cr);
-          cairo_arc(cr, p.x, p.y, 0.02 * s, kPi * 1.1, kPi * 1.9);
-          cairo_set_line_width(cr, 0.008 * s);
-          SetColour(cr, b.marks.at("scales"), 0.8);
-          cairo_stroke(cr);
-        }
+      Scallops(canvas, f, b.marks.at("scales"), {-0.4 * kA, -0.7 * kB}, {0.8 * kA, 0.1 * kB}, {0.06, 0.04},
+               0.02);
     if (Has(b, "stripes"))
       for (double u : {-0.62 * kA, -0.45 * kA}) {
         Stroke(canvas, f.At(u, 0.6 * kB), f.At(u + 0.03, -0.6 * kB), 0.03 * s, kInk, 0.8);
@@ -534,15 +544,8 @@ void PaintFoldedWing(const Canvas& canvas, const Body& f, const BirdLook& b) {
       for (double u = -0.1 * kA; u < 1.4 * kA; u += 0.24 * kA)
         Stroke(canvas, f.At(u, 0.95 * kB), f.At(u + 0.04, -0.5 * kB), 0.032 * s, b.marks.at("bands"));
     if (Has(b, "edges"))
-      for (double u = -0.3 * kA; u < 1.1 * kA; u += 0.05)
-        for (double v = -0.3 * kB; v < 0.8 * kB; v += 0.045) {
-          const Point p = f.At(u + (std::fmod(v * 100, 9) < 4.5 ? 0.025 : 0), v);
-          cairo_new_sub_path(cr);
-          cairo_arc(cr, p.x, p.y, 0.018 * s, kPi * 1.15, kPi * 1.85);
-          cairo_set_line_width(cr, 0.007 * s);
-          SetColour(cr, b.marks.at("edges"), 0.8);
-          cairo_stroke(cr);
-        }
+      Scallops(canvas, f, b.marks.at("edges"), {-0.3 * kA, -0.3 * kB}, {1.1 * kA, 0.8 * kB}, {0.05, 0.045},
+               0.018);
     for (int k = 0; k < 3; ++k)
       Stroke(canvas, f.At(0.75 * kA + k * 0.02, 0.25 * kB - k * 0.1 * kB), f.At(1.2 * kA, -0.02 * kB),
              canvas.Pixel() * 1.1, kInk, 0.4);
