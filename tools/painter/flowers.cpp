@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brush.h"
+#include "figure.h"
 #include "groups.h"
 
 namespace painter {
@@ -23,6 +24,24 @@ struct FlowerPlan {
 const FlowerPlan kFlowers[14] = {{0.62, false}, {0.5, false},  {0.38, false}, {0.4, false}, {0.45, false},
                                  {0.42, false}, {0.44, false}, {0.46, false}, {0.2, true},  {0.4, false},
                                  {0.5, false},  {0.06, true},  {0.42, false}, {0.44, false}};
+
+/// Each kind's own leaves along its stem: feathery cosmos, cut chrysanthemum and poppy, straps and swords
+/// of orchid, tulip and iris, the camellia's dark glossy ovals.
+struct LeafPlan {
+  Leaf shape;
+  double size, angle;
+  int count;
+  const char* colour;
+};
+
+const LeafPlan kLeaves[14] = {
+    {Leaf::Heart, 0.2, 1.0, 4, "5e8e48"},       {Leaf::Feather, 0.17, 0.9, 3, "5e9450"},
+    {Leaf::Ovate, 0.12, 1.1, 3, "5e8e48"},      {Leaf::Lanceolate, 0.26, 0.35, 3, "5e8e58"},
+    {Leaf::Feather, 0.15, 1.0, 3, "6a9a6a"},    {Leaf::Ovate, 0.13, 1.0, 3, "5e8e48"},
+    {Leaf::Feather, 0.16, 1.0, 3, "4e7e48"},    {Leaf::Ovate, 0.17, 0.9, 3, "4e8248"},
+    {Leaf::Ovate, 0.14, 1.0, 3, "5e8e48"},      {Leaf::Lanceolate, 0.32, 0.25, 2, "3e7a48"},
+    {Leaf::Lanceolate, 0.28, 0.3, 3, "4e8a58"}, {Leaf::Ovate, 0.14, 1.0, 3, "5e8e48"},
+    {Leaf::Ovate, 0.14, 1.0, 3, "2e6a3a"},      {Leaf::Feather, 0.18, 1.2, 3, "5e8e48"}};
 
 /// Petals round a centre; `cup` raises them toward the viewer's upper side only.
 void Ring(cairo_t* cr, Rng& rng, Point c, int n, double length, Leaf shape, Colour colour, double turn,
@@ -76,13 +95,12 @@ void Plant(const Canvas& canvas, Rng& rng, int kind) {
   SetColour(cr, kStem);
   cairo_set_line_width(cr, canvas.Pixel() * (kind == 0 ? 7 : 4));
   cairo_stroke(cr);
-  Leaf leaf = kind == 0 ? Leaf::Heart : kind == 3 || kind == 10 ? Leaf::Lanceolate : Leaf::Ovate;
-  double size = kind == 0 ? 0.2 : kind == 3 || kind == 10 ? 0.26 : 0.14;
-  for (int i = 0; i < (kind == 0 ? 4 : 3); ++i) {
+  const LeafPlan& l = kLeaves[kind];
+  const Colour green = Hex(l.colour);
+  for (int i = 0; i < l.count; ++i) {
     double y = p.height * (0.15 + i * 0.2), side = i % 2 ? 1 : -1;
-    Dab(cr, leaf, bend * y / p.height, y, size, side * (kind == 3 || kind == 10 ? 0.35 : 1.0),
-        Mix(kStem, kShade, 0.2));
-    Dab(cr, leaf, bend * y / p.height, y, size * 0.75, side * (kind == 3 || kind == 10 ? 0.35 : 1.0), kStem);
+    Dab(cr, l.shape, bend * y / p.height, y, l.size, side * l.angle, Mix(green, kShade, 0.2));
+    Dab(cr, l.shape, bend * y / p.height, y, l.size * 0.75, side * l.angle, green);
   }
 }
 
@@ -170,6 +188,39 @@ void Blossom(const Canvas& canvas, Rng& rng, int kind) {
   cairo_restore(cr);
 }
 
+/// The chanterelle: a funnel whose wavy rim curls down, with blunt ridges running from under it into the
+/// stem, all in one egg-yolk colour.
+void Chanterelle(const Canvas& canvas, Colour colour, double w, double height) {
+  cairo_t* cr = canvas.cr();
+  const double foot = w * 0.25;
+  cairo_move_to(cr, -foot, 0);
+  cairo_curve_to(cr, -foot, height * 0.5, -w, height * 0.8, -w, height);
+  for (int k = 0; k < 4; ++k) {
+    const double x0 = -w + k * w / 2, x1 = x0 + w / 2;
+    cairo_curve_to(cr, x0 + w * 0.15, height + w * 0.12, x1 - w * 0.15, height + w * 0.02, x1, height);
+  }
+  cairo_curve_to(cr, w, height * 0.8, foot, height * 0.5, foot, 0);
+  cairo_close_path(cr);
+  SetColour(cr, colour);
+  cairo_fill_preserve(cr);
+  Ink(canvas, 1.5, 0.5);
+  cairo_new_path(cr);
+  // The top of the funnel, seen a little from above.
+  cairo_move_to(cr, -w * 0.95, height);
+  cairo_curve_to(cr, -w * 0.5, height + w * 0.2, w * 0.5, height + w * 0.2, w * 0.95, height);
+  cairo_curve_to(cr, w * 0.5, height + w * 0.05, -w * 0.5, height + w * 0.05, -w * 0.95, height);
+  SetColour(cr, Mix(colour, kShade, 0.2));
+  cairo_fill(cr);
+  for (int k = -3; k <= 3; ++k) {
+    cairo_move_to(cr, k * w * 0.25, height * 0.95);
+    cairo_curve_to(cr, k * w * 0.18, height * 0.7, k * foot * 0.25, height * 0.45, k * foot * 0.2,
+                   height * 0.25);
+  }
+  cairo_set_line_width(cr, canvas.Pixel() * 1.5);
+  SetColour(cr, Mix(colour, kInk, 0.35), 0.7);
+  cairo_stroke(cr);
+}
+
 /// A mushroom of one of eight kinds, standing on the origin.
 void Mushroom(const Canvas& canvas, Rng& rng, int kind) {
   cairo_t* cr = canvas.cr();
@@ -194,11 +245,23 @@ void Mushroom(const Canvas& canvas, Rng& rng, int kind) {
     Point top{dx + std::sin(lean) * p.stemH, std::cos(lean) * p.stemH};
     if (p.stemH > 0) Limb(cr, {dx, 0}, top, p.stemW, p.stemW * 0.8, Hex(p.stem));
     if (kind == 5) {
-      // The morel's honeycombed cap.
-      Disc(cr, top.x, top.y + p.capH * 0.5, p.capW, Hex(p.cap), 1, p.capH / p.capW);
-      for (int k = 0; k < 14; ++k)
-        Disc(cr, top.x + rng.Uniform(-0.05, 0.05), top.y + rng.Uniform(0.02, 0.14), 0.012,
-             Mix(Hex(p.cap), kShade, 0.4));
+      // The morel's cone of a cap, pitted all over in a net of ridges.
+      const double w = p.capW, h = p.capH;
+      cairo_move_to(cr, top.x - w, top.y);
+      cairo_curve_to(cr, top.x - w * 1.05, top.y + h * 0.6, top.x - w * 0.3, top.y + h, top.x,
+                     top.y + h * 1.05);
+      cairo_curve_to(cr, top.x + w * 0.3, top.y + h, top.x + w * 1.05, top.y + h * 0.6, top.x + w, top.y);
+      cairo_close_path(cr);
+      FillWithin(canvas, Hex(p.cap), 0.5, [&] {
+        for (int row = 0; row < 7; ++row)
+          for (int col = -3; col <= 3; ++col)
+            Disc(cr, top.x + (col + (row % 2) * 0.5) * w * 0.32, top.y + h * (0.08 + row * 0.14), w * 0.11,
+                 Mix(Hex(p.cap), kShade, 0.45), 1, 1.3);
+      });
+      continue;
+    }
+    if (kind == 4) {
+      Chanterelle(canvas, Hex(p.cap), p.capW, p.stemH);
       continue;
     }
     double w = p.capW, h = p.capH;

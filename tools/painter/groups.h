@@ -15,7 +15,10 @@ void BakeGarden(Bake& bake);
 void BakeLand(Bake& bake);
 void BakeStarAndMoon(Bake& bake);
 void BakeFlowers(Bake& bake);
-void BakeCast(Bake& bake);
+/// The merchant in his outfits, his speech bubbles and his parcel.
+void BakeMerchant(Bake& bake);
+/// The merchant and the animals; the birds and the beasts among them from their tables.
+void BakeCast(Bake& bake, const std::filesystem::path& birds, const std::filesystem::path& beasts);
 /// The birds of the daily missions, one picture per row of the birds table.
 void BakeMissionBirds(Bake& bake, const std::filesystem::path& table);
 void BakeObjects(Bake& bake);

@@ -3,7 +3,7 @@
 //   knoll-painter trees TRAITS LOOKS OUT ROWS NAME...   the named species' trees, cards and plates
 //   knoll-painter garden OUT ROWS                       seed, bud, little tree, shadow, marker
 //   knoll-painter objects OUT ROWS                      the objects the player holds, song and heart bubbles
-//   knoll-painter cast OUT ROWS                         the merchant and the animals, with their frames
+//   knoll-painter cast BIRDS BEASTS OUT ROWS            the merchant and the animals, with their frames
 //   knoll-painter flowers OUT ROWS                      fourteen flowers with their blossoms, eight mushrooms
 //   knoll-painter starmoon OUT ROWS                     star tree, star bell, moon tree, moon phases
 //   knoll-painter land OUT ROWS                         the hill's layers at their world coordinates
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         {"icons", {1, [](Bake& b, const auto& src) { BakeIcons(b, src[0]); }}},
         {"garden", {0, [](Bake& b, const auto&) { BakeGarden(b); }}},
         {"objects", {0, [](Bake& b, const auto&) { BakeObjects(b); }}},
-        {"cast", {0, [](Bake& b, const auto&) { BakeCast(b); }}},
+        {"cast", {2, [](Bake& b, const auto& src) { BakeCast(b, src[0], src[1]); }}},
         {"flowers", {0, [](Bake& b, const auto&) { BakeFlowers(b); }}},
         {"starmoon", {0, [](Bake& b, const auto&) { BakeStarAndMoon(b); }}},
         {"land", {0, [](Bake& b, const auto&) { BakeLand(b); }}},

@@ -29,8 +29,8 @@ constexpr float kTextFont = 46;
 constexpr float kBirdX = 300;
 constexpr float kBirdY = 30;
 constexpr glm::vec2 kBirdTap{300, 340};
-/// The birds are painted small; on the panel they stand this much larger.
-constexpr float kBirdScale = 2.4f;
+/// The birds are painted at twice the world's pixels; on the panel they stand a little larger.
+constexpr float kBirdScale = 1.2f;
 constexpr float kGrassY = -150;
 constexpr glm::vec2 kGrassSize{300, 97};
 constexpr glm::vec2 kCloseAt{480, 390};
