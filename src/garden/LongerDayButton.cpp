@@ -19,11 +19,10 @@ namespace {
 constexpr int kLightLow = 5, kLightEnd = 11;
 constexpr int kRandomLow = 7, kRandomEnd = 16;
 
-/// "Longer stay: 3 days": the unit's own leading space, as the English one has, stands for the one between.
+/// "Longer stay: 3 days".
 std::string CouldLongerText(const std::string& shown) {
-  const std::string unit = ReadMenuCsv::GetContent("t-day");
-  const char* gap = unit.starts_with(' ') ? "" : " ";
-  return fmt::format("{} {}{}{}", ReadMenuCsv::GetContent("t-couldlonger"), shown, gap, unit);
+  return fmt::format("{} {}{}", ReadMenuCsv::GetContent("t-couldlonger"), shown,
+                     ReadMenuCsv::UnitAfterNumber("t-day"));
 }
 
 }  // namespace

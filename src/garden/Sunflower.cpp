@@ -290,11 +290,11 @@ void Sunflower::ChooseMe() {
   shared.nearest = 999;
   shared.nearFLowers.clear();
   if (SeedPanel* panel = SeedPanelStatics().instance.get()) {
-    panel->TreeInfoText(
-        fmt::format("{}\n{} {} {}, {} {} {}", ReadMenuCsv::GetContent("sunFlower"),
-                    ReadMenuCsv::GetContent("t-sheshen-age"), static_cast<long long>(ageDays),
-                    ReadMenuCsv::GetContent("t-day"), ReadMenuCsv::GetContent("t-sheshen-left"),
-                    static_cast<long long>(std::floor(lastDay + 0.5)), ReadMenuCsv::GetContent("t-day")));
+    panel->TreeInfoText(fmt::format(
+        "{}\n{} {}{}, {} {}{}", ReadMenuCsv::GetContent("sunFlower"),
+        ReadMenuCsv::GetContent("t-sheshen-age"), static_cast<long long>(ageDays),
+        ReadMenuCsv::UnitAfterNumber("t-day"), ReadMenuCsv::GetContent("t-sheshen-left"),
+        static_cast<long long>(std::floor(lastDay + 0.5)), ReadMenuCsv::UnitAfterNumber("t-day")));
   }
   shared.CancelAllSelect.Raise();
   Outline();

@@ -270,11 +270,11 @@ void TreeSelf::Released() {
   if (!panel.seedTime || !seedPanel) return;
   const bool revered = sheshen;
   const std::string text =
-      fmt::format("{}{}\n{} {} {}, {} {} {}", SeedPanel::TreeName(me->Species),
+      fmt::format("{}{}\n{} {}{}, {} {}{}", SeedPanel::TreeName(me->Species),
                   revered ? "(" + ReadMenuCsv::GetContent("t-sheshen") + ")" : "",
                   ReadMenuCsv::GetContent("t-sheshen-age"), static_cast<long long>(ageDays),
-                  ReadMenuCsv::GetContent("t-day"), ReadMenuCsv::GetContent("t-sheshen-left"),
-                  static_cast<long long>(std::floor(lastDay + 0.5)), ReadMenuCsv::GetContent("t-day"));
+                  ReadMenuCsv::UnitAfterNumber("t-day"), ReadMenuCsv::GetContent("t-sheshen-left"),
+                  static_cast<long long>(std::floor(lastDay + 0.5)), ReadMenuCsv::UnitAfterNumber("t-day"));
   seedPanel->TreeInfoText(text);
   shared.CacheOutLine.Raise();
   SetOutline(true);

@@ -17,4 +17,9 @@ std::string ReadMenuCsv::GetContent(std::string_view id) {
   return CellByIdAndName(TextTables::Resource(kTable), id, LanguageName(language), true);
 }
 
+std::string ReadMenuCsv::UnitAfterNumber(std::string_view id) {
+  const std::string unit = GetContent(id);
+  return unit.starts_with(' ') ? unit : " " + unit;
+}
+
 }  // namespace knoll

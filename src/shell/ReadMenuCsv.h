@@ -24,6 +24,9 @@ class ReadMenuCsv : public ReadCsv {
   /// The menu text of the key in the current language, '|' as a line feed; "" for an unknown key or
   /// before a language is chosen.
   static std::string GetContent(std::string_view id);
+  /// The menu text of a unit to write after a number, led by the space between them: its own when the
+  /// language's text begins with one (" days"), else one put in ("天" becomes " 天").
+  static std::string UnitAfterNumber(std::string_view id);
 };
 
 }  // namespace knoll
