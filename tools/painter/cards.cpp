@@ -557,7 +557,20 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
   Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
   Colour dark = Mix(s.bark, kShade, 0.5), light = Mix(s.bark, kSun, 0.4);
   cairo_set_line_width(cr, 0.018);
-  if (has("square") || has("plate") || has("scale")) {
+  if (has("scaly") && !has("plate")) {
+    // Scaly bark: thin rounded flakes, their loose edges catching the light.
+    for (int i = 0; i < 60; ++i) {
+      double x = rng.Uniform(-0.9, 0.9), y = rng.Uniform(-0.7, 1.3), w = rng.Uniform(0.07, 0.13);
+      SmoothClosed(cr, Blob(rng, x, y, w * 0.8, w * 1.6, 0.3, 7));
+      SetColour(cr, Mix(s.bark, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0.1, 0.3)));
+      cairo_fill(cr);
+      cairo_move_to(cr, x - w * 0.7, y + w * 0.9);
+      cairo_curve_to(cr, x - w * 0.3, y + w * 1.5, x + w * 0.3, y + w * 1.5, x + w * 0.7, y + w * 0.9);
+      SetColour(cr, light, 0.7);
+      cairo_set_line_width(cr, 0.01);
+      cairo_stroke(cr);
+    }
+  } else if (has("square") || has("plate") || has("scale")) {
     for (double y = -0.7; y < 1.3; y += 0.16)
       for (double x = -0.9 + rng.Uniform(0, 0.1); x < 0.9; x += 0.2) {
         cairo_rectangle(cr, x, y, rng.Uniform(0.14, 0.19), rng.Uniform(0.11, 0.15));
@@ -574,12 +587,47 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_set_line_width(cr, rng.Uniform(0.02, 0.05));
       cairo_stroke(cr);
     }
-  } else if (has("fissured") || has("furrowed") || has("rough")) {
-    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.1, 0.18)) {
+  } else if (has("rough") && !has("fissured")) {
+    // Rough bark: short broken ridges and small flakes, with no long furrow.
+    for (int i = 0; i < 90; ++i) {
+      double x = rng.Uniform(-0.9, 0.9), y = rng.Uniform(-0.7, 1.3), l = rng.Uniform(0.05, 0.14);
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + rng.Uniform(-0.03, 0.03), y + l);
+      SetColour(cr, rng.Chance(0.7) ? dark : light, 0.8);
+      cairo_set_line_width(cr, rng.Uniform(0.012, 0.03));
+      cairo_stroke(cr);
+    }
+  } else if (has("fissured") || has("furrowed")) {
+    // Deep furrows are wide and dark with pale ridges between them; shallow ones are thin and faint.
+    double deep = has("deeply") ? 1.7 : has("shallowly") ? 0.55 : 1;
+    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.1, 0.18) * std::max(1.0, deep * 0.8)) {
+      std::vector<Point> furrow;
+      for (double y = -0.7; y < 1.3; y += 0.15) furrow.push_back({x + rng.Uniform(-0.04, 0.04) * deep, y});
+      if (deep > 1) {
+        cairo_move_to(cr, furrow[0].x + 0.06, furrow[0].y);
+        for (const auto& p : furrow) cairo_line_to(cr, p.x + 0.06, p.y);
+        SetColour(cr, light, 0.6);
+        cairo_set_line_width(cr, 0.02);
+        cairo_stroke(cr);
+      }
+      cairo_move_to(cr, furrow[0].x, furrow[0].y);
+      for (const auto& p : furrow) cairo_line_to(cr, p.x, p.y);
+      SetColour(cr, dark, deep < 1 ? 0.55 : 0.85);
+      cairo_set_line_width(cr, rng.Uniform(0.015, 0.035) * deep);
+      cairo_stroke(cr);
+    }
+  } else if (has("fluted")) {
+    // Smooth, fluted bark: soft lengthwise swellings like muscles under a grey skin.
+    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.16, 0.26)) {
       cairo_move_to(cr, x, -0.7);
-      for (double y = -0.7; y < 1.3; y += 0.15) cairo_line_to(cr, x + rng.Uniform(-0.04, 0.04), y);
-      SetColour(cr, dark, 0.85);
-      cairo_set_line_width(cr, rng.Uniform(0.015, 0.035));
+      cairo_curve_to(cr, x + 0.05, 0, x - 0.05, 0.6, x + rng.Uniform(-0.05, 0.05), 1.3);
+      SetColour(cr, light, 0.45);
+      cairo_set_line_width(cr, 0.07);
+      cairo_stroke(cr);
+      cairo_move_to(cr, x + 0.07, -0.7);
+      cairo_curve_to(cr, x + 0.12, 0, x + 0.02, 0.6, x + 0.07, 1.3);
+      SetColour(cr, dark, 0.35);
+      cairo_set_line_width(cr, 0.025);
       cairo_stroke(cr);
     }
   } else {
@@ -621,26 +669,67 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_new_path(cr);
 }
 
-/// The winter twig: its buds alone or in pairs, as its leaves are set.
+/// The winter twig: its buds alone or in pairs, as its leaves are set. The stone and pome fruit carry plump
+/// flower buds in clusters on short spurs; green twigs, thorns and prickles show where the words name them.
 void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
+  auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
+  static const char* const kSpurFruit[] = {"plum", "cherry", "peach", "apricot", "mume", "apple", "pear"};
+  bool spurs = false;
+  for (const char* fruit : kSpurFruit) spurs = spurs || s.fruitKind == fruit;
+  bool green = has(s.crownWords, "green twigs") || s.barkWords.rfind("green", 0) == 0;
+  Colour wood = green ? Mix(s.bark, Hex("5e8e48"), 0.55) : s.bark;
   auto stem = Stem(rng, 1.6);
-  PaintStem(canvas, stem, s.bark, 0.05);
+  PaintStem(canvas, stem, wood, 0.05);
   Colour bud = s.evergreen ? CardLeafColour(s) : Mix(s.bark, Hex("a0603a"), 0.4);
+  auto leafBud = [&](Point p, double angle, double size) {
+    Dab(cr, Leaf::Lanceolate, p.x, p.y, size, angle, bud);
+    Dab(cr, Leaf::Lanceolate, p.x, p.y, size * 0.7, angle, Mix(bud, kSun, 0.3));
+  };
+  // Buds of the trees that flower on bare wood already show a little of their flowers' colour.
+  Colour plump = s.bloomsBare && s.bloom ? Mix(bud, *s.bloom, 0.35) : bud;
+  auto flowerBuds = [&](Point p) {
+    for (int k = 0; k < 3; ++k)
+      Disc(cr, p.x + (k - 1) * 0.035, p.y + 0.03 + (k == 1 ? 0.02 : 0), 0.032, Mix(plump, kSun, k * 0.12), 1,
+           1.25);
+  };
   for (size_t i = 2; i < stem.size(); i += 2) {
     Point p = stem[i];
     double side = (i / 2) % 2 ? 1 : -1;
-    Point q{p.x + side * 0.3, p.y + 0.22};
-    Limb(cr, p, q, 0.025, 0.012, s.bark);
-    for (int k = 0; k < (s.opposite ? 2 : 1); ++k) {
-      double a = (s.opposite ? (k ? 1 : -1) : side) * 0.9;
-      Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.1, a, bud);
-      Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.07, a, Mix(bud, kSun, 0.3));
+    double length = spurs ? rng.Uniform(0.1, 0.14) : rng.Uniform(0.24, 0.38);
+    Point q{p.x + side * length * 0.8, p.y + length * 0.65};
+    Limb(cr, p, q, spurs ? 0.03 : 0.025, spurs ? 0.024 : 0.012, wood);
+    for (int k = 0; k < (s.opposite ? 2 : 1); ++k) leafBud(p, (s.opposite ? (k ? 1 : -1) : side) * 0.9, 0.1);
+    if (spurs)
+      flowerBuds(q);
+    else
+      leafBud(q, side * 0.8, 0.1);
+    if (has(s.crownWords, "thorny")) {
+      // A straight thorn in the axil, beside the bud.
+      Point tip{p.x - side * 0.15, p.y + 0.1};
+      cairo_move_to(cr, p.x, p.y - 0.018);
+      cairo_line_to(cr, tip.x, tip.y);
+      cairo_line_to(cr, p.x, p.y + 0.018);
+      SetColour(cr, Mix(wood, kShade, 0.2));
+      cairo_fill(cr);
     }
-    Dab(cr, Leaf::Lanceolate, q.x, q.y, 0.1, side * 0.8, bud);
   }
-  Dab(cr, Leaf::Lanceolate, stem.back().x, stem.back().y, 0.14, 0.1, bud);
-  if (s.name == "yulania") Disc(cr, stem.back().x, stem.back().y + 0.07, 0.05, Hex("c8c4b8"), 1, 1.6);
+  if (has(s.barkWords, "prickle"))
+    for (size_t i = 1; i + 1 < stem.size(); ++i) {
+      Point p = stem[i];
+      double side = i % 2 ? 1 : -1;
+      cairo_move_to(cr, p.x, p.y - 0.03);
+      cairo_line_to(cr, p.x + side * 0.07, p.y + 0.02);
+      cairo_line_to(cr, p.x, p.y + 0.03);
+      SetColour(cr, Mix(wood, kShade, 0.25));
+      cairo_fill(cr);
+    }
+  Point end = stem.back();
+  if (spurs)
+    flowerBuds({end.x, end.y - 0.02});
+  else
+    leafBud(end, 0.1, 0.14);
+  if (s.name == "yulania") Disc(cr, end.x, end.y + 0.07, 0.05, Hex("c8c4b8"), 1, 1.6);
 }
 
 }  // namespace
