@@ -274,6 +274,14 @@ void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, 
   auto has = [&](const char* word) { return s.leafShape.find(word) != std::string::npos; };
   if (s.dab == Leaf::Palmate && has("lobed")) {
     LobedLeaf(canvas, s, at, size, angle, c);
+  } else if (s.dab == Leaf::Palmate && has("compound")) {
+    // Leaflets that spread like fingers from the end of the long stalk, the middle ones longest.
+    int count = has("seven") ? 7 : 5;
+    for (int k = 0; k < count; ++k) {
+      double offset = k - (count - 1) / 2.0;
+      BigLeaf(canvas, Leaf::Lanceolate, at, size * (0.62 - 0.045 * std::abs(offset)), angle + offset * 0.48,
+              Mix(c, offset > 0 ? kShade : kSun, 0.04 * std::abs(offset)));
+    }
   } else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate) {
     BigLeaf(canvas, s.dab, at, size, angle, c);
   } else if (has("one pair")) {
@@ -382,8 +390,31 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);
-  if (flowers && !s.bloom) {
-    // Conifers and the fig: the little cones that shed pollen, or the fig that hides its flowers.
+  if (flowers && !s.bloom && s.fruitKind == "figs") {
+    // The fig hides its flowers inside: young green figs in pairs, one cut open to show them.
+    Rng dots(rng.Next());
+    const Colour young = Hex("9cae5a");
+    for (int i = 0; i < 4; ++i)
+      for (int side : {-1, 1})
+        Disc(cr, -0.08 + i * 0.05 + side * 0.018, 0.08 - i * 0.05 + dots.Uniform(-0.01, 0.01), 0.019,
+             Mix(young, side > 0 ? kShade : kSun, 0.15));
+    Disc(cr, 0.09, -0.09, 0.045, young);
+    Disc(cr, 0.09, -0.09, 0.036, Hex("f2e4d0"));
+    for (int i = 0; i < 22; ++i) {
+      double a = dots.Uniform(0, 2 * kPi), d = 0.03 * std::sqrt(dots.Unit());
+      Disc(cr, 0.09 + std::cos(a) * d, -0.09 + std::sin(a) * d, 0.004, Hex("c8786a"));
+    }
+  } else if (flowers && !s.bloom && s.flowerWords.find("strings") != std::string::npos) {
+    // Pollen cones hang in strings from the shoot's tip.
+    Rng dots(rng.Next());
+    for (int string = 0; string < 3; ++string) {
+      double x = -0.08 + string * 0.07;
+      for (int i = 0; i < 7; ++i)
+        Disc(cr, x + dots.Uniform(-0.006, 0.006), 0.06 - i * 0.026, 0.012,
+             Mix(Hex("c8a24a"), kShade, dots.Uniform(0, 0.3)), 1, 1.3);
+    }
+  } else if (flowers && !s.bloom) {
+    // Conifers: the little cones that shed pollen.
     Rng dots(rng.Next());
     for (int i = 0; i < 7; ++i)
       Disc(cr, dots.Uniform(-0.1, 0.1), dots.Uniform(-0.08, 0.08), 0.03,

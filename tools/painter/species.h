@@ -44,6 +44,7 @@ struct Species {
   std::string barkWords;              // the traits' words for the bark, which choose its marks
   std::string leafShape, leafMargin;  // the traits' words for the leaf, which shape the leaf cards
   std::string crownWords;             // the traits' words for the crown, such as thorny or green twigs
+  std::string flowerWords;            // the traits' words for the flowers
   bool bloomsBare = false;            // it flowers on bare wood, before its leaves come
 };
 
