@@ -31,11 +31,7 @@ Canvas* Canvas::Of(const Object& object) {
 }
 
 void Canvas::Activated() {
-  // After every canvas of the same order or lower, so that equal orders draw in the order they came.
-  auto& canvases = UiDrawablesOf(world()).canvases;
-  const auto at = std::upper_bound(canvases.begin(), canvases.end(), sortOrder,
-                                   [](int order, const Canvas* c) { return order < c->sortOrder; });
-  canvases.insert(at, this);
+  UiDrawablesOf(world()).canvases.push_back(this);
 }
 
 void Canvas::Deactivated() {

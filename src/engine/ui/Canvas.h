@@ -15,7 +15,7 @@ class Canvas : public Component {
  public:
   static constexpr glm::vec2 kReferenceSize{1242, 2688};
 
-  /// Read when the canvas is activated.
+  /// Read at each frame, so it may change at any time.
   int sortOrder = 0;
 
   /// Screen pixels per canvas pixel.

@@ -87,7 +87,7 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::Draw(GeometryBatch& batch) {
   const Screen& screen = ScreenOf(world_);
-  for (const Canvas* canvas : UiDrawablesOf(world_).canvases) {
+  for (const Canvas* canvas : CanvasesInOrder(world_)) {
     UiDrawContext context{batch, batch.Target(), canvas->Scale(), screen.height, world_.Time().real};
     DrawTree(canvas->object(), canvas->RootFrame(), nullptr, context, nullptr);
   }
@@ -95,7 +95,7 @@ void UiRenderer::Draw(GeometryBatch& batch) {
 }
 
 Object* RaycastUi(World& world, glm::vec2 screen) {
-  const auto& canvases = UiDrawablesOf(world).canvases;
+  const auto& canvases = CanvasesInOrder(world);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const Canvas& canvas = **it;
     if (Object* hit = HitTree(canvas.object(), canvas.RootFrame(), nullptr, canvas.FromScreen(screen)))

@@ -67,6 +67,28 @@ TEST(CanvasScale, DrawsAfterTheWorldInHierarchyOrder) {
   EXPECT_TRUE(SameColor(at({800, 300}), {0, 0, 0, 255}));
 }
 
+TEST(CanvasScale, AHigherOrderDrawsAndCatchesTapsOnTopEvenWhenSetAfterActivation) {
+  Interface ui;
+  Object& low = ui.Rect("low", {300, 300}, {200, 200}).object();
+  low.Add<UiImage>(Color{1, 0, 0, 1});
+  Canvas& upper = ui.scene.world.Create("upper").Add<Canvas>();
+  Object& high = ui.scene.world.Create("high", &upper.object());
+  UiRect& rect = high.Add<UiRect>();
+  rect.anchorMin = rect.anchorMax = {0, 0};
+  rect.anchoredPosition = {300, 300};
+  rect.size = {200, 200};
+  high.Add<UiImage>(Color{0, 0, 1, 1});
+  // Activated after the first canvas: on top while both are at order 0.
+  EXPECT_EQ(RaycastUi(ui.scene.world, ui.canvas.ToScreen({300, 300})), &high);
+  upper.sortOrder = -1;
+  ui.canvas.sortOrder = 0;
+  EXPECT_EQ(RaycastUi(ui.scene.world, ui.canvas.ToScreen({300, 300})), &low);
+  ui.scene.renderer.DrawFrame();
+  const glm::vec2 d = ui.Device({300, 300});
+  EXPECT_TRUE(
+      SameColor(ui.scene.target.Pixel(static_cast<int>(d.x), static_cast<int>(d.y)), {255, 0, 0, 255}));
+}
+
 TEST(CanvasScale, ListsTheTextsThatShow) {
   Interface ui;
   ui.Rect("title", {621, 2000}, {800, 100}).object().Add<UiText>("<b>山丘</b>");
