@@ -681,6 +681,13 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
       SetColour(cr, dark, 0.8);
       cairo_fill(cr);
     }
+  if (has("gum"))
+    // The peach's bark weeps amber gum in glossy drops.
+    for (int i = 0; i < 5; ++i) {
+      double x = rng.Uniform(-0.6, 0.6), y = rng.Uniform(-0.4, 1.0), r = rng.Uniform(0.04, 0.07);
+      Disc(cr, x, y, r, Hex("b8742a"), 0.9, 1.3);
+      Disc(cr, x - r * 0.3, y + r * 0.4, r * 0.3, Hex("f4d08a"), 0.9);
+    }
   if (has("prickle"))
     for (int i = 0; i < 14; ++i) {
       double x = rng.Uniform(-0.7, 0.7), y = rng.Uniform(-0.5, 1.1);

@@ -417,7 +417,9 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
                      : leaf == Leaf::Needle ? 0.55
                      : leaf == Leaf::Scale  ? 0.2
                                             : 0.3);
-  int n = static_cast<int>(std::clamp(30 * std::pow(r / 0.3, 2) * (needles ? 2 : 1), 6.0, 120.0));
+  // Needles and narrow leaves cover little each, so it takes more of them to hide the clump's dark body.
+  double many = needles ? 2 : leaf == Leaf::Lanceolate ? 1.7 : 1;
+  int n = static_cast<int>(std::clamp(30 * std::pow(r / 0.3, 2) * many, 6.0, 120.0 * many));
   for (int pass = 0; pass < 3; ++pass) {
     for (int i = 0; i < n / (pass == 2 ? 2 : 1); ++i) {
       double a = rng.Uniform(0, 2 * kPi), d = r * std::sqrt(rng.Unit()) * (pass == 0 ? 1.0 : 0.85);
@@ -458,9 +460,9 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   };
   if (k == "blossom") {
     // A loose cloud of petals, then single flowers on top of it.
-    for (int i = 0; i < 14; ++i) {
-      Point p = around(0.9);
-      Dab(cr, Leaf::Petal, p.x, p.y, 0.035, rng.Uniform(0, 2 * kPi),
+    for (int i = 0; i < 22; ++i) {
+      Point p = around(0.95);
+      Dab(cr, Leaf::Petal, p.x, p.y, 0.038, rng.Uniform(0, 2 * kPi),
           Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
     }
     for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c);
@@ -564,6 +566,16 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
       }
       Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" || k == "mulberry" ? 1.3 : 1);
+      if (k == "peach" || k == "apricot" || k == "plum") {
+        // The sunny side's blush, and the groove that runs down one side of a stone fruit.
+        if (k != "plum") Disc(cr, p.x - r * 0.25, p.y + r * 0.15, r * 0.6, Hex("d2463c"), 0.32);
+        cairo_move_to(cr, p.x + r * 0.1, p.y + r * 0.9);
+        cairo_curve_to(cr, p.x + r * 0.45, p.y + r * 0.4, p.x + r * 0.45, p.y - r * 0.3, p.x + r * 0.15,
+                       p.y - r * 0.85);
+        SetColour(cr, Mix(c, kShade, 0.4), 0.6);
+        cairo_set_line_width(cr, std::max(canvas.Pixel(), r * 0.06));
+        cairo_stroke(cr);
+      }
       if (k == "persimmon") {
         Dab(cr, Leaf::Rhombic, p.x - r * 0.4, p.y + r * 0.8, r * 0.55, -1.2, Hex("4e6a3a"));
         Dab(cr, Leaf::Rhombic, p.x + r * 0.4, p.y + r * 0.8, r * 0.55, 1.2, Hex("4e6a3a"));
