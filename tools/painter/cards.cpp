@@ -353,7 +353,7 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (s.leafShape.find("long stalk") != std::string::npos) base = {tip.x - 0.34, tip.y - 0.42};
   cairo_move_to(cr, base.x, base.y);
   cairo_line_to(cr, tip.x, tip.y);
-  SetColour(cr, Mix(c, kShade, 0.4));
+  SetColour(cr, s.leafShape.find("reddish stalk") != std::string::npos ? Hex("a04a3a") : Mix(c, kShade, 0.4));
   cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
   SpeciesLeaf(canvas, s, tip, s.dab == Leaf::Large ? 1.5 : 1.3, -0.55, c);

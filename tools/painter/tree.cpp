@@ -436,9 +436,16 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
   }
 }
 
-void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
+void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour, std::optional<Colour> calyx = {}) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
+  // A calyx bent back shows its sepals between the petals.
+  if (calyx)
+    for (int i = 0; i < 5; ++i) {
+      double a = turn + (i + 0.5) * 2 * kPi / 5;
+      Dab(cr, Leaf::Lanceolate, p.x + std::cos(a) * size * 0.45, p.y + std::sin(a) * size * 0.45, size * 0.7,
+          a - kPi / 2, *calyx, 0.95);
+    }
   // Each petal sits on a slightly deeper rim, so that white flowers still read against pale paper.
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 0; i < 5; ++i) {
@@ -465,7 +472,9 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       Dab(cr, Leaf::Petal, p.x, p.y, 0.038, rng.Uniform(0, 2 * kPi),
           Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
     }
-    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c);
+    std::optional<Colour> calyx;
+    if (s.flowerWords.find("red calyx") != std::string::npos) calyx = Hex("b8383a");
+    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c, calyx);
   } else if (k == "cup" || k == "goblet") {
     int n = k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
