@@ -110,7 +110,10 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   cairo_t* cr = canvas.cr();
   auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
   const std::string &shape = s.leafShape, &margin = s.leafMargin;
-  double widest = has(shape, "obovate") ? 0.62 : has(shape, "ovate") ? 0.36 : 0.5;
+  double widest = has(shape, "obovate")                           ? 0.62
+                  : has(shape, "ovate") && has(shape, "elliptic") ? 0.44
+                  : has(shape, "ovate")                           ? 0.36
+                                                                  : 0.5;
   double width = has(shape, "lanceolate") || has(shape, "narrow")                    ? 0.16
                  : has(shape, "heart") || has(shape, "round") || has(shape, "broad") ? 0.46
                                                                                      : 0.32;
@@ -123,6 +126,9 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
                  : has(margin, "coarse") ? 0.03
                                          : 0.016;
   if (has(margin, "wavy")) teeth = 7;
+  // Fine teeth are many and shallow; bristle tips stand out long and sharp.
+  if (has(margin, "finely") && teeth > 0) teeth = 38, depth = 0.011;
+  if (has(margin, "bristle-tipped")) teeth = 24, depth = 0.018;
   bool jacket = has(shape, "jacket");
   auto halfWidth = [&](double t) {
     // The tulip tree's leaf: a lobe each side, a waist between them, and a tip cut off square.
@@ -136,7 +142,7 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
     if (triangular) return 0.42 * (t < 0.16 ? std::sin(kPi / 2 * t / 0.16) : std::pow((1 - t) / 0.84, 0.85));
     double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
     // A tail narrows quickly and runs out into a long point; a short point is a brief taper at the end.
-    if (tail && t > 0.6) k *= 0.28 + 0.72 * std::exp(-(t - 0.6) * 13);
+    if (tail && t > 0.45) k *= 0.3 + 0.7 * std::exp(-(t - 0.45) * 7);
     if (pointed && t > 0.82) k *= 1 - 0.6 * (t - 0.82) / 0.18;
     if (has(shape, "heart"))
       k = std::sin(kPi / 2 * std::min(1.0, (t + 0.2) / (widest + 0.2))) * (t < widest ? 1 : k);
