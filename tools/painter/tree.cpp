@@ -575,6 +575,20 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
       }
       Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" || k == "mulberry" ? 1.3 : 1);
+      if (k == "apple" || k == "pear") {
+        // A pome's short stalk rises from the hollow at its top; the pear's skin is freckled.
+        double tall = k == "pear" ? 1.3 : 1;
+        Disc(cr, p.x, p.y + r * 0.78 * tall, r * 0.18, Mix(c, kShade, 0.45), 0.8);
+        cairo_move_to(cr, p.x, p.y + r * 0.78 * tall);
+        cairo_line_to(cr, p.x + r * 0.2, p.y + r * 1.35 * tall);
+        SetColour(cr, Hex("6a5232"));
+        cairo_set_line_width(cr, std::max(canvas.Pixel(), r * 0.1));
+        cairo_stroke(cr);
+        if (k == "pear")
+          for (int j = 0; j < 9; ++j)
+            Disc(cr, p.x + rng.Uniform(-0.7, 0.7) * r, p.y + rng.Uniform(-0.8, 0.8) * r * tall, r * 0.05,
+                 Mix(c, kShade, 0.35), 0.7);
+      }
       if (k == "peach" || k == "apricot" || k == "plum") {
         // The sunny side's blush, and the groove that runs down one side of a stone fruit.
         if (k != "plum") Disc(cr, p.x - r * 0.25, p.y + r * 0.15, r * 0.6, Hex("d2463c"), 0.32);
