@@ -285,7 +285,7 @@ void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, 
     int count = has("seven") ? 7 : 5;
     for (int k = 0; k < count; ++k) {
       double offset = k - (count - 1) / 2.0;
-      BigLeaf(canvas, Leaf::Lanceolate, at, size * (0.62 - 0.045 * std::abs(offset)), angle + offset * 0.48,
+      BigLeaf(canvas, Leaf::Lanceolate, at, size * (0.55 - 0.04 * std::abs(offset)), angle + offset * 0.48,
               Mix(c, offset > 0 ? kShade : kSun, 0.04 * std::abs(offset)));
     }
   } else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate) {
@@ -545,6 +545,7 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (k == "walnut") kind = {0.26, 1.05, "b8905a", 2};
   if (k == "bur") kind = {0.22, 1.0, "6a3e22", 3};
   if (k == "ginkgo") kind = {0.14, 1.3, "ece4cc", 4};
+  if (s.fruitForm.find("red seeds") != std::string::npos) kind = {0.11, 1.15, "c8382e", 4};
   if (k == "pods" || k == "straps" || k == "longpods" || k == "beads" || k == "boats")
     kind = {0.1, 1.5, "4a3226", 5};
   if (k == "woody") kind = {0.24, 1.2, "7a5030", 2};
@@ -773,7 +774,22 @@ void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
     flowerBuds({end.x, end.y - 0.02});
   else
     leafBud(end, 0.1, 0.14);
-  if (s.name == "yulania") Disc(cr, end.x, end.y + 0.07, 0.05, Hex("c8c4b8"), 1, 1.6);
+  if (s.name == "yulania") {
+    // The flower bud: big, pointed and furred with silver-grey hairs.
+    const Colour fur = Hex("c4c0ae");
+    Dab(cr, Leaf::Ovate, end.x + 0.01, end.y - 0.01, 0.26, 0.1, Mix(fur, kShade, 0.3));
+    Dab(cr, Leaf::Ovate, end.x, end.y, 0.25, 0.1, fur);
+    cairo_set_line_width(cr, 0.006);
+    for (int i = 0; i < 40; ++i) {
+      double t = rng.Uniform(0.1, 0.9), side = rng.Chance(0.5) ? 1 : -1;
+      double half = 0.25 * 0.4 * std::sin(kPi * t);
+      Point root{end.x - 0.025 * t + side * half * 0.9, end.y + 0.25 * t};
+      cairo_move_to(cr, root.x, root.y);
+      cairo_line_to(cr, root.x + side * 0.025, root.y + 0.02);
+      SetColour(cr, Mix(fur, kSun, 0.4), 0.8);
+      cairo_stroke(cr);
+    }
+  }
 }
 
 }  // namespace
