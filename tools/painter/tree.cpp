@@ -574,7 +574,18 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         Stalk(cr, canvas, {p.x, p.y + 0.05}, p, Hex("6a5a3a"));
         Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
       }
-      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" || k == "mulberry" ? 1.3 : 1);
+      if (k == "mulberry") {
+        // A short cylinder of little drupes, each catching its own light; some are still red, not yet ripe.
+        Colour tone = rng.Chance(0.3) ? Hex("b8323e") : Mix(c, kShade, rng.Uniform(0, 0.12));
+        Disc(cr, p.x, p.y, r * 0.95, Mix(tone, kShade, 0.3), 1, 1.45);
+        for (int j = 0; j < 11; ++j) {
+          Point d{p.x + (j % 3 - 1) * r * 0.5 + rng.Uniform(-0.1, 0.1) * r, p.y + (j / 3 - 1.5) * r * 0.55};
+          Disc(cr, d.x, d.y, r * 0.36, tone);
+          Disc(cr, d.x - r * 0.1, d.y + r * 0.1, r * 0.1, Mix(tone, kSun, 0.5), 0.8);
+        }
+        continue;
+      }
+      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" ? 1.3 : 1);
       if (k == "apple" || k == "pear") {
         // A pome's short stalk rises from the hollow at its top; the pear's skin is freckled.
         double tall = k == "pear" ? 1.3 : 1;
