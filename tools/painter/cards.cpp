@@ -637,10 +637,11 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
     }
   } else if (has("fissured") || has("furrowed")) {
     // Deep furrows are wide and dark with pale ridges between them; shallow ones are thin and faint.
-    double deep = has("deeply") ? 1.7 : has("shallowly") ? 0.55 : 1;
+    // Bark furrowed only at the foot keeps the rest of the trunk smooth.
+    double deep = has("deeply") ? 1.7 : has("shallowly") ? 0.55 : 1, top = has("at the foot") ? 0 : 1.3;
     for (double x = -0.9; x < 0.9; x += rng.Uniform(0.1, 0.18) * std::max(1.0, deep * 0.8)) {
       std::vector<Point> furrow;
-      for (double y = -0.7; y < 1.3; y += 0.15) furrow.push_back({x + rng.Uniform(-0.04, 0.04) * deep, y});
+      for (double y = -0.7; y < top; y += 0.15) furrow.push_back({x + rng.Uniform(-0.04, 0.04) * deep, y});
       if (deep > 1) {
         cairo_move_to(cr, furrow[0].x + 0.06, furrow[0].y);
         for (const auto& p : furrow) cairo_line_to(cr, p.x + 0.06, p.y);
@@ -722,7 +723,7 @@ void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
   static const char* const kSpurFruit[] = {"plum", "cherry", "peach", "apricot", "mume", "apple", "pear"};
   bool spurs = false;
   for (const char* fruit : kSpurFruit) spurs = spurs || s.fruitKind == fruit;
-  bool green = has(s.crownWords, "green twigs") || s.barkWords.rfind("green", 0) == 0;
+  bool green = has(s.crownWords, "green twigs") || s.barkWords.rfind("green,", 0) == 0;
   Colour wood = green ? Mix(s.bark, Hex("5e8e48"), 0.55) : s.bark;
   auto stem = Stem(rng, 1.6);
   PaintStem(canvas, stem, wood, 0.05);
