@@ -415,8 +415,8 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
     Rng dots(rng.Next());
     for (int string = 0; string < 3; ++string) {
       double x = -0.08 + string * 0.07;
-      for (int i = 0; i < 7; ++i)
-        Disc(cr, x + dots.Uniform(-0.006, 0.006), 0.06 - i * 0.026, 0.012,
+      for (int i = 0; i < 8; ++i)
+        Disc(cr, x + dots.Uniform(-0.004, 0.004), 0.06 - i * 0.019, 0.008,
              Mix(Hex("c8a24a"), kShade, dots.Uniform(0, 0.3)), 1, 1.3);
     }
   } else if (flowers && !s.bloom) {

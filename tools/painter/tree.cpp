@@ -753,6 +753,9 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     for (int i = 0, n = count(s.habit == "pine" ? 3 : 4); i < n; ++i) {
       Point p = around();
       double r = s.habit == "deodar" ? 0.035 : s.habit == "pine" ? 0.03 : 0.018;
+      // A cone on a long stalk hangs below the shoot that bears it.
+      if (s.fruitForm.find("long stalk") != std::string::npos)
+        Stalk(cr, canvas, {p.x, p.y + r * 3.5}, p, Hex("6a5a3a"));
       Ball(cr, p, r, c, upright || s.habit == "pine" ? 1.4 : 1);
       SetColour(cr, Mix(c, kShade, 0.4), 0.7);
       cairo_set_line_width(cr, canvas.Pixel());
