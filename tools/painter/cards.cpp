@@ -510,6 +510,15 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
     }
     return;
   }
+  if (k == "figs" || k == "mulberry") {
+    // The many tiny seeds of a fig or of a mulberry's little drupes, spilled in a loose heap.
+    for (int i = 0; i < 34; ++i) {
+      double a = rng.Uniform(0, 2 * kPi), d = 0.34 * std::sqrt(rng.Unit());
+      seedAt({kCentre.x + std::cos(a) * d, kCentre.y + std::sin(a) * d * 0.8}, 0.026, 1.3,
+             Hex(k == "figs" ? "c8a474" : "9a7452"), rng.Uniform(0, 2 * kPi));
+    }
+    return;
+  }
   // Stones: the cherry's small and round, the plum's and the apricot's smooth, the mei's pitted all over and
   // the peach's deep-furrowed.
   struct StoneKind {
