@@ -555,8 +555,8 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (k == "bur") kind = {0.22, 1.0, "6a3e22", 3};
   if (k == "ginkgo") kind = {0.14, 1.3, "ece4cc", 4};
   if (s.fruitForm.find("red seeds") != std::string::npos) kind = {0.11, 1.15, "c8382e", 4};
-  if (k == "pods" || k == "straps" || k == "longpods" || k == "beads" || k == "boats")
-    kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "pods" || k == "straps" || k == "longpods" || k == "beads") kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "boats") kind = {0.11, 1.0, "8a6a3e", 5};  // the parasol tree's round, pea-like seeds
   if (k == "woody") kind = {0.24, 1.2, "7a5030", 2};
   // Pips lie in a star as the fruit's cut shows them: the apple's brown, the pear's near black, the
   // mandarin's pale and plump.

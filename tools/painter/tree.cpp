@@ -520,6 +520,17 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
     }
+  } else if (k == "tufts") {
+    // Dense round tufts of tiny flowers on the bare twigs, their dark anthers standing out.
+    for (int i = 0; i < 4; ++i) {
+      Point p = around(0.8);
+      for (int j = 0; j < 9; ++j) {
+        double a = rng.Uniform(0, 2 * kPi), d = 0.022 * std::sqrt(rng.Unit());
+        Point f{p.x + std::cos(a) * d, p.y + std::sin(a) * d};
+        Disc(cr, f.x, f.y, 0.009, Mix(c, kSun, rng.Uniform(0, 0.25)));
+        Disc(cr, f.x, f.y + 0.004, 0.004, Mix(c, kShade, 0.5));
+      }
+    }
   } else if (k == "sprig") {
     // Little flowers of five petals, a few together in the leaf axils.
     for (int i = 0; i < 8; ++i) Blossom(cr, rng, around(0.85), 0.016, c);
