@@ -488,6 +488,21 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
       if (k == "samaras") {
         Disc(cr, p.x, p.y, 0.22, wing, 0.9);
         seedAt(p, 0.06, 1.2, brown, a);
+      } else if (k == "strings") {
+        // The wingnut's nutlet, its two wings raised like ears.
+        for (int side : {-1, 1})
+          Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.34, a + side * 0.6, Mix(wing, kShade, 0.05 * (side + 1)),
+              0.9);
+        seedAt(p, 0.055, 1.2, brown, a);
+      } else if (k == "bracts") {
+        // The hornbeam's nutlet sits at the foot of a leafy, veined bract.
+        Dab(cr, Leaf::Ovate, p.x, p.y, 0.48, a, Hex("b8b078"), 0.95);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, p.x - std::sin(a) * 0.4, p.y + std::cos(a) * 0.4);
+        SetColour(cr, Hex("8a8450"), 0.8);
+        cairo_set_line_width(cr, 0.008);
+        cairo_stroke(cr);
+        seedAt(p, 0.045, 1.3, brown, a);
       } else {
         Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.5, a, wing, 0.9);
         seedAt(p, 0.05, 1.4, brown, a);
