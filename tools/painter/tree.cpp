@@ -596,7 +596,11 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         }
         continue;
       }
-      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" ? 1.3 : 1);
+      // A pear stands tall; a mandarin is a flattened globe with a little green star where its stalk was.
+      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" ? 1.3 : k == "orange" ? 0.86 : 1);
+      if (k == "orange")
+        for (int j = 0; j < 5; ++j)
+          Dab(cr, Leaf::Ovate, p.x, p.y + r * 0.76, r * 0.17, j * 2 * kPi / 5, Hex("5a7a3a"), 0.95);
       if (k == "apple" || k == "pear") {
         // A pome's short stalk rises from the hollow at its top; the pear's skin is freckled.
         double tall = k == "pear" ? 1.3 : 1;
