@@ -482,7 +482,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       double size = k == "goblet" ? 0.075 : 0.055;
       // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
       for (int j : {-1, 1, 0}) {
-        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.32), 0.85);
+        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.45), 0.85);
         Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
             0.97);
       }
@@ -505,11 +505,14 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   } else if (k == "spray") {
     for (int i = 0; i < 3; ++i) {
       Point p = around(0.7);
+      // Each floret on a faint deeper rim, so that pale sprays keep their shape on pale paper.
+      std::vector<Point> florets;
       for (int j = 0; j < 12; ++j) {
         double up = rng.Unit();
-        Disc(cr, p.x + rng.Uniform(-0.04, 0.04) * (1 - up), p.y + up * 0.11, 0.012,
-             Mix(c, kSun, rng.Uniform(0, 0.3)));
+        florets.push_back({p.x + rng.Uniform(-0.04, 0.04) * (1 - up), p.y + up * 0.11});
       }
+      for (const auto& f : florets) Disc(cr, f.x, f.y, 0.0145, Mix(c, kShade, 0.3), 0.6);
+      for (const auto& f : florets) Disc(cr, f.x, f.y, 0.012, Mix(c, kSun, rng.Uniform(0, 0.3)));
     }
   } else if (k == "catkin") {
     cairo_set_line_width(cr, canvas.Pixel() * 2.2);
