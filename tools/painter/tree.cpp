@@ -290,11 +290,17 @@ class Grower {
       Point top = limbs[i].b;
       bool pillar = rng_.Chance(0.3);
       double bottom = pillar ? 0 : top.y * rng_.Uniform(0.35, 0.7);
-      sk_.roots.push_back({top,
-                           {top.x + rng_.Uniform(-0.04, 0.04), bottom},
-                           pillar ? 0.03 : 0.008,
-                           pillar ? 0.05 : 0.004,
-                           9});
+      double wTop = pillar ? 0.03 : 0.008, wBottom = pillar ? 0.05 : 0.004;
+      // A root hangs in a few gentle bends, not as a ruled line.
+      const int bends = 3;
+      Point from = top;
+      for (int k = 1; k <= bends; ++k) {
+        double t = static_cast<double>(k) / bends;
+        Point to{top.x + rng_.Uniform(-0.035, 0.035), top.y + (bottom - top.y) * t};
+        sk_.roots.push_back(
+            {from, to, wTop + (wBottom - wTop) * (t - 1.0 / bends), wTop + (wBottom - wTop) * t, 9});
+        from = to;
+      }
     }
   }
 
