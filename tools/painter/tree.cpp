@@ -476,7 +476,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     for (int i = 0; i < 22; ++i) {
       Point p = around(0.95);
       Dab(cr, Leaf::Petal, p.x, p.y, 0.038, rng.Uniform(0, 2 * kPi),
-          Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
+          rng.Chance(0.4) ? Mix(c, kShade, 0.07) : Mix(c, kSun, 0.15), 0.9);
     }
     std::optional<Colour> calyx;
     if (s.flowerWords.find("red calyx") != std::string::npos) calyx = Hex("b8383a");
@@ -698,7 +698,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     for (int i = 0, n = count(k == "samaras" || k == "keys" ? 4 : 2); i < n; ++i) {
       Point p = around();
       double len = k == "longpods"  ? 0.32
-                   : k == "strings" ? 0.26
+                   : k == "strings" ? 0.21
                    : k == "pods"    ? 0.14
                    : k == "beads"   ? 0.15
                                     : 0.1;
