@@ -844,7 +844,9 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
       Frame f = TreeFrame(s);
       Canvas tree(f);
       Season season = seasons[n - 7];
-      PaintTree(tree, s, season, s.bears && season == s.fruitSeason ? Dress::Fruit : Dress::Season);
+      // An evergreen's winter card shows the fruit that still hangs then, as the mandarin's does.
+      bool fruit = s.bears && (season == s.fruitSeason || (season == kWinter && s.fruitsInWinter));
+      PaintTree(tree, s, season, fruit ? Dress::Fruit : Dress::Season);
       double scale =
           std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit / f.pixelsPerUnit;
       Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, scale);

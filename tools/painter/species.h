@@ -39,6 +39,7 @@ struct Species {
   Season fruitSeason = kAutumn;  // the season of its first fruit month, which the fruit picture shows
   bool evergreen = false;
   bool bears = false;                 // it has fruit months, so it gets a fruit picture
+  bool fruitsInWinter = false;        // its fruit still hangs in November, December or January
   std::string fruitForm;              // the traits' own words
   bool opposite = false;              // leaves and buds stand in pairs
   std::string barkWords;              // the traits' words for the bark, which choose its marks
