@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <unordered_set>
@@ -38,6 +39,11 @@ std::vector<Object*> Subtree(Object& top) {
 
 }  // namespace
 
+std::size_t detail::NextStaticsSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 World& CurrentWorld() {
   return *current;
 }
@@ -48,7 +54,7 @@ World::World() : previous_(current) {
 
 World::~World() {
   End();
-  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_.erase(*it);
+  for (auto it = staticsOrder_.rbegin(); it != staticsOrder_.rend(); ++it) statics_[*it].reset();
   current = previous_;
 }
 

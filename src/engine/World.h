@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/Component.h"
@@ -176,8 +175,9 @@ class World {
   std::string sceneName_;
   int sceneId_ = 0;
   std::shared_ptr<SceneLoad> pendingScene_;
-  std::vector<std::type_index> staticsOrder_;
-  std::map<std::type_index, std::shared_ptr<void>> statics_;
+  /// Each owner's record in the slot of its type's number, and the numbers in the order they were made.
+  std::vector<std::shared_ptr<void>> statics_;
+  std::vector<std::size_t> staticsOrder_;
   World* previous_ = nullptr;
   bool ending_ = false;
 };
@@ -194,15 +194,28 @@ std::vector<T*> World::FindAll() const {
   return found;
 }
 
+namespace detail {
+/// A new number for a type of record, counted over the process.
+std::size_t NextStaticsSlot();
+/// The number of the record type `T`, the same in every world. The records are reached many times a frame,
+/// so they are found by this number, not looked up by type.
+template <class T>
+std::size_t StaticsSlot() {
+  static const std::size_t slot = NextStaticsSlot();
+  return slot;
+}
+}  // namespace detail
+
 template <class T>
 T& World::Statics() {
-  const std::type_index key(typeid(T));
-  auto it = statics_.find(key);
-  if (it == statics_.end()) {
-    it = statics_.emplace(key, std::make_shared<T>()).first;
-    staticsOrder_.push_back(key);
-  }
-  return *static_cast<T*>(it->second.get());
+  const std::size_t slot = detail::StaticsSlot<T>();
+  if (slot < statics_.size() && statics_[slot]) return *static_cast<T*>(statics_[slot].get());
+  // Made before its slot is taken, as a record may reach others while it is made.
+  auto made = std::make_shared<T>();
+  if (slot >= statics_.size()) statics_.resize(slot + 1);
+  statics_[slot] = made;
+  staticsOrder_.push_back(slot);
+  return *made;
 }
 
 /// Shorthand for the run's record of one owner.

@@ -3,7 +3,6 @@
 //   knoll-bench [FRAMES]   frames measured in each round (default 300); a handful makes a quick run
 
 #include <cstdio>
-#include <string>
 
 #include "platform/device/Display.h"
 #include "scenes/Launch.h"
@@ -17,6 +16,7 @@ namespace {
 
 using namespace knoll;
 
+constexpr int kDefaultFrames = 300;
 constexpr int kFullHillTrees = 500, kTenTimes = 10;
 constexpr int kSavedTrees = 1000, kSaveRounds = 21, kLaunchRounds = 3;
 
@@ -34,7 +34,12 @@ void PrintHill(const char* title, const bench::HillFigures& hill) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::stoi(argv[1]) : 300;
+  int frames = kDefaultFrames;
+  if (argc > 2 || (argc == 2 && std::sscanf(argv[1], "%d", &frames) != 1) || frames < 1) {
+    std::fprintf(stderr, "usage: knoll-bench [FRAMES]   frames measured in each round (default %d)\n",
+                 kDefaultFrames);
+    return 2;
+  }
   // Each figure shows as soon as it is measured, also when the output goes to a file.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 

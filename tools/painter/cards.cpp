@@ -1,11 +1,15 @@
 // The nine cards of each species: its leaf, flower, fruit, seed, bark and winter twig, and the whole tree
 // in three seasons. Each is a painted study on a paper card; the game writes the names as text.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "barks.h"
 #include "brush.h"
 #include "groups.h"
+#include "seeds.h"
 #include "tree.h"
+#include "twigs.h"
 
 namespace painter {
 
@@ -299,6 +303,22 @@ void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, 
   }
 }
 
+/// The number of leaflets that a compound leaf's words give, the middle of a range such as "five to nine";
+/// 0 when they give none.
+int LeafletCount(const std::string& words) {
+  static const std::pair<const char*, int> kNumbers[] = {{"three", 3},   {"five", 5},    {"seven", 7},
+                                                         {"nine", 9},    {"eleven", 11}, {"thirteen", 13},
+                                                         {"fifteen", 15}};
+  int low = 0, high = 0;
+  size_t first = std::string::npos, lastAt = 0;
+  for (const auto& [word, n] : kNumbers)
+    if (size_t at = words.find(word); at != std::string::npos) {
+      if (first == std::string::npos || at < first) first = at, low = n;
+      if (at >= lastAt) lastAt = at, high = n;
+    }
+  return first == std::string::npos ? 0 : (low + high) / 2;
+}
+
 /// A compound leaf along the stem: leaflets in pairs, or for a twice-pinnate leaf, side stalks that each
 /// carry rows of tiny leaflets; a winged stalk shows its wing.
 void CompoundLeaf(const Canvas& canvas, const Species& s, const std::vector<Point>& stem, Rng& rng,
@@ -332,6 +352,23 @@ void CompoundLeaf(const Canvas& canvas, const Species& s, const std::vector<Poin
                 Mix(c, face > 0 ? kSun : kShade, rng.Uniform(0.02, 0.18)));
       }
     }
+    return;
+  }
+  // Where the words count the leaflets ("five to nine"), the leaf has as many pairs as the middle count
+  // gives, larger when they are few, each shaped from the words; otherwise a row of narrow ones.
+  int leaflets = LeafletCount(s.leafShape);
+  if (leaflets > 0) {
+    int last = static_cast<int>(stem.size()) - 2, pairs = std::clamp((leaflets - 1) / 2, 1, last);
+    double size = std::min(0.46, 0.32 * std::sqrt(8.0 / pairs));
+    for (int k = 1; k <= pairs; ++k) {
+      // Pairs stand evenly along the stalk, between its drawn points.
+      double along = static_cast<double>(k * last) / pairs;
+      size_t i = static_cast<size_t>(along);
+      double f = along - static_cast<double>(i);
+      Point at{stem[i].x + (stem[i + 1].x - stem[i].x) * f, stem[i].y + (stem[i + 1].y - stem[i].y) * f};
+      for (int side : {-1, 1}) ShapedLeaf(canvas, s, at, size, side * 1.2, Mix(c, kSun, rng.Uniform(0, 0.2)));
+    }
+    ShapedLeaf(canvas, s, stem.back(), size * 1.05, 0.2, c);
     return;
   }
   for (size_t i = 1; i < stem.size(); ++i)
@@ -466,6 +503,7 @@ void Stone(cairo_t* cr, Rng& rng, Point at, double length, double angle, Colour 
 
 /// The seed, after the kind of fruit that holds it.
 void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  if (PaintSeedStudy(canvas, rng, s, kCentre)) return;
   cairo_t* cr = canvas.cr();
   const std::string& k = s.fruitKind;
   Colour brown = Hex("8a5a36");
@@ -608,15 +646,11 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   }
 }
 
-/// A close look at the bark: its colour and the marks that its words describe.
-void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+/// The marks that the bark's words describe, over its wash.
+void MarksFromWords(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   const std::string& b = s.barkWords;
   auto has = [&](const char* word) { return b.find(word) != std::string::npos; };
-  cairo_save(cr);
-  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
-  cairo_clip_preserve(cr);
-  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
   Colour dark = Mix(s.bark, kShade, 0.5), light = Mix(s.bark, kSun, 0.4);
   cairo_set_line_width(cr, 0.018);
   if (has("scaly") && !has("plate")) {
@@ -733,6 +767,16 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_set_line_width(cr, 0.006);
       cairo_stroke(cr);
     }
+}
+
+/// A close look at the bark: its colour and its marks, the species' own or those its words describe.
+void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.03, 16));
+  cairo_clip_preserve(cr);
+  Wash(cr, rng, Mix(s.bark, kSun, 0.2), Mix(s.bark, kShade, 0.15), 1.3, -0.7, 80, true);
+  if (!PaintBarkStudy(canvas, rng, s)) MarksFromWords(canvas, s, rng);
   cairo_restore(cr);
   SmoothClosed(cr, Blob(rng, kCentre.x, kCentre.y, 0.78, 0.92, 0.0, 16));
   Ink(canvas, 1.5, 0.5);
@@ -742,6 +786,7 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
 /// The winter twig: its buds alone or in pairs, as its leaves are set. The stone and pome fruit carry plump
 /// flower buds in clusters on short spurs; green twigs, thorns and prickles show where the words name them.
 void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
+  if (PaintTwigStudy(canvas, rng, s)) return;
   cairo_t* cr = canvas.cr();
   auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
   static const char* const kSpurFruit[] = {"plum", "cherry", "peach", "apricot", "mume", "apple", "pear"};
@@ -817,10 +862,22 @@ void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
   }
 }
 
+/// The season of the last of a card's three trees: autumn for a tree that turns. An evergreen shows winter
+/// when its winter dress differs, else the late season of its flowers or fruit, so that no two of its cards
+/// show the same green crown.
+Season LateSeason(const Species& s) {
+  if (!s.evergreen) return kAutumn;
+  const Colour summer = s.foliage[kSummer]->colour, winter = s.foliage[kWinter]->colour;
+  if (summer.r != winter.r || summer.g != winter.g || summer.b != winter.b) return kWinter;
+  for (Season late : {kAutumn, kWinter})
+    if (s.bloomIn[late] || (s.bears && s.fruitSeason == late)) return late;
+  return kWinter;
+}
+
 }  // namespace
 
 void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
-  const Season seasons[3] = {kSpring, kSummer, s.evergreen ? kWinter : kAutumn};
+  const Season seasons[3] = {kSpring, kSummer, LateSeason(s)};
   switch (n) {
     case 1:
       LeafCard(canvas, s, rng);

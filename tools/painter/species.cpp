@@ -22,7 +22,12 @@ std::optional<Foliage> ParseFoliage(const std::string& cell) {
   if (cell == "-") return std::nullopt;
   Foliage f;
   size_t slash = cell.find('/');
-  f.colour = Hex(cell.substr(0, slash));
+  std::stringstream tones(cell.substr(0, slash));
+  std::string tone;
+  while (std::getline(tones, tone, '+')) f.tones.push_back(Hex(tone));
+  if (f.tones.empty()) throw std::runtime_error("no colour in '" + cell + "'");
+  f.colour = f.tones.front();
+  if (f.tones.size() == 1) f.tones.clear();
   if (slash != std::string::npos) f.density = std::stod(cell.substr(slash + 1));
   return f;
 }

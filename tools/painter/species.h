@@ -16,10 +16,12 @@ namespace painter {
 enum Season { kSpring = 0, kSummer = 1, kAutumn = 2, kWinter = 3 };
 inline constexpr std::array<const char*, 4> kSeasonFolders = {"1spring", "2summer", "3autume", "4winter"};
 
-/// Foliage of one season: none when bare, else a colour and how full the crown is.
+/// Foliage of one season: none when bare, else a colour and how full the crown is. A crown of mixed tones,
+/// such as the tallow tree's red, purple and orange in autumn, names them all; the first leads.
 struct Foliage {
   Colour colour;
   double density = 1;
+  std::vector<Colour> tones;  // a mixed crown's tones, the leading one first; empty for a crown of one
 };
 
 struct Species {

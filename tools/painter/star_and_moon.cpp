@@ -161,7 +161,7 @@ void BakeStarAndMoon(Bake& bake) {
     bake.Write("StarTree/bell", canvas, 0, 0.15 * kBell);
   }
   // The moon tree: slender, with pale silver leaves; its front leaves are a picture of their own.
-  Species moon = Special("moonTree", "ovoid", "6a6e80", Foliage{Hex("a8c0c8"), 1});
+  Species moon = Special("moonTree", "ovoid", "6a6e80", Foliage{Hex("a8c0c8"), 1, {}});
   {
     Canvas canvas(TreeFrame(moon));
     PaintTree(canvas, moon, kSummer, Dress::Season);

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "forms.h"
+
 namespace painter {
 
 namespace {
@@ -120,14 +122,16 @@ Plan PlanFor(const Species& s) {
     p = {0.1, true, 10, 0.55, 0.3, 0.5, 1, -0.03, 0.1, 1.6, 0.9, {}};
     cone(0.08);
   } else if (k == "deodar") {
-    p = {0.1, true, 9, 1.5, 0.3, 0.55, 2, 0.07, 0.06, 0.45, 1.05, {}};
-    cone(0.08);
+    // Many level tiers from near the ground, their tips drooping, to a nodding leader.
+    p = {0.06, true, 14, 1.5, 0.32, 0.55, 2, 0.09, 0.06, 0.5, 1.05, {}};
+    cone(0.04);
   } else if (k == "pine") {
     p = {0.52, false, 4, 1.05, 0.55, 0.7, 3, 0.03, 0.3, 0.45, 1.1, {}};
     ellipse(0.74, 0.27);
   } else if (k == "taiwania") {
-    p = {0.22, true, 10, 1.5, 0.35, 0.55, 2, 0.09, 0.08, 0.55, 1.05, {}};
-    cone(0.2);
+    // A tall clean trunk under a crown raised high, rounded on top, its branches hanging at their ends.
+    p = {0.34, true, 13, 1.4, 0.4, 0.6, 2, 0.1, 0.08, 0.6, 1.1, {}};
+    ellipse(0.67, 0.33);
   } else {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
   }
@@ -172,7 +176,8 @@ class Grower {
         Branch(top, angle, reach * rng_.Uniform(0.45, 0.6), base * 0.62, plan_.depth, 1);
       }
     }
-    if (!plan_.leader) FillCrown();
+    // The taiwania's raised crown is full between its tiers, where a young conifer's shows its wood.
+    if (!plan_.leader || s_.habit == "taiwania") FillCrown();
     if (s_.habit == "banyan") AerialRoots();
     return std::move(sk_);
   }
@@ -442,6 +447,22 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
   }
 }
 
+/// The arborvitae's foliage: flat sprays of scale leaves held upright on edge, each a fan of forking
+/// fingers, laid over the front of its crown.
+void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
+  cairo_t* cr = canvas.cr();
+  double turn = rng.Uniform(-0.35, 0.35);
+  for (int finger = -2; finger <= 2; ++finger) {
+    double a = turn + finger * 0.28 + rng.Uniform(-0.08, 0.08), length = t.r * rng.Uniform(0.9, 1.3);
+    Colour tone = Mix(base, finger < 0 ? kSun : kShade, 0.2 + 0.05 * std::abs(finger));
+    for (double along = 0; along < length; along += 0.018) {
+      double side = std::fmod(along / 0.018, 2.0) < 1 ? -1 : 1;
+      Point p{t.p.x - std::sin(a) * along, t.p.y - t.r * 0.4 + std::cos(a) * along};
+      Dab(cr, Leaf::Scale, p.x, p.y, 0.034 * (1 - 0.5 * along / length), a + side * 0.5, tone, 0.95);
+    }
+  }
+}
+
 void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour, std::optional<Colour> calyx = {}) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
@@ -467,6 +488,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   cairo_t* cr = canvas.cr();
   Colour c = *s.bloom;
   const std::string& k = s.bloomKind;
+  if (PaintFlowerForm(canvas, rng, s, t.p, t.r)) return;
   auto around = [&](double spread) {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * spread * std::sqrt(rng.Unit());
     return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.85};
@@ -506,8 +528,6 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
         cairo_stroke(cr);
       }
     }
-  } else if (k == "bells" || k == "flame") {
-    Clump(canvas, rng, {t.p.x, t.p.y + t.r * 0.15}, t.r * 0.9, 0.8, Leaf::Petal, c, false);
   } else if (k == "spray") {
     for (int i = 0; i < 3; ++i) {
       Point p = around(0.7);
@@ -551,20 +571,6 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   }
 }
 
-void Ball(cairo_t* cr, Point p, double r, Colour c, double tall = 1) {
-  Disc(cr, p.x + r * 0.1, p.y - r * 0.12, r, Mix(c, kShade, 0.35), 1, tall);
-  Disc(cr, p.x, p.y, r * 0.92, c, 1, tall);
-  Disc(cr, p.x - r * 0.35, p.y + r * 0.35 * tall, r * 0.28, Mix(c, kSun, 0.6), 0.85);
-}
-
-void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
-  cairo_move_to(cr, from.x, from.y);
-  cairo_curve_to(cr, from.x, from.y - 0.02, to.x, to.y + 0.03, to.x, to.y);
-  SetColour(cr, c, 0.9);
-  cairo_set_line_width(cr, canvas.Pixel() * 1.2);
-  cairo_stroke(cr);
-}
-
 // The floss of the seeds that the wind carries, whatever the colour of their capsule.
 const Colour kFloss = Hex("f6f4ee");
 
@@ -573,6 +579,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   cairo_t* cr = canvas.cr();
   Colour c = s.fruit;
   const std::string& k = s.fruitKind;
+  if (PaintFruitForm(canvas, rng, s, t.p, t.r, share)) return;
   auto around = [&]() {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * 0.8 * std::sqrt(rng.Unit());
     return Point{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d * 0.8};
@@ -693,22 +700,17 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
-  if (k == "pods" || k == "longpods" || k == "beads" || k == "strings" || k == "bracts" || k == "lanterns" ||
-      k == "samaras" || k == "keys" || k == "boats") {
-    for (int i = 0, n = count(k == "samaras" || k == "keys" ? 4 : 2); i < n; ++i) {
+  if (k == "pods" || k == "beads" || k == "strings" || k == "bracts" || k == "samaras" || k == "boats") {
+    for (int i = 0, n = count(k == "samaras" ? 4 : 2); i < n; ++i) {
       Point p = around();
-      double len = k == "longpods"  ? 0.32
-                   : k == "strings" ? 0.21
-                   : k == "pods"    ? 0.14
-                   : k == "beads"   ? 0.15
-                                    : 0.1;
-      if (k == "pods" || k == "longpods") {
+      double len = k == "strings" ? 0.21 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
+      if (k == "pods") {
         double bend = rng.Uniform(-0.06, 0.06);
         cairo_move_to(cr, p.x, p.y);
         cairo_curve_to(cr, p.x + bend, p.y - len * 0.4, p.x + bend, p.y - len * 0.7, p.x + bend * 0.5,
                        p.y - len);
         SetColour(cr, c);
-        cairo_set_line_width(cr, k == "longpods" ? 0.028 : 0.022);
+        cairo_set_line_width(cr, 0.022);
         cairo_stroke(cr);
       } else if (k == "beads" || k == "strings" || k == "bracts") {
         Stalk(cr, canvas, p, {p.x, p.y - len}, Mix(c, kShade, 0.4));
@@ -722,17 +724,10 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
                 Mix(c, kShade, 0.2));
           }
         }
-      } else if (k == "lanterns") {
-        Stalk(cr, canvas, p, {p.x, p.y - 0.03}, Hex("7a5a3a"));
-        Dab(cr, Leaf::Heart, p.x, p.y - 0.03, 0.07, kPi, c);
-        Dab(cr, Leaf::Heart, p.x + 0.01, p.y - 0.035, 0.05, kPi, Mix(c, kShade, 0.25), 0.8);
       } else if (k == "samaras") {
         for (int j = 0; j < 4; ++j)
           Disc(cr, p.x + rng.Uniform(-0.03, 0.03), p.y + rng.Uniform(-0.03, 0.03), 0.016,
                Mix(c, kShade, j * 0.05), 0.95);
-      } else if (k == "keys") {
-        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, 2.2, c);
-        Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.05, -2.2, Mix(c, kShade, 0.2));
       } else {  // boats: leaf-like pods open in a star of four or five, the seeds on their edges
         double turn = rng.Uniform(0, 2 * kPi);
         for (int j = 0; j < 4; ++j) {
@@ -773,21 +768,44 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return;
   }
   if (k == "cones") {
-    bool upright = s.habit == "deodar";
+    // The cone's form from its words: the tulip tree's tall upright spindle, the cedar's upright barrel, the
+    // pine's woody egg, the arborvitae's fleshy cone with hooked scales; small and round otherwise.
+    auto says = [&](const char* word) { return s.fruitForm.find(word) != std::string::npos; };
+    bool upright = says("spindle") || says("barrel");
+    double tall = says("spindle")                      ? 2.3
+                  : says("barrel")                     ? 1.5
+                  : says("ovoid") || says("ellipsoid") ? 1.35
+                                                       : 1;
+    double r = says("barrel")                      ? 0.035
+               : says("woody")                     ? 0.03
+               : says("spindle") || says("hooked") ? 0.022
+                                                   : 0.018;
     for (int i = 0, n = count(s.habit == "pine" ? 3 : 4); i < n; ++i) {
       Point p = around();
-      double r = s.habit == "deodar" ? 0.035 : s.habit == "pine" ? 0.03 : 0.018;
       // A cone on a long stalk hangs below the shoot that bears it.
       if (s.fruitForm.find("long stalk") != std::string::npos)
         Stalk(cr, canvas, {p.x, p.y + r * 3.5}, p, Hex("6a5a3a"));
-      Ball(cr, p, r, c, upright || s.habit == "pine" ? 1.4 : 1);
+      Ball(cr, p, r, c, tall);
       SetColour(cr, Mix(c, kShade, 0.4), 0.7);
       cairo_set_line_width(cr, canvas.Pixel());
-      for (double y = -r * 0.8; y < r * 1.2; y += r * 0.5) {
-        cairo_move_to(cr, p.x - r * 0.7, p.y + y);
-        cairo_line_to(cr, p.x + r * 0.7, p.y + y - r * 0.2);
+      for (double y = -r * 0.7 * tall; y < r * 0.75 * tall; y += r * 0.5) {
+        cairo_move_to(cr, p.x - r * 0.7, p.y + y + (upright ? r * 0.2 : 0));
+        cairo_line_to(cr, p.x, p.y + y);
+        cairo_line_to(cr, p.x + r * 0.7, p.y + y + (upright ? r * 0.2 : -r * 0.2));
       }
       cairo_stroke(cr);
+      if (says("hooked"))
+        for (int j = 0; j < 4; ++j) {
+          double a = -0.9 + j * 0.6;
+          Point from{p.x + std::sin(a) * r * 0.8, p.y + std::cos(a) * r * 0.8};
+          cairo_move_to(cr, from.x, from.y);
+          cairo_curve_to(cr, from.x + std::sin(a) * r * 0.6, from.y + std::cos(a) * r * 0.6,
+                         from.x + std::sin(a) * r * 0.9 - r * 0.3, from.y + std::cos(a) * r * 0.4,
+                         from.x + std::sin(a) * r * 0.5 - r * 0.4, from.y + std::cos(a) * r * 0.2);
+          SetColour(cr, Mix(c, kShade, 0.3));
+          cairo_set_line_width(cr, canvas.Pixel() * 1.6);
+          cairo_stroke(cr);
+        }
     }
     return;
   }
@@ -838,7 +856,7 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   cairo_t* cr = canvas.cr();
 
   Season look = dress == Dress::Fruit ? s.fruitSeason : season;
-  std::optional<Foliage> leaves = s.foliage[look];
+  const std::optional<Foliage>& leaves = s.foliage[look];
   bool blooming = s.bloom && s.bloomIn[look] && dress != Dress::Fruit;
   if (dress == Dress::Template && s.name == "jacaranda") blooming = true;
   bool fruiting = dress == Dress::Fruit ||
@@ -855,7 +873,12 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
     for (const auto& t : kept) {
       if ((t.z >= 0.45) != front) continue;
       double r = t.r * (leaves->density < 1 ? 0.75 : 1);
-      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(leaves->colour, kShade, front ? 0 : 0.12), front);
+      // Each clump of a mixed crown keeps one tone, taken from where it stands so that every picture agrees.
+      const auto& tones = leaves->tones;
+      Colour tone = tones.empty()
+                        ? leaves->colour
+                        : tones[static_cast<size_t>(std::abs(t.p.x * 97 + t.p.y * 131)) % tones.size()];
+      Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(tone, kShade, front ? 0 : 0.12), front);
     }
   };
   if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
@@ -864,6 +887,9 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   BarkMarks(canvas, s, sk.segments, rng);
   if (!leaves || leaves->density < 1) Twigs(canvas, s, sk, rng);
   if (leaves) paintClumps(true);
+  if (leaves && s.habit == "sprays")
+    for (const auto& t : kept)
+      if (t.z >= 0.45 && rng.Chance(0.8)) UprightSprays(canvas, rng, t, leaves->colour);
   if (s.name == "yulania" && look == kWinter) Buds(cr, sk);
   const std::vector<Tuft>& carriers = sk.tufts;
   if (blooming) {

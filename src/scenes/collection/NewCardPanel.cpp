@@ -13,14 +13,16 @@ namespace {
 // A card fills most of the width, so that its drawing can be studied: 480 by 672 pictures, shown larger.
 constexpr glm::vec2 kCardSize{900, 1260};
 constexpr glm::vec2 kFrameSize{960, 1320};
-constexpr glm::vec2 kCardAt{0, -40};
-constexpr glm::vec2 kTitleAt{0, 800};
-// Two lines of the title fit, for languages whose call to turn the cards over is long.
-constexpr glm::vec2 kTitleSize{1000, 260};
-constexpr glm::vec2 kAmountAt{0, -780};
+constexpr glm::vec2 kCardAt{0, 80};
+// The call to turn the cards over lies under the card: above it hangs the announcement bubble, pale
+// through the shade, and white words across it could not be read. Two lines fit, for languages whose
+// call is long.
+constexpr glm::vec2 kTitleAt{0, -720};
+constexpr glm::vec2 kTitleSize{1160, 260};
+constexpr glm::vec2 kAmountAt{0, -920};
 constexpr glm::vec2 kAmountSize{300, 120};
 // The number alone could be anything: a line beneath it says that it counts the cards of this opening.
-constexpr glm::vec2 kAmountLabelAt{0, -890};
+constexpr glm::vec2 kAmountLabelAt{0, -1025};
 constexpr glm::vec2 kAmountLabelSize{800, 90};
 constexpr float kShadeAlpha = 0.72f;
 // The lettering sits in the blank foot of the picture, as on a printed card.

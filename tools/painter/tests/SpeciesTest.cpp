@@ -35,6 +35,11 @@ TEST(Species, TheTablesHoldTheGamesFortyTwoSpeciesInTheirOrder) {
   EXPECT_TRUE(find("acer").opposite);
   EXPECT_EQ(find("eriobotrya").fruitSeason, kSummer);
   EXPECT_EQ(find("diospyros").fruitSeason, kAutumn);
+  // A mixed crown keeps every tone in order and leads with the first; a crown of one tone lists none.
+  Foliage tallow = *find("triadica").foliage[kAutumn];
+  ASSERT_GE(tallow.tones.size(), 3u);
+  EXPECT_DOUBLE_EQ(tallow.tones.front().r, tallow.colour.r);
+  EXPECT_TRUE(find("ginkgo").foliage[kAutumn]->tones.empty());
 }
 
 TEST(Species, RefusesTablesThatDisagree) {

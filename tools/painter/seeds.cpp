@@ -1,0 +1,311 @@
+#include "seeds.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace painter {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+/// What a study needs: the card, its stream of chance and the place of the subject.
+struct Study {
+  const Canvas& canvas;
+  Rng& rng;
+  Point centre;
+
+  cairo_t* cr() const { return canvas.cr(); }
+  /// The places of n seeds laid loosely in a ring about the centre, `spread` from it.
+  std::vector<Point> Ring(int n, double spread) const {
+    std::vector<Point> places;
+    double turn = rng.Uniform(0, 2 * kPi);
+    for (int i = 0; i < n; ++i) {
+      double a = turn + i * 2 * kPi / n + rng.Uniform(-0.2, 0.2);
+      places.push_back({centre.x + std::cos(a) * spread, centre.y + std::sin(a) * spread * 0.9});
+    }
+    return places;
+  }
+};
+
+/// An oval along the angle (from upright), `length` long and `width` wide, as the current path.
+void OvalPath(cairo_t* cr, Point p, double length, double width, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, p.x, p.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, width / 2, length / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+}
+
+/// One seed: a shaded oval, lit from the upper left, with a thin ink edge; `gloss` adds a bright glint.
+void Seed(const Study& st, Point p, double length, double width, double angle, Colour c, bool gloss) {
+  cairo_t* cr = st.cr();
+  OvalPath(cr, {p.x + 0.012, p.y - 0.016}, length, width, angle);
+  SetColour(cr, Mix(c, kShade, 0.4));
+  cairo_fill(cr);
+  OvalPath(cr, p, length, width, angle);
+  SetColour(cr, c);
+  cairo_fill_preserve(cr);
+  Ink(st.canvas, 1.2, 0.45);
+  cairo_new_path(cr);
+  OvalPath(cr, {p.x - width * 0.18, p.y + length * 0.12}, length * 0.5, width * 0.35, angle);
+  SetColour(cr, Mix(c, kSun, gloss ? 0.7 : 0.3), gloss ? 0.75 : 0.45);
+  cairo_fill(cr);
+}
+
+/// Lines along a seed: the ridges of a stone or the seam of a nut.
+void Ridges(const Study& st, Point p, double length, double width, double angle, int n, Colour c) {
+  cairo_t* cr = st.cr();
+  cairo_save(cr);
+  cairo_translate(cr, p.x, p.y);
+  cairo_rotate(cr, angle);
+  for (int k = 0; k < n; ++k) {
+    double x = (n == 1 ? 0 : -0.6 + 1.2 * k / (n - 1)) * width / 2;
+    double reach = length / 2 * std::sqrt(1 - std::pow(x / (width / 2), 2)) * 0.9;
+    cairo_move_to(cr, x, -reach);
+    cairo_curve_to(cr, x * 1.2, -reach * 0.3, x * 1.2, reach * 0.3, x, reach);
+  }
+  cairo_restore(cr);
+  SetColour(cr, Mix(c, kShade, 0.5), 0.75);
+  cairo_set_line_width(cr, st.canvas.Pixel() * 1.6);
+  cairo_stroke(cr);
+}
+
+/// A papery wing, lit from the upper left, with its fine veins.
+void Wing(const Study& st, Point base, double length, double angle, Colour c, Leaf shape) {
+  cairo_t* cr = st.cr();
+  Dab(cr, shape, base.x, base.y, length, angle, Mix(c, kShade, 0.2), 0.85);
+  Dab(cr, shape, base.x - 0.008, base.y + 0.008, length * 0.94, angle, c, 0.9);
+  SetColour(cr, Mix(c, kShade, 0.35), 0.5);
+  cairo_set_line_width(cr, st.canvas.Pixel());
+  for (double spread : {-0.12, 0.0, 0.12}) {
+    cairo_move_to(cr, base.x, base.y);
+    cairo_line_to(cr, base.x - std::sin(angle + spread) * length * 0.85,
+                  base.y + std::cos(angle + spread) * length * 0.85);
+  }
+  cairo_stroke(cr);
+}
+
+// The studies, one per species whose seeds have a form of their own.
+
+/// The sweet osmanthus: long pale stones with fine ridges.
+void OsmanthusStones(const Study& st) {
+  for (Point p : st.Ring(3, 0.3)) {
+    double a = st.rng.Uniform(-0.8, 0.8);
+    Seed(st, p, 0.42, 0.2, a, Hex("b89a70"), false);
+    Ridges(st, p, 0.42, 0.2, a, 3, Hex("b89a70"));
+  }
+}
+
+/// The maple: pairs of keys, two seeds joined at their base with their red wings spread wide.
+void MapleKeys(const Study& st) {
+  const Colour wing = Hex("c25a44"), nut = Hex("8a4a32");
+  for (int pair = 0; pair < 2; ++pair) {
+    Point join{st.centre.x + (pair ? 0.32 : -0.28), st.centre.y + (pair ? -0.28 : 0.3)};
+    double turn = st.rng.Uniform(-0.3, 0.3);
+    for (int side : {-1, 1}) {
+      double a = turn + side * 1.85;
+      Wing(st, join, 0.62, a, Mix(wing, kSun, side > 0 ? 0 : 0.12), Leaf::Lanceolate);
+      Point seed{join.x - std::sin(a) * 0.06, join.y + std::cos(a) * 0.06};
+      Seed(st, seed, 0.13, 0.1, a, nut, false);
+    }
+  }
+}
+
+/// The walnut: round nuts in their wrinkled shells, a raised seam round the middle.
+void Walnuts(const Study& st) {
+  const Colour shell = Hex("b48c5a");
+  for (int i = 0; i < 2; ++i) {
+    Point p{st.centre.x + (i ? 0.3 : -0.3), st.centre.y + (i ? -0.12 : 0.14)};
+    double a = st.rng.Uniform(-0.4, 0.4);
+    Seed(st, p, 0.5, 0.44, a, shell, false);
+    Ridges(st, p, 0.5, 0.44, a, 1, Mix(shell, kShade, 0.2));
+    cairo_t* cr = st.cr();
+    SetColour(cr, Mix(shell, kShade, 0.45), 0.6);
+    cairo_set_line_width(cr, st.canvas.Pixel() * 1.3);
+    for (int k = 0; k < 14; ++k) {
+      Point q{p.x + st.rng.Uniform(-0.15, 0.15), p.y + st.rng.Uniform(-0.18, 0.18)};
+      cairo_move_to(cr, q.x, q.y);
+      cairo_curve_to(cr, q.x + 0.03, q.y + 0.02, q.x + 0.01, q.y + 0.05, q.x + st.rng.Uniform(0.02, 0.06),
+                     q.y + 0.06);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+/// The ginkgo: the cream stones inside the fleshy coat, pointed at one end and keeled along their edges.
+void GinkgoStones(const Study& st) {
+  for (Point p : st.Ring(4, 0.3)) {
+    double a = st.rng.Uniform(-0.5, 0.5);
+    Seed(st, p, 0.34, 0.24, a, Hex("ece2c4"), false);
+    Ridges(st, p, 0.34, 0.24, a, 1, Hex("c8b890"));
+  }
+}
+
+/// The chestnut: glossy brown nuts, flat on one face, each with its pale scar at the base and a tuft at
+/// the tip.
+void Chestnuts(const Study& st) {
+  const Colour nut = Hex("6e3e20");
+  for (Point p : st.Ring(3, 0.32)) {
+    double a = st.rng.Uniform(-0.4, 0.4);
+    Seed(st, p, 0.4, 0.42, a, nut, true);
+    Point scar{p.x + std::sin(a) * 0.15, p.y - std::cos(a) * 0.15};
+    OvalPath(st.cr(), scar, 0.08, 0.3, a);
+    SetColour(st.cr(), Hex("d8c4a0"), 0.9);
+    cairo_fill(st.cr());
+    Point tip{p.x - std::sin(a) * 0.2, p.y + std::cos(a) * 0.2};
+    Dab(st.cr(), Leaf::Lanceolate, tip.x, tip.y, 0.06, a, Hex("c8b088"));
+  }
+}
+
+/// The tallow tree: white waxy seeds in threes, as the opened capsule holds them.
+void TallowSeeds(const Study& st) {
+  for (int group = 0; group < 2; ++group) {
+    Point at{st.centre.x + (group ? 0.26 : -0.24), st.centre.y + (group ? -0.18 : 0.2)};
+    Dab(st.cr(), Leaf::Ovate, at.x, at.y - 0.05, 0.16, kPi, Hex("6a4a30"));
+    for (int k = 0; k < 3; ++k) {
+      double a = k * 2 * kPi / 3 + 0.3;
+      Seed(st, {at.x + std::cos(a) * 0.1, at.y + std::sin(a) * 0.1}, 0.19, 0.18, a, Hex("f6f2e6"), false);
+    }
+  }
+}
+
+/// The goldenrain tree: round, glossy black seeds on the papery valve of their lantern.
+void LanternSeeds(const Study& st) {
+  Wing(st, {st.centre.x - 0.1, st.centre.y - 0.45}, 0.9, -0.3, Hex("d8a07a"), Leaf::Ovate);
+  for (Point p : st.Ring(3, 0.16)) Seed(st, p, 0.15, 0.15, 0, Hex("2e2a28"), true);
+}
+
+/// The katsura: many tiny flat seeds, each with a thin wing at one end.
+void KatsuraSeeds(const Study& st) {
+  for (Point p : st.Ring(6, 0.34)) {
+    double a = st.rng.Uniform(0, 2 * kPi);
+    Wing(st, p, 0.34, a, Hex("d8c8a0"), Leaf::Lanceolate);
+    Seed(st, p, 0.11, 0.07, a, Hex("6a5034"), false);
+  }
+}
+
+/// The camphor: small round dark seeds.
+void CamphorSeeds(const Study& st) {
+  for (Point p : st.Ring(5, 0.22)) Seed(st, p, 0.13, 0.13, 0, Hex("4a3428"), true);
+}
+
+/// The chinaberry: hard ellipsoid stones with five ridges.
+void ChinaberryStones(const Study& st) {
+  for (Point p : st.Ring(3, 0.3)) {
+    double a = st.rng.Uniform(-0.6, 0.6);
+    Seed(st, p, 0.4, 0.26, a, Hex("c8aa70"), false);
+    Ridges(st, p, 0.4, 0.26, a, 5, Hex("c8aa70"));
+  }
+}
+
+/// The arborvitae: wingless seeds, brown with a pale scar at the foot.
+void ArborvitaeSeeds(const Study& st) {
+  for (Point p : st.Ring(4, 0.26)) {
+    double a = st.rng.Uniform(-0.6, 0.6);
+    Seed(st, p, 0.24, 0.15, a, Hex("6a4030"), true);
+    Disc(st.cr(), p.x + std::sin(a) * 0.1, p.y - std::cos(a) * 0.1, 0.025, Hex("d8c4a0"));
+  }
+}
+
+/// The loquat: large glossy brown seeds, rounded where they pressed on each other in the fruit.
+void LoquatSeeds(const Study& st) {
+  for (Point p : st.Ring(3, 0.26)) Seed(st, p, 0.34, 0.3, st.rng.Uniform(-0.5, 0.5), Hex("7a4a2c"), true);
+}
+
+/// The pachylarnax: seeds in a red coat, hanging from the opened follicle on silky threads.
+void RedSeeds(const Study& st) {
+  for (Point p : st.Ring(4, 0.26)) {
+    cairo_move_to(st.cr(), p.x, p.y + 0.12);
+    cairo_line_to(st.cr(), p.x, p.y + 0.3);
+    SetColour(st.cr(), Hex("efe6d8"), 0.9);
+    cairo_set_line_width(st.cr(), st.canvas.Pixel() * 1.5);
+    cairo_stroke(st.cr());
+    Seed(st, p, 0.24, 0.2, st.rng.Uniform(-0.4, 0.4), Hex("c8302a"), true);
+  }
+}
+
+/// The persimmon: flat, long brown seeds with a paler rim.
+void PersimmonSeeds(const Study& st) {
+  for (Point p : st.Ring(4, 0.28)) {
+    double a = st.rng.Uniform(0, 2 * kPi);
+    Seed(st, p, 0.3, 0.19, a, Hex("d0b088"), false);
+    Seed(st, p, 0.25, 0.14, a, Hex("6a4024"), false);
+  }
+}
+
+/// The juniper: small seeds beside the blue berry-like cone that holds them.
+void JuniperSeeds(const Study& st) {
+  Seed(st, {st.centre.x - 0.22, st.centre.y + 0.1}, 0.34, 0.34, 0, Hex("6a6a9a"), false);
+  Disc(st.cr(), st.centre.x - 0.26, st.centre.y + 0.16, 0.1, Hex("e8e8f0"), 0.35);
+  for (int k = 0; k < 3; ++k)
+    Seed(st, {st.centre.x + 0.2 + k * 0.09, st.centre.y - 0.12 + (k % 2) * 0.08}, 0.14, 0.09,
+         st.rng.Uniform(-0.5, 0.5), Hex("8a5a3a"), false);
+}
+
+/// The taiwania: small seeds, each in the middle of a round papery wing.
+void TaiwaniaSeeds(const Study& st) {
+  for (Point p : st.Ring(5, 0.3)) {
+    Seed(st, p, 0.2, 0.24, st.rng.Uniform(-0.5, 0.5), Hex("d8c098"), false);
+    Seed(st, p, 0.08, 0.05, st.rng.Uniform(-0.5, 0.5), Hex("7a5034"), false);
+  }
+}
+
+/// The jacaranda: flat round seeds with a broad, thin, see-through wing all round.
+void JacarandaSeeds(const Study& st) {
+  for (Point p : st.Ring(4, 0.3)) {
+    double a = st.rng.Uniform(-0.4, 0.4);
+    OvalPath(st.cr(), p, 0.3, 0.34, a);
+    SetColour(st.cr(), Hex("e4d8bc"), 0.75);
+    cairo_fill_preserve(st.cr());
+    Ink(st.canvas, 1, 0.35);
+    cairo_new_path(st.cr());
+    Seed(st, p, 0.12, 0.14, a, Hex("7a5a3c"), false);
+  }
+}
+
+/// The flame tree: long hard seeds, mottled brown, in the rows the pod held them.
+void FlameSeeds(const Study& st) {
+  for (int i = 0; i < 5; ++i) {
+    Point p{st.centre.x - 0.36 + i * 0.18, st.centre.y + (i % 2 ? 0.08 : -0.08)};
+    double a = 0.15 * (i - 2);
+    Seed(st, p, 0.38, 0.12, a, Hex("8a6a44"), true);
+    for (int k = 0; k < 5; ++k)
+      Disc(st.cr(), p.x + st.rng.Uniform(-0.03, 0.03), p.y + st.rng.Uniform(-0.14, 0.14), 0.012,
+           Hex("4a3424"), 0.7);
+  }
+}
+
+}  // namespace
+
+bool PaintSeedStudy(const Canvas& canvas, Rng& rng, const Species& s, Point centre) {
+  static const std::map<std::string, std::function<void(const Study&)>> studies = {
+      {"osmanthus", OsmanthusStones},
+      {"acer", MapleKeys},
+      {"juglans", Walnuts},
+      {"ginkgo", GinkgoStones},
+      {"castanea", Chestnuts},
+      {"triadica", TallowSeeds},
+      {"koelreuteria", LanternSeeds},
+      {"cercidiphyllum", KatsuraSeeds},
+      {"cinnamomum", CamphorSeeds},
+      {"melia", ChinaberryStones},
+      {"platycladus", ArborvitaeSeeds},
+      {"eriobotrya", LoquatSeeds},
+      {"pachylarnax", RedSeeds},
+      {"diospyros", PersimmonSeeds},
+      {"juniperus", JuniperSeeds},
+      {"taiwania", TaiwaniaSeeds},
+      {"jacaranda", JacarandaSeeds},
+      {"delonix", FlameSeeds}};
+  auto study = studies.find(s.name);
+  if (study == studies.end()) return false;
+  study->second(Study{canvas, rng, centre});
+  return true;
+}
+
+}  // namespace painter
