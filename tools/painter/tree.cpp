@@ -631,6 +631,9 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
             Disc(cr, p.x + rng.Uniform(-0.7, 0.7) * r, p.y + rng.Uniform(-0.8, 0.8) * r * tall, r * 0.05,
                  Mix(c, kShade, 0.35), 0.7);
       }
+      // A waxy bloom dusts the skin with a pale, cool haze.
+      if (s.fruitForm.find("waxy bloom") != std::string::npos)
+        Disc(cr, p.x + r * 0.15, p.y - r * 0.1, r * 0.75, Hex("d8d4e8"), 0.22);
       if (k == "peach" || k == "apricot" || k == "plum") {
         // The sunny side's blush, and the groove that runs down one side of a stone fruit.
         if (k != "plum") Disc(cr, p.x - r * 0.25, p.y + r * 0.15, r * 0.6, Hex("d2463c"), 0.32);
