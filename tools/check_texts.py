@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the text tables under assets/text: each table reads as CSV in UTF-8 without a byte-order
-mark, every row has the header's width, ids are unique, no language cell is empty, the {n}
+mark, every row has the header's width, ids are unique, no language cell is empty, no Traditional
+Chinese cell holds a character of simplified writing (the language picker's own names aside), the {n}
 placeholders of a row agree across languages, and every id listed in assets/text/keys/<table>.txt
 is present. The letter tables Plot/<lang>.csv must hold the same ids in every language, every letter
 that the schedules "date" and "date_wedge" can fetch, rows in order of their start day, and every
@@ -15,6 +16,20 @@ import sys
 
 LANGS = ("cn", "cnt", "en", "ja")
 PLACEHOLDER = re.compile(r"\{\d+\}")
+# Characters that only simplified writing uses: a Traditional Chinese cell holding one was converted
+# character by character or not at all. Characters that are right in both (里, 后, 只, 干, 面, 台) are left out.
+SIMPLIFIED = frozenset(
+    "䴘䴙与专业丛东丝两个为举么乌乐乔习乡书买乱亚产亲亿仅从仓们会伞传伤体侣侧俩倾儿兰关兴养写军农冻凤击则刚删别剑剥劝务动励劲"
+    "区医华单卖却历厉压厦县双发变号叽吓吗听启吴员响哗唤团园围国图圆场坏块坚坛垫墙壮声壳壶处备够头夹奖妈孙学宁宝实宫宽对寿尔尝"
+    "尽层属岁岛岭师带帮广庄库庙庞开异弃张弯当录怀总恼惊懒戏战扑扫扰抢护报担拟拢择挡挤挥捡换据搁摇摊撑攒数断无旧时昼显晒暂机杀"
+    "条来杨极枣枥枫柜标栎树栖样栾档梦检椭横樱欢欧毕气汉汤沟泽洁浅浆浇浑浓润涨涩渐湾湿滚满滩潜灭灯灵灿炉点烛烦烧烫热爱爷牵状独"
+    "狮猎猪猫獭环现电画皱盏盐盖盗码确礼离秃种积称稳窍窝竖笔笼筑筝签简篓类粮紧红约级纪纵纸纹线组细织终经绑绒结绕给络绝统继绩续"
+    "绯绳绸绿缀缘缝缠缩网翘职联聪胆胜胶脑脚脱脸腊腌艳节芦苍苹茎荚荫药萝萤蓝藓虫虽蚁蚂蚕蛰蜡蝉蝎补衬袄装裤见观规视觉认讨让记讲"
+    "许论设访证识诉词试诗话询该语误说请读谁调谐谢谨谱贝贞负责账质贴贵费赏赞赠赢赶蹿车转轮软轴轻辈输辞辫边达迁过迈运还这进远连"
+    "迟适选递遗遥邮邻酿鉴针钉钝钟钥钮钱钳钻铁铃铛铜铲银铺链锁锄锅锈锐错锥锦键锯镇镜镯长门闪闭问间闷闹闻阔队阳阴阵陆陈陕随隐难"
+    "雏雾静页顶项顺顾顿颂预领颌颗题颜额风飘飞饭饯饱饺饼馆马驯驱骂验骑骗骞鱼鲜鳄鳞鸟鸡鸣鸦鸫鸬鸭鸮鸯鸳鸽鸿鹃鹅鹉鹊鹌鹑鹚鹤鹦鹭"
+    "鹰鹳麦黄齐齿龄龇龙"
+)
 TREE_FLAGS = {"e": {"1", "2"}, "c": {"0", "1"}, "a": {"1", "2"}, "g": {"1", "2"}, "f": {"1", "2"}}
 
 
@@ -54,6 +69,9 @@ def check_languages(path, rows, faults):
         for lang, text in cells.items():
             if not text.strip():
                 faults.append(f"{path}: {row[0]}: empty {lang}")
+        simplified = sorted(set(cells.get("cnt", "")) & SIMPLIFIED)
+        if simplified and not row[0].startswith("lang-"):
+            faults.append(f"{path}: {row[0]}: simplified characters in cnt: {''.join(simplified)}")
         marks = {lang: placeholders(text) for lang, text in cells.items()}
         if len({tuple(m) for m in marks.values()}) > 1:
             faults.append(f"{path}: {row[0]}: placeholders differ {marks}")

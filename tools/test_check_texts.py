@@ -10,6 +10,7 @@ HEADER = "id,cn,cnt,en,ja\n"
 CASES = {
     "empty cell": {"menu.csv": HEADER + "a,好,,ok,はい\n"},
     "placeholders": {"menu.csv": HEADER + "a,{0}个,{0}個,{1} of them,{0}つ\n"},
+    "simplified in cnt": {"menu.csv": HEADER + "a,树叶,树叶,leaf,葉\n"},
     "repeated id": {"menu.csv": HEADER + "a,1,1,1,1\na,2,2,2,2\n"},
     "short row": {"menu.csv": HEADER + "a,1,1,1\n"},
     "missing key": {"menu.csv": HEADER + "a,1,1,1,1\n", "keys/menu.txt": "a\nb\n"},

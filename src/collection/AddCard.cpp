@@ -22,7 +22,7 @@ bool PictureExists(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> QuestionEntries(const TextRows* rows, std::string_view id) {
-  if (!rows || rows->size() <= 1 || id.empty()) return {""};
+  if (!rows || rows->empty() || id.empty()) return {""};
   const platform::CsvRow& header = rows->front();
   std::vector<std::string> entries;
   for (std::size_t r = 1; r < rows->size(); ++r) {

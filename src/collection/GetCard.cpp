@@ -11,6 +11,8 @@
 #include "platform/store/SaveStore.h"
 #include "server/GetDataFromServer.h"
 #include "server/RecordHelpers.h"
+#include "server/ShowAnnounce.h"
+#include "server/ShowAnnounceState.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreScene.h"
 #include "shell/Held.h"
@@ -68,6 +70,12 @@ std::vector<CardRecord> ReadRecords(const platform::Json& json) {
 
 std::string DayAndHour(const platform::DateTime& date, int hour) {
   return BasicMethod::DateToString(date) + " " + std::to_string(hour);
+}
+
+/// A species newer than this version: the hill's speech bubble asks the player to update.
+void AskToUpdate(int species) {
+  platform::Log("服务器的树种比这个版本新，请更新：" + std::to_string(species));
+  if (ShowAnnounce* bubble = Statics<ShowAnnounceState>().instance.get()) bubble->NeedUpDate();
 }
 
 /// Settles the slot of yesterday's record that still holds the hour.
@@ -227,7 +235,7 @@ Routine GetCard::GetHourCard(platform::DateTime date, int hourIndex) {
     } else if (first == kNotIssued) {
       platform::Log("【超时或者未发卡，获取卡片失败！】" + DayAndHour(date, hour));
     } else if (first > GetCardState::validIndexMax) {
-      platform::Log("服务器的树种比这个版本新，请更新：" + std::to_string(first));
+      AskToUpdate(first);
     } else if (IsSpecies(first)) {
       species = first;
     }
@@ -276,7 +284,7 @@ Routine GetCard::GetOldCard(std::vector<CardRecord> records) {
     } else if (number == kNotIssued) {
       platform::Log("【超时或者未发卡，获取卡片失败！】" + DayAndHour(dates[i], hours[i]));
     } else if (number > GetCardState::validIndexMax) {
-      platform::Log("服务器的树种比这个版本新，请更新：" + std::to_string(number));
+      AskToUpdate(number);
     } else if (IsSpecies(number)) {
       platform::Log("领取旧卡片一张：" + DayAndHour(dates[i], hours[i]));
       species.push_back(number);

@@ -13,6 +13,7 @@
 #include "platform/store/SaveStore.h"
 #include "shell/BasicMethod.h"
 #include "shell/EntreScene.h"
+#include "shell/QuitGame.h"
 
 namespace knoll {
 namespace {
@@ -144,6 +145,8 @@ void HourButton::ChooseMe() {
     state.today_reserve_copy = state.today_reserve;
     state.today_reserve = CardRecord{};
     platform::Log("新的一天开始了");
+    // Yesterday's play ends here: the panel that says so closes the game.
+    if (QuitGame* quit = Statics<QuitGameState>().instance.get()) quit->NextDayForceQuit();
     return;
   }
   CardRecord& record = state.today_reserve;

@@ -2,10 +2,14 @@
 
 #include "collection/CardMasterState.h"
 #include "collection/ShopBoxMoveState.h"
+#include "engine/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/GardenTemplates.h"
 #include "garden/Tree.h"
 #include "shell/ReadTreeCsv.h"
 #include "shell/SoundMaster.h"
@@ -20,6 +24,27 @@ void ShowNewCard::Created() {
   haveNewCards_ = CardStatics().HaveNewCards.Subscribe([this] { On(); });
   object().SetActive(false);
   if (newCardPanel) rectP = newCardPanel->Get<UiRect>();
+}
+
+void ShowNewCard::Step() {
+  const InputSystem* input = InputSystem::Of(world());
+  if (input && input->PointerDown()) PlaceStar(input->PointerPosition());
+}
+
+void ShowNewCard::PlaceStar(glm::vec2 screen) {
+  if (!newCardPanel || !rectP) return;
+  Object* sparkle = InstantiateUnder(world(), star, *newCardPanel);
+  if (!sparkle) return;
+  const Canvas* canvas = Canvas::Of(object());
+  if (UiRect* rect = sparkle->Get<UiRect>())
+    rect->anchoredPosition = rectP->Frame().LocalPoint(canvas ? canvas->FromScreen(screen) : screen);
+  stars_.push_back(sparkle);
+}
+
+void ShowNewCard::ClearStars() {
+  for (const Ref<Object>& sparkle : stars_)
+    if (sparkle) world().Destroy(*sparkle);
+  stars_.clear();
 }
 
 void ShowNewCard::On() {
@@ -73,6 +98,7 @@ Routine ShowNewCard::ClosePanel() {
   Letter(nullptr);
   if (rectP) rectP->anchoredPosition = {0, 0};
   ReleaseLottery();
+  ClearStars();
   if (newCardPanel) newCardPanel->SetActive(false);
   object().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "collection/ShopBoxMoveState.h"
 #include "engine/Component.h"
@@ -18,7 +19,7 @@ class UiRect;
 class UiText;
 
 /// The new-cards panel: it opens on the back of a card, each tap turns over the next new card, and the tap
-/// after the last one slides the panel away.
+/// after the last one slides the panel away. Every touch leaves a sparkle where it lands.
 class ShowNewCard : public Component {
  public:
   static constexpr float kSlideStep = 100;
@@ -29,6 +30,8 @@ class ShowNewCard : public Component {
   Ref<Object> beChoosedCard;
   std::string newCardsAudio = "Sound/cards-new";
   std::string frog = "Sound/card-flip";
+  /// The template of the sparkle left where a finger touches the panel.
+  std::string star = "Cards/touchStar";
   /// Optional: the number of new cards.
   Ref<UiText> amount;
   /// Optional: the lettering of the card turned over, its tree's name and its Latin name.
@@ -43,6 +46,7 @@ class ShowNewCard : public Component {
   Ref<UiRect> rectP;
 
   void Created() override;
+  void Step() override;
   void Deactivated() override;
   void Destroyed() override;
 
@@ -53,12 +57,15 @@ class ShowNewCard : public Component {
 
  private:
   void ReleaseLottery();
+  void PlaceStar(glm::vec2 screen);
+  void ClearStars();
   /// Letters the card with its tree's names, or leaves the back blank.
   void Letter(const Card* card);
 
   Subscription haveNewCards_, clicked_;
   RoutineId closing_ = 0;
   LotteryHold lottery_;
+  std::vector<Ref<Object>> stars_;
 };
 
 }  // namespace knoll

@@ -1,5 +1,6 @@
 #include "garden/GardenTemplates.h"
 
+#include "engine/Object.h"
 #include "engine/World.h"
 
 namespace knoll {
@@ -19,6 +20,12 @@ Object* Instantiate(World& world, std::string_view path) {
   if (it == builders.end()) return nullptr;
   World::Batch batch(world);
   return &it->second(world);
+}
+
+Object* InstantiateUnder(World& world, std::string_view path, Object& parent) {
+  Object* copy = Instantiate(world, path);
+  if (copy) copy->SetParent(&parent, false);
+  return copy;
 }
 
 }  // namespace knoll

@@ -19,5 +19,7 @@ void RegisterTemplate(World& world, std::string path, std::function<Object&(Worl
 bool TemplateExists(World& world, std::string_view path);
 /// A new copy of the template, whole before its first step; null when no template has that path.
 Object* Instantiate(World& world, std::string_view path);
+/// The same, placed under `parent` as its last child, such as a sparkle on a panel.
+Object* InstantiateUnder(World& world, std::string_view path, Object& parent);
 
 }  // namespace knoll

@@ -25,6 +25,7 @@
 #include "shell/MobileNotification.h"
 #include "shell/ReadMenuCsv.h"
 #include "shell/ReadTreeCsv.h"
+#include "sky/NightTeinte.h"
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 
@@ -74,6 +75,7 @@ void SaveAllMyTrees() {
 void TreeSelf::Created() {
   gap = Platform().random->Integer(kLeastGap, kGapEnd);
   spriteR_ = object().Get<SpriteRenderer>();
+  if (const NightTeinte* tint = object().Get<NightTeinte>()) nightColor = tint->color;
   outline_ = object().FindChild("Outline");
   for (Collider* collider : object().GetAllInChildren<Collider>(true)) colliders_.push_back(collider);
   if (!world().Find("Seeds")) SetColliders(false);

@@ -20,6 +20,8 @@
 #include "platform/device/Log.h"
 #include "platform/store/Random.h"
 #include "server/ExchangeFile_Server.h"
+#include "server/HealthyGameControl.h"
+#include "shell/LocalizasionState.h"
 #include "shell/ReadMenuCsv.h"
 
 namespace knoll {
@@ -84,9 +86,10 @@ Routine HostDailyRead(SaveCloudMaster& master) {
   }
   platform::Log("有人来过");
   platform::Random& random = NeighbourChance();
-  // No player is known as a minor of the China edition here, so nobody is paid a minor's songs.
+  // A minor of the China edition, known from the identity check, is paid more songs for the visits.
+  const bool minor = Statics<LocalizasionState>().china && Statics<HealthyGameControlState>().youth;
   VisitReport report =
-      ReportVisits(visit, random.Integer(kSongsLow, kSongsEnd), random.Integer(kBonusLow, kBonusEnd), false);
+      ReportVisits(visit, random.Integer(kSongsLow, kSongsEnd), random.Integer(kBonusLow, kBonusEnd), minor);
   const std::string newNeighbor = GuestScramble(visit.newNeighbor);
   if (!newNeighbor.empty()) SaveCloudMaster::AddNeighborId(newNeighbor);
   if (!visit.allComments) platform::Log("获取留言失败");

@@ -285,11 +285,13 @@ bool SaveCloudMaster::CheckNeighborIfValid(const std::string& document) {
     platform::Log("访问数据不全");
     return false;
   }
-  if (hill->id == SaveCloudStatics().seed_id || HaveForbidden(hill->id)) return false;
+  if (hill->id == SaveCloudStatics().seed_id) return false;
+  // A hill seen today is noted before the block list is asked, so that a blocked hill counts as seen too.
   if (HaveVisitedToday(hill->id, true)) {
     platform::Log("已访问");
     return false;
   }
+  if (HaveForbidden(hill->id)) return false;
   TakeHill(*hill, document);
   return true;
 }

@@ -3,8 +3,10 @@
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/World.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "garden/GardenState.h"
+#include "garden/GardenTemplates.h"
 #include "neighbours/Pbc_Check.h"
 #include "neighbours/SaveCloudMaster.h"
 #include "neighbours/SaveCloudMasterState.h"
@@ -23,6 +25,8 @@ namespace knoll {
 namespace {
 
 constexpr int kMostLikes = 5;
+constexpr int kMiddleLike = 3;
+constexpr float kHeartSpread = 70;
 constexpr int kReportedLikes = -9;
 constexpr int kErasingReports = 2;
 constexpr int kForeignVisits = 20;
@@ -69,7 +73,16 @@ void ShowNeighborDiary::Like() {
   ++page.like;
   ++page.all_likes;
   ShowLikes();
+  HeartJump();
   if (page.like == kMostLikes) SaveCloudMaster::AddNeighborId(neighbor_id);
+}
+
+void ShowNeighborDiary::HeartJump() {
+  if (!heartPlace) return;
+  Object* jumped = InstantiateUnder(world(), heart, *heartPlace);
+  // Each like of the visit sends its heart a little further along, so that they fan out.
+  if (UiRect* rect = jumped ? jumped->Get<UiRect>() : nullptr)
+    rect->anchoredPosition = {kHeartSpread * static_cast<float>(Page().like - kMiddleLike), 0};
 }
 
 void ShowNeighborDiary::Report() {

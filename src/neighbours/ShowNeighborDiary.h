@@ -19,6 +19,9 @@ class ShowNeighborDiary : public Component {
   Ref<UiText> like_num;
   std::string neighbor_id;
   std::string diary;
+  /// The heart that a like sends up, and where it shows.
+  std::string heart = "Neighbour/heart";
+  Ref<Object> heartPlace;
 
   void Started() override;
   void Activated() override;
@@ -26,6 +29,7 @@ class ShowNeighborDiary : public Component {
 
   void Like();
   void Report();
+  void HeartJump();
 
  private:
   void ShowLikes();

@@ -13,6 +13,7 @@
 #include "platform/store/FileSystem.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/Random.h"
+#include "platform/store/RoomWatch.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/Sealer.h"
 #include "scenes/SceneNames.h"
@@ -25,8 +26,9 @@ Devices::Devices() = default;
 Devices::~Devices() = default;
 
 void Devices::OpenStores(const std::filesystem::path& dataDir, const platform::Settings& settings) {
+  watchedFiles = std::make_unique<platform::RoomWatch>(*files);
   sealer = std::make_unique<platform::Sealer>(settings.savePassword);
-  store = std::make_unique<platform::SaveStore>(*files, dataDir, *sealer);
+  store = std::make_unique<platform::SaveStore>(*watchedFiles, dataDir, *sealer);
   prefs = std::make_unique<platform::PreferenceStore>(*store);
 }
 
@@ -39,7 +41,7 @@ Services Devices::ServicesFor(const LaunchOptions& options, const platform::Sett
   services.assetDir = AssetDir();
   services.clock = clock.get();
   services.random = random.get();
-  services.files = files.get();
+  services.files = watchedFiles.get();
   services.store = store.get();
   services.prefs = prefs.get();
   services.http = http.get();

@@ -10,6 +10,7 @@ namespace knoll {
 
 namespace platform {
 class Display;
+class RoomWatch;
 class Sealer;
 }  // namespace platform
 
@@ -29,12 +30,14 @@ struct Devices {
   std::unique_ptr<platform::DeviceClock> clock;
   std::unique_ptr<platform::Random> random;
   std::unique_ptr<platform::FileSystem> files;
+  /// The files as the game writes them, watched for a full disk.
+  std::unique_ptr<platform::RoomWatch> watchedFiles;
   std::unique_ptr<platform::Sealer> sealer;
   std::unique_ptr<platform::SaveStore> store;
   std::unique_ptr<platform::PreferenceStore> prefs;
   std::unique_ptr<platform::Notifier> notifier;
 
-  /// Opens the stores of the data folder under the save password.
+  /// Watches the files and opens the stores of the data folder under the save password.
   void OpenStores(const std::filesystem::path& dataDir, const platform::Settings& settings);
   /// The services by which the run reaches these devices.
   Services ServicesFor(const LaunchOptions& options, const platform::Settings& settings,

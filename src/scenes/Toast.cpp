@@ -7,6 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
+#include "shell/DiskFullTip.h"
 #include "shell/ImageAutoFade.h"
 #include "shell/TextAutoFade.h"
 #include "shell/Tip_Disposable.h"
@@ -24,6 +25,8 @@ void BuildToast(World& world) {
   // The toast has a canvas of its own over the scene's panels, so a message shows above an open panel.
   Object& canvas = world.Create("ToastCanvas");
   canvas.Add<Canvas>().sortOrder = canvas_order::kToast;
+  // A full disk is told through the toast in every scene.
+  canvas.Add<DiskFullTip>();
   Object& toast = widgets::Node(world, canvas, "toast", kToastAt, {400, 90});
   UiImage& box = toast.Add<UiImage>();
   box.SetSprite("Panels/toast");

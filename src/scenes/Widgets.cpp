@@ -1,15 +1,31 @@
 #include "scenes/Widgets.h"
 
 #include "engine/World.h"
+#include "engine/input/Target.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "shell/ClickSound.h"
+#include "shell/ReadMenuCsv.h"
 #include "shell/UseMenuCsv.h"
 
 namespace knoll::widgets {
+namespace {
+
+/// A field is a sheet of paper a shade darker than the panel it lies on.
+constexpr Color kTintedPaper{0.9f, 0.87f, 0.8f, 1};
+
+}  // namespace
+
+Object& ScreenCanvas(World& world, const std::string& name, int order) {
+  Object& canvas = world.Create(name);
+  canvas.Add<Canvas>().sortOrder = order;
+  canvas.Add<UiRect>().Stretch();
+  return canvas;
+}
 
 Object& Node(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
   Object& node = world.Create(name, &parent);
@@ -37,6 +53,24 @@ UiInputField& TypingField(World& world, Object& parent, const std::string& name,
   return input;
 }
 
+UiInputField& PaperField(World& world, Object& parent, const std::string& target, const std::string& hintKey,
+                         glm::vec2 at, glm::vec2 size, const PaperFieldLook& look) {
+  UiInputField& field = TypingField(world, parent, target, at, size, look.inner, kTintedPaper, look.fontSize);
+  Object& node = field.object();
+  node.Get<UiImage>()->SetSprite("Panels/paper");
+  node.Add<Target>(target);
+  field.multiLine = look.multiLine;
+  const VerticalAlign along = look.multiLine ? VerticalAlign::Top : VerticalAlign::Middle;
+  field.text->verticalAlign = along;
+  UiText& hint = Node(world, node, "Placeholder", {0, 0}, look.inner).Add<UiText>();
+  hint.fontSize = look.fontSize;
+  hint.color = look.hintColour;
+  hint.verticalAlign = along;
+  hint.SetText(hintKey.empty() ? "" : ReadMenuCsv::GetContent(hintKey));
+  field.placeholder = &hint;
+  return field;
+}
+
 Object& Picture(World& world, Object& parent, const std::string& name, std::string_view path, glm::vec2 at,
                 glm::vec2 size) {
   Object& node = Node(world, parent, name, at, size);
@@ -52,6 +86,16 @@ Object& Panel(World& world, Object& parent, const std::string& name, std::string
   Object& panel = Picture(world, parent, name, path, at, size);
   panel.Get<UiImage>()->raycastTarget = true;
   return panel;
+}
+
+UiText& Lettering(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                  float fontSize) {
+  UiText& text = Node(world, parent, name, at, size).Add<UiText>();
+  text.fontSize = fontSize;
+  text.color = kInk;
+  text.align = TextAlign::Center;
+  text.verticalAlign = VerticalAlign::Middle;
+  return text;
 }
 
 UiText& MenuText(World& world, Object& parent, const std::string& name, const std::string& key, glm::vec2 at,

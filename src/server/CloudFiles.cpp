@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "platform/store/Csv.h"
+#include "platform/store/Random.h"
 #include "server/ExchangeFile_Server.h"
 #include "shell/EntreScene.h"
 
@@ -49,6 +50,13 @@ bool IsBranchLetter(std::string_view id, bool prologue) {
   if (!id.starts_with('2')) return false;
   return prologue ||
          std::find(kMainStoryLetters.begin(), kMainStoryLetters.end(), id) == kMainStoryLetters.end();
+}
+
+std::string RebuiltBranch(std::string_view kept, bool prologue,
+                          const std::function<std::string()>& hillBranch, platform::Random& random) {
+  if (kept == "1" || kept == "2") return std::string(kept);
+  if (!prologue) return hillBranch();
+  return random.Real(0, 1) > 0.5f ? "1" : "2";
 }
 
 std::string CsvCell(std::string_view text) {

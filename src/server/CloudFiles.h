@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,10 @@
 namespace knoll {
 
 class ExchangeFile_Server;
+
+namespace platform {
+class Random;
+}
 
 /// The files of a cloud save, in the order they travel, and the name of the sync info.
 inline constexpr std::string_view kCloudFiles[] = {"Save1.hlf", "Save2.hlf", "diary.csv"};
@@ -29,6 +34,12 @@ std::optional<std::vector<std::string>> LetterIndex(std::string_view csvText, bo
 /// Whether a letter's text is fetched under its id with the branch digit appended: an id that begins with
 /// '2', apart from a few letters of the main story in the index of the letter file.
 bool IsBranchLetter(std::string_view id, bool prologue);
+
+/// The branch digit that a rebuilt branch letter's text is fetched with: the one the downloaded hill kept for
+/// it ("" when none), else for a letter of the letter file the branch that this hill's trees choose, and for
+/// a prologue letter "1" or "2" drawn at even chance.
+std::string RebuiltBranch(std::string_view kept, bool prologue,
+                          const std::function<std::string()>& hillBranch, platform::Random& random);
 
 /// A letter text as one CSV cell: every double quote doubled, and wrapped in quotes when it needs them.
 std::string CsvCell(std::string_view text);

@@ -2,6 +2,8 @@
 
 #include "engine/Object.h"
 #include "engine/Services.h"
+#include "letters/DemandLetter.h"
+#include "letters/DemandLetterState.h"
 #include "platform/device/Log.h"
 #include "platform/store/Csv.h"
 #include "platform/store/FileSystem.h"
@@ -67,6 +69,12 @@ bool FromAnotherDevice(const platform::Json& info) {
   if (temp.empty()) return false;
   Platform().prefs->SetString("cloudLocalId", temp);
   return local != temp;
+}
+
+/// The branch that this hill's oldest tree chooses for a choice letter, "1" without the letter schedule.
+std::string HillBranch(const std::string& id) {
+  const DemandLetter* schedule = Statics<DemandLetterState>().instance.get();
+  return schedule ? schedule->GetSheshenBranchInCsv(id) : "1";
 }
 
 void EmptyCloudFolder() {
@@ -178,14 +186,11 @@ Routine DownLoad::GetAllLettres(std::vector<std::string>& rows, bool prologue) {
     std::string id = rows[k].substr(0, rows[k].find(','));
     std::string postId = id;
     if (IsBranchLetter(id, prologue)) {
-      const auto kept = sheshen_branches.find(id);
-      std::string branch = "1";
-      if (kept != sheshen_branches.end() && (kept->second == "1" || kept->second == "2")) {
-        branch = kept->second;
-        if (prologue) platform::Log("支线剧情有存档 " + branch);
-      } else if (prologue) {
-        branch = Platform().random->Real(0, 1) > 0.5f ? "1" : "2";
-      }
+      const auto found = sheshen_branches.find(id);
+      const std::string kept = found == sheshen_branches.end() ? "" : found->second;
+      const std::string branch = RebuiltBranch(
+          kept, prologue, [&id] { return HillBranch(id); }, *Platform().random);
+      if (prologue && branch == kept) platform::Log("支线剧情有存档 " + branch);
       postId += branch;
     }
     co_await DemandLetterFormServer(postId, rows[k]);

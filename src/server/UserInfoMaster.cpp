@@ -31,6 +31,7 @@
 #include "shell/SaveFiles.h"
 #include "shell/TempSave.h"
 #include "shell/Tip_Disposable.h"
+#include "shell/Utf16.h"
 
 namespace knoll {
 namespace {
@@ -290,8 +291,9 @@ void UserInfoMaster::Submit() {
       ChangePassword("", first, second);
       break;
     case Mode::register1:
+      // A password's length is counted in characters, so that a short one of wide letters is no longer.
       if (first == kExampleEmail || first.find('@') == std::string::npos ||
-          second.size() < static_cast<std::size_t>(kLeastPassword)) {
+          ToUtf16(second).size() < static_cast<std::size_t>(kLeastPassword)) {
         Tip_Disposable::ShowMenucsv("c-tip-wrong");
         ChangeMode(Mode::register1);
         return;

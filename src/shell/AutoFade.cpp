@@ -123,6 +123,13 @@ void AutoFade::AppearAtOnce() {
   Set_beFade_color(transColor.WithAlpha(originA));
 }
 
+void AutoFade::CancelFadeOut() {
+  if (!fadeout) return;
+  StopAllRoutines();
+  fadeout = false;
+  Set_beFade_color(transColor.WithAlpha(originA));
+}
+
 void AutoFade::ResetOriginColor(Color cc) {
   originA = cc.a;
   transColor = cc.WithAlpha(0);

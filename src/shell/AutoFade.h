@@ -44,6 +44,8 @@ class AutoFade : public Component {
   void FadeOn();
   void FadeOff();
   void AppearAtOnce();
+  /// Stops a fade-out under way and shows the target whole again, so that the object stays.
+  void CancelFadeOut();
   void ResetOriginColor(Color cc);
 
  protected:

@@ -111,7 +111,7 @@ void TreeStateNotice(Tree species, std::string_view en, std::string_view cnt, st
   MobileNotificationState& notices = Notices();
   if (!notices.remind_treeState) return;
   const std::string name = ReadTreeCsv::TreeName(TreeName(species));
-  MobileNotification::AndroidSend(notices.channel_sheshen, notices.sheshenTip_title,
+  MobileNotification::AndroidSend(notices.channel_guardian, notices.sheshenTip_title,
                                   fmt::format(fmt::runtime(InLanguage(PlayerLanguage(), en, cnt, cn)), name),
                                   SecondsFromNow(kOwnNoticeDelay));
 }
@@ -207,7 +207,8 @@ Routine MobileNotification::Start() {
   }
   co_await GameSeconds(kBeforeChannels);
   MobileNotificationState& notices = Notices();
-  Initialize(notices.channel_sheshen, "Sheshen Tip", "About other trees state", platform::Importance::High);
+  Initialize(notices.channel_guardian, "Guardian Tree Tip", "About other trees state",
+             platform::Importance::High);
   Initialize(notices.channel_neighbor, "Neighbor", "When visit others' hill", platform::Importance::Default);
   ShenshenLongerTreeTip();
 }
@@ -234,7 +235,7 @@ void MobileNotification::ShenshenLongerTreeTip() {
   const std::vector<Tree>& leaving = TreeStatics().leavingTrees;
   if ((c == "1" && random.Integer(0, 5) >= 2) || leaving.empty()) {
     if (!greeting.empty())
-      AndroidSend(notices.channel_sheshen, notices.sheshenTip_title, greeting,
+      AndroidSend(notices.channel_guardian, notices.sheshenTip_title, greeting,
                   SecondsFromNow(kOwnNoticeDelay));
     return;
   }
@@ -252,9 +253,9 @@ void MobileNotification::ShenshenLongerTreeTip() {
                       .AddSeconds(kGoodMorningMinute * 60);
     prefs.SetString(kGoodMorningKey, BasicMethod::DateToString(EntreStatics().lastRealTime));
   }
-  AndroidSend(notices.channel_sheshen, notices.sheshenTip_title, reminder, SecondsFromNow(kOwnNoticeDelay));
+  AndroidSend(notices.channel_guardian, notices.sheshenTip_title, reminder, SecondsFromNow(kOwnNoticeDelay));
   if (goodMorning)
-    AndroidSend(notices.channel_sheshen, notices.sheshenTip_title, "Good Morning☀", *goodMorning);
+    AndroidSend(notices.channel_guardian, notices.sheshenTip_title, "Good Morning☀", *goodMorning);
 }
 
 }  // namespace knoll

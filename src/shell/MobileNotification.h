@@ -19,7 +19,8 @@ enum class Importance;
 
 /// What the notices publish for the run.
 struct MobileNotificationState {
-  std::string channel_sheshen = "channel_sheshen";
+  /// The own hill's channel keeps the id under which devices already list it.
+  std::string channel_guardian = "channel_sheshen";
   std::string channel_neighbor = "channel_neighbor";
   std::string sheshenTip_title;
   bool remind_treeState = false;

@@ -7,6 +7,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/UiText.h"
 #include "platform/device/Log.h"
+#include "shell/AutoFade.h"
 #include "shell/BasicMethod.h"
 #include "shell/LocalizasionState.h"
 #include "shell/SoundMaster.h"
@@ -68,6 +69,7 @@ void TypewriterEffect::SetUp() {
 }
 
 void TypewriterEffect::GetPages(std::vector<std::string> p) {
+  KeepPanel();
   waitFinishClick = false;
   page = std::move(p);
   pageIndex = pageIndexBegin;
@@ -122,6 +124,12 @@ void TypewriterEffect::End() {
 
 void TypewriterEffect::WakeUp() {
   if (Panel()) Panel()->SetActive(true);
+}
+
+void TypewriterEffect::KeepPanel() {
+  if (!Panel()) return;
+  for (const auto& component : Panel()->Components())
+    if (auto* fade = dynamic_cast<AutoFade*>(component.get())) fade->CancelFadeOut();
 }
 
 void TypewriterEffect::FinishCurrentPage() {

@@ -79,6 +79,8 @@ class TypewriterEffect : public Component {
   bool Tapped() const;
 
  private:
+  /// A new text keeps a box that was fading away after the last one, so that it answers at once.
+  void KeepPanel();
   void Initialize();
   void Type();
   void BreakEnglishLine();

@@ -131,7 +131,7 @@ void Constellation::TakeNew() {
                          ReadMenuCsv::GetContent("tip-constellationOff"));
   } else {
     if (ObjectsMaster* master = ObjectStatics().instance.get()) master->AddObject(Objects::StarNote);
-    Tip_Disposable::Show(ReadMenuCsv::GetContent("tip-discover") + ReadMenuCsv::GetContent(key));
+    Tip_Disposable::Show(ReadMenuCsv::GetContent("tip-discover") + ReadMenuCsv::GetContent(key) + "!!!");
     state.my_starNotes->push_back(my_constelllation);
     state.noteDate = BasicMethod::DateToString(EntreStatics().lastRealTime);
     SaveStarNotes(*state.my_starNotes, state.noteDate);

@@ -99,7 +99,7 @@ void Papillon::Step() {
   if (ButterflyChance().Real(0, kFollowOdds) > waitTime) return;
   glm::vec3 finger = camera->ScreenToWorld(input->PointerPosition());
   finger.z = 0;
-  if (glm::length(finger - object().Position()) <= std::sqrt(kNear)) return;
+  if (glm::length(finger - object().Position()) <= kTapNear) return;
   target = finger;
   Face();
 }

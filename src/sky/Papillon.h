@@ -21,6 +21,8 @@ class Papillon : public Component {
  public:
   static constexpr float kRange = 5;
   static constexpr float kNear = 0.1f;  // squared
+  /// A tap nearer than this leaves the target as it is.
+  static constexpr float kTapNear = 0.1f;
   static constexpr float kFollowOdds = 25;
 
   float speed = 0.2f;

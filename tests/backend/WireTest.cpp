@@ -14,6 +14,48 @@ TEST(WireRecords, WriteFieldsInDeclarationOrderWithUnsetAsNull) {
             R"({"Time":[{"Day":"2026-03-21","Hour":7}]})");
 }
 
+/// Reads a record from recorded bytes and writes it again.
+template <typename Record>
+std::string ReadAndWrite(std::string_view text) {
+  const auto record = ReadRecord<Record>(text);
+  return record ? WriteRecord(*record) : "not read";
+}
+
+TEST(WireRecords, EveryRecordWritesBackTheBytesItWasReadFrom) {
+  struct Case {
+    std::string (*readAndWrite)(std::string_view);
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {ReadAndWrite<Clock>, R"({"Day":"2026-12-29T","Time":"21:30:05"})"},
+      {ReadAndWrite<TreeIndex>, R"({"IDs":[3,17,25,40,41,42]})"},
+      {ReadAndWrite<TreeIndex>, R"({"IDs":null})"},
+      {ReadAndWrite<CardTime::Body>, R"({"Day":"2027-01-01","Hour":0})"},
+      {ReadAndWrite<CardTime>, R"({"Time":[{"Day":"2026-12-30","Hour":7},{"Day":"2026-12-30","Hour":23}]})"},
+      {ReadAndWrite<AdsContent>, R"({"Id":2026122900,"Ads":"商人说：\"早安\""})"},
+      {ReadAndWrite<TodayAnnounce>, R"({"Announce":"山上下雪了$明天见|\n","Id":2026122901})"},
+      {ReadAndWrite<Letter>, R"({"Id":-1,"Plot":null})"},
+      {ReadAndWrite<ServerSeedUpload>, R"~({"Id":3,"Pwd":"key(^_^)","Seed":"25;0;秋天的种子"})~"},
+      {ReadAndWrite<ServerSeed>, R"({"Id":3,"Seed":"none"})"},
+      {ReadAndWrite<Visite_Insert>, R"({"ID":"0123456789abcdef0123456789abcdef","Record":""})"},
+      {ReadAndWrite<NeighborId>, R"({"ID":"winner20261229"})"},
+      {ReadAndWrite<Visite_Read>, R"({"Record":"eyJhIjoxfQ=="})"},
+      {ReadAndWrite<Cloud_Upload>,
+       R"({"Data":"{\"Time\":\"2026-12-29T21:30:00\"}","FileName":"info","ID":"1001","Password":"pw"})"},
+      {ReadAndWrite<Cloud_Download>, R"({"FileName":"Save1.hlf","ID":"1001","Password":null})"},
+      {ReadAndWrite<Cloud_Read>, R"({"Data":"QUJD"})"},
+      {ReadAndWrite<AccountRequest>, R"({"Email":"a@b.c","ID":null,"Key":"k","Password":"p"})"},
+      {ReadAndWrite<AccountReply>, R"({"ID":"1001","Password":"code"})"},
+      {ReadAndWrite<ForgetPwdRequest>, R"({"Email":"a@b.c","Key":"k"})"},
+      {ReadAndWrite<ChangePwdRequest>,
+       R"({"Code":"123456","Email":"a@b.c","Key":"k","NewPassword":"n","OldPassword":"o"})"},
+      {ReadAndWrite<WordListReply>, R"({"Words":"d29yZHM="})"},
+      {ReadAndWrite<IdentityCheckRequest>, R"({"AI":"ai","IdCard":"Zm9v","Name":"张三"})"},
+      {ReadAndWrite<IdentityCheckReply>, R"({"errcode":2005,"data":{"result":{"status":2}}})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.readAndWrite(c.bytes), c.bytes);
+}
+
 TEST(WireRecords, ReadBackWhatWasWritten) {
   IdentityCheckReply reply;
   reply.errcode = 2005;

@@ -177,6 +177,9 @@ TEST(QuestionEntriesTest, ACardsEntriesAreItsQuestionsWithTheirRightPicture) {
   EXPECT_TRUE(QuestionEntries(&rows, "pinus1").empty());
   EXPECT_EQ(QuestionEntries(&rows, ""), (std::vector<std::string>{""}));
   EXPECT_EQ(QuestionEntries(nullptr, "prunus3"), (std::vector<std::string>{""}));
+  // A table of its header alone has rows, none of them the card's.
+  const TextRows header{rows.front()};
+  EXPECT_TRUE(QuestionEntries(&header, "prunus3").empty());
 }
 
 }  // namespace

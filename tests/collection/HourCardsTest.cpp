@@ -3,7 +3,12 @@
 #include "collection/CardMaster.h"
 #include "collection/GetCard.h"
 #include "collection/HourButton.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
 #include "server/GetDataFromServer.h"
+#include "server/ShowAnnounce.h"
+#include "shell/LocalizasionState.h"
+#include "shell/QuitGame.h"
 #include "tests/collection/CardsFixture.h"
 
 namespace knoll {
@@ -178,6 +183,39 @@ TEST_F(HourCardsTest, AnOldReservationRepeatsItsFirstTwoHoursAndASecondStartAsks
   Hill();
   Pass(80);
   EXPECT_EQ(http.requests.size(), 1u);
+}
+
+TEST_F(HourCardsTest, ATapAfterTheTurnOfTheDayIsDroppedAndEndsTheDaysPlay) {
+  Object& newDay = world->Create("newDay");
+  newDay.SetActive(false);
+  world->Create("quit").Add<QuitGame>().forceQuitPanel = &newDay;
+  auto buttons = Panel();
+  buttons[9]->ChooseMe();
+  clock.Advance(24 * 3600);
+  Trust();
+  buttons[10]->ChooseMe();
+  EXPECT_TRUE(newDay.ActiveSelf());
+  EXPECT_FALSE(buttons[9]->IsBlue());
+  EXPECT_FALSE(buttons[10]->IsBlue());
+  EXPECT_EQ(Saved("last_reserve").get<CardRecord>().reserved_hours, (std::array<int, 3>{9, -2, -3}));
+  EXPECT_EQ(SavedReserve().reserved_hours, (std::array<int, 3>{9, -2, -3}));
+}
+
+TEST_F(HourCardsTest, ASpeciesNewerThanThisVersionGivesNoCardAndAsksToUpdate) {
+  WriteAsset("dialog", "id,cn,cnt,en,ja\npost-version,更新,更新,Please update,更新\n");
+  LocalizasionStatics().langue = Language::en;
+  Object& bubble = world->Create("bubble");
+  bubble.Add<UiRect>();
+  UiText& text = world->Create("text", &bubble).Add<UiText>();
+  bubble.Add<ShowAnnounce>();
+  Reserved(BeijingToday().AddDays(-1), {9, -2, -3});
+  Hill();
+  // The start asks twice when no species comes.
+  Answer(R"({"IDs":[43]})");
+  Answer(R"({"IDs":[43]})");
+  EXPECT_EQ(CardCount(), 0u);
+  EXPECT_TRUE(bubble.ActiveSelf());
+  EXPECT_EQ(text.Text(), "Please update");
 }
 
 }  // namespace

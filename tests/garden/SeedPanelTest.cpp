@@ -1,5 +1,7 @@
 #include "garden/SeedPanel.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "GardenFixture.h"
@@ -9,6 +11,7 @@
 #include "garden/MoveCacheTreePane.h"
 #include "garden/ObjectsMaster.h"
 #include "garden/PlantTree.h"
+#include "garden/SeedPanelAside.h"
 #include "garden/TreeMaster.h"
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
@@ -154,6 +157,38 @@ TEST_F(SeedPanelTest, ADragCutShortByHidingThePaneGivesBackItsOpenMenu) {
   EXPECT_FALSE(SeedPanelStatics().cacheTreePanel_on);
   mover.DragEnded({});  // the end that comes after changes nothing
   EXPECT_EQ(StopMoveCameraStatics().count, 0);
+}
+
+TEST_F(SeedPanelTest, WordsLowOnTheScreenStepAsideForThePanel) {
+  // The panel opened in the fixture; it closes and opens again here as the player does.
+  panel->object().SetActive(false);
+  Object& canvas = world.Create("WordsCanvas");
+  Object& words = world.Create("words", &canvas);
+  words.Add<UiRect>().anchoredPosition = {0, -860};
+  SeedPanelAside& aside = canvas.Add<SeedPanelAside>();
+  aside.part = &words;
+  aside.open = {{0, 700}, 0.5f};
+  aside.slid = {{0, 270}, 1};
+  const auto place = [&words] {
+    return glm::vec3(words.Get<UiRect>()->anchoredPosition, words.LocalScale().x);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    glm::vec3 place;
+  };
+  const std::vector<Step> steps = {
+      {"shut", [] {}, {0, -860, 1}},
+      {"open", [&] { panel->object().SetActive(true); }, {0, -160, 0.5f}},
+      {"slid away to sow", [&] { panel->CacheSeedPanel(); }, {0, -590, 1}},
+      {"back up", [&] { panel->ShowSeedPanel(); }, {0, -160, 0.5f}},
+      {"shut again", [&] { panel->object().SetActive(false); }, {0, -860, 1}},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    Frames(1);
+    EXPECT_EQ(place(), step.place) << step.what;
+  }
 }
 
 }  // namespace

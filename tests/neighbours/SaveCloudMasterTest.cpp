@@ -64,6 +64,9 @@ TEST_F(SaveCloudMasterTest, ASharePassedOverChangesNothing) {
     EXPECT_EQ(SaveCloudStatics().neighbor_id, kHost);
     EXPECT_EQ(store->FileBytes("Hill.hlf"), shown);
   }
+  // A blocked hill is noted as seen today before it is refused; the own hill never is.
+  EXPECT_TRUE(SaveCloudMaster::HaveVisitedToday(blocked, false));
+  EXPECT_FALSE(SaveCloudMaster::HaveVisitedToday(kOwn, false));
 }
 
 }  // namespace

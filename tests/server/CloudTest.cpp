@@ -5,6 +5,7 @@
 #include "neighbours/SaveCloudMaster.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Json.h"
+#include "platform/store/Random.h"
 #include "server/CloudController.h"
 #include "server/CloudFiles.h"
 #include "server/DownLoad.h"
@@ -38,6 +39,23 @@ TEST(CloudFiles, ThePrologueIndexRewritesItsIds) {
   EXPECT_TRUE(IsBranchLetter("20012", true));
   EXPECT_EQ(CsvCell("a \"b\", c"), "\"a \"\"b\"\", c\"");
   EXPECT_EQ(CsvCell("plain"), "plain");
+}
+
+TEST(CloudFiles, ARebuiltBranchLetterTakesTheKeptBranchElseTheHillsOrADrawnOne) {
+  platform::Random random(7);
+  const auto hill = [] { return std::string("2"); };
+  EXPECT_EQ(RebuiltBranch("1", false, hill, random), "1");
+  EXPECT_EQ(RebuiltBranch("", false, hill, random), "2") << "the oldest tree of this hill chooses";
+  EXPECT_EQ(RebuiltBranch("x", false, hill, random), "2");
+  EXPECT_EQ(RebuiltBranch("2", true, hill, random), "2");
+  int ones = 0;
+  for (int draw = 0; draw < 200; ++draw) {
+    const std::string branch = RebuiltBranch("", true, hill, random);
+    ASSERT_TRUE(branch == "1" || branch == "2");
+    ones += branch == "1";
+  }
+  EXPECT_GT(ones, 60);
+  EXPECT_LT(ones, 140);
 }
 
 TEST(CloudFiles, TheAutomaticUploadComesFromSixOClockOfTheNextDay) {

@@ -46,7 +46,7 @@ TEST_F(NoticesRun, NothingIsSentBeforeTheChannelsAndNoMoreThanFiftyOneInARun) {
   const platform::DateTime later = clock.LocalNow().AddDays(1);
   MobileNotification::AndroidSend("channel_sheshen", "title", "too early", later);
   EXPECT_EQ(notifier.Waiting(), 0u);
-  MobileNotification::Initialize("channel_sheshen", "Sheshen Tip", "About other trees state",
+  MobileNotification::Initialize("channel_sheshen", "Guardian Tree Tip", "About other trees state",
                                  platform::Importance::High);
   for (int i = 0; i < 60; ++i) MobileNotification::AndroidSend("channel_sheshen", "title", "text", later);
   EXPECT_EQ(notifier.Waiting(), 51u);

@@ -3,8 +3,10 @@
 #include "engine/Object.h"
 #include "engine/input/InputSystem.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "shell/ImageAutoFade.h"
 #include "shell/LocalizasionState.h"
 #include "shell/TypewriterEffect.h"
 #include "tests/support/GameHarness.h"
@@ -116,6 +118,33 @@ TEST_F(TypewriterTest, NoPagesOrAnEmptyPageEndAtOnceAndCloseTheBox) {
   Frames(1);
   EXPECT_FALSE(panel->ActiveSelf());
   EXPECT_TRUE(writer->page.empty());
+}
+
+TEST_F(TypewriterTest, ANewTextKeepsABoxThatWasFadingAwayAndTypesAtOnce) {
+  LocalizasionStatics().langue = Language::cn;
+  input = std::make_unique<InputSystem>(*world);
+  panel = &world->Create("box");
+  UiImage& paper = panel->Add<UiImage>();
+  ImageAutoFade& fade = panel->Add<ImageAutoFade>();
+  fade.wait_beforeFadeOff = false;
+  Object& textObject = world->Create("text", panel);
+  text = &textObject.Add<UiText>();
+  writer = &textObject.Add<TypewriterEffect>();
+  writer->pageIndexBegin = 0;
+  Frames(1);
+  writer->WakeUp();
+  writer->GetPages({"你好"});
+  Seconds(1);
+  ASSERT_TRUE(writer->waitFinishClick);
+  Tap();
+  ASSERT_TRUE(fade.fadeout) << "the end of the text fades the box away";
+
+  writer->GetPages({"再见"});
+  EXPECT_FALSE(fade.fadeout);
+  EXPECT_FLOAT_EQ(paper.color.a, 1) << "the box shows whole again at once";
+  Seconds(1);
+  EXPECT_TRUE(panel->ActiveSelf()) << "the fade that was under way no longer hides it";
+  EXPECT_EQ(text->Text(), "再见");
 }
 
 TEST_F(TypewriterTest, EnglishTypesFasterAndMovesALongWordToTheNextLine) {

@@ -73,7 +73,8 @@ Grass GrassOf(Season s) {
     case kAutumn:
       return {Hex("d4c77e"), Hex("a2a05e"), Hex("8c8a50"), {Hex("f2c84a")}};
     default:
-      return {Hex("b8bc92"), Hex("8e9a78"), Hex("7a8668"), {}};
+      // Winter grass is dry and pale, a little green left low on the slope.
+      return {Hex("c9bd98"), Hex("a09878"), Hex("888066"), {}};
   }
 }
 
@@ -185,7 +186,7 @@ void PaintHill(const Canvas& canvas, Season season) {
     if (!g.flowers.empty() && rng.Chance(0.22))
       Disc(cr, x, y + 0.12, 0.035, g.flowers[rng.Int(0, static_cast<int>(g.flowers.size()))]);
   }
-  PaintPath(canvas, season == kWinter ? Hex("c8b89a") : Hex("d8c49a"));
+  PaintPath(canvas, season == kWinter ? Hex("a49478") : Hex("d8c49a"));
   cairo_restore(cr);
   // The crest is inked, lightly.
   cairo_move_to(cr, kLeft, 0.6);

@@ -222,11 +222,12 @@ void BakePanels(Bake& bake, const std::vector<Species>& species) {
     bake.Write("Panels/offline", canvas, 0, 0);
   }
   {
-    // The title art: the knoll with its old ginkgo and a few young trees, under a wide sky.
+    // The title art: the knoll with its old ginkgo and a few young trees, under a wide sky. The ginkgo
+    // stops short of the subtitle, so that the words stand on clear sky.
     Canvas canvas(Pixels(1242, 1300));
     Rng rng(9);
     Knoll(canvas, rng, 1242, 1300, -300);
-    StampTree(canvas, FindSpecies(species, "ginkgo"), kAutumn, Dress::Season, {-60, -180}, 640);
+    StampTree(canvas, FindSpecies(species, "ginkgo"), kAutumn, Dress::Season, {-60, -180}, 430);
     StampTree(canvas, FindSpecies(species, "armeniacaM"), kSpring, Dress::Season, {300, -330}, 260);
     StampTree(canvas, FindSpecies(species, "pinus"), kSummer, Dress::Season, {-420, -370}, 300);
     bake.Write("Title/title", canvas, 0, 0);

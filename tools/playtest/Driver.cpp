@@ -41,6 +41,7 @@
 #include "sky/TimeOnHillState.h"
 #include "sky/WeatherMasterState.h"
 #include "tools/playtest/DeadableFiles.h"
+#include "tools/playtest/FilledTextFit.h"
 #include "tools/playtest/TextFit.h"
 
 namespace knoll::playtest {
@@ -601,7 +602,7 @@ Json Driver::Run(const Command& command) {
     } else if (name == "expect") {
       if (!FindReachable(application_->world(), args[0])) result = Failure("no target " + args[0]);
     } else if (name == "expect-fit") {
-      result = ExpectFit();
+      result = ExpectFit(!args.empty() && args[0] == "filled");
     } else if (name == "expect-no") {
       if (FindReachable(application_->world(), args[0])) result = Failure(args[0] + " can be reached");
     } else if (name == "expect-text") {
@@ -660,8 +661,11 @@ Json Driver::Run(const Command& command) {
   return result;
 }
 
-Json Driver::ExpectFit() {
-  const std::vector<TextMisfit> misfits = MenuTextsThatOverflow(application_->world());
+Json Driver::ExpectFit(bool filled) {
+  std::vector<std::string> missing;
+  const std::vector<TextMisfit> misfits = filled ? FilledTextsThatOverflow(application_->world(), missing)
+                                                 : MenuTextsThatOverflow(application_->world());
+  if (!missing.empty()) return Failure("no box for " + missing.front());
   if (misfits.empty()) return Ok();
   std::string report = std::to_string(misfits.size()) + " texts run past their box:";
   for (const TextMisfit& misfit : misfits) {

@@ -92,8 +92,9 @@ class Driver {
   platform::Json Enter(const std::string& language);
   /// Types the last password code that the bundled server mailed to the address.
   platform::Json TypeMailed(const std::string& address);
-  /// Every menu text of the widgets built so far fits its box in each language.
-  platform::Json ExpectFit();
+  /// Every menu text of the widgets built so far fits its box in each language; with `filled`, every text
+  /// that the game fills in as it runs fits with its longest values.
+  platform::Json ExpectFit(bool filled);
 
   DriverOptions options_;
   /// The first player's data folder, once another player took over.

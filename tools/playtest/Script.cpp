@@ -28,7 +28,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
       {"spoil", {2, 2, false}},       {"scene", {1, 1, false}},      {"weather", {1, 1, false}},
       {"expect-holds", {3, 3, true}}, {"player", {1, 1, false}},     {"type-mailed", {1, 1, false}},
       {"file", {2, 2, true}},         {"expect-file", {2, 2, true}}, {"key", {1, 2, false}},
-      {"compose", {0, 1, true}},      {"clipboard", {1, 1, true}},   {"expect-fit", {0, 0, false}},
+      {"compose", {0, 1, true}},      {"clipboard", {1, 1, true}},   {"expect-fit", {0, 1, false}},
       {"disk", {1, 1, false}},
   };
   return shapes;

@@ -15,15 +15,26 @@ namespace {
 
 // Pango's advances are fractional: a line may end this far past the box and still be drawn whole.
 constexpr float kWidthSlack = 1;
-constexpr Language kLanguages[] = {Language::cn, Language::cnt, Language::en, Language::ja};
+
+}  // namespace
+
+TextFit FitIn(std::string_view text, bool plain, glm::vec2 box, float fontSize) {
+  TextLayout layout;
+  if (plain)
+    layout.SetPlain(text);
+  else
+    layout.SetMarkup(text);
+  layout.SetFontSize(fontSize);
+  layout.SetWidth(box.x);
+  layout.SetHeight(box.y);
+  return {layout.LineCount(), layout.VisibleLineCount(), layout.Size().x > box.x + kWidthSlack};
+}
 
 std::string PathOf(const Object& object) {
   std::string path = object.Name();
   for (const Object* up = object.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
   return path;
 }
-
-}  // namespace
 
 std::vector<TextMisfit> MenuTextsThatOverflow(World& world) {
   std::vector<TextMisfit> misfits;
@@ -33,18 +44,12 @@ std::vector<TextMisfit> MenuTextsThatOverflow(World& world) {
       UiText* text = use->object().Get<UiText>();
       if (!text || use->my_id.empty() || text->overflow) continue;
       const glm::vec2 box = FrameOf(use->object()).Size();
-      for (Language language : kLanguages) {
-        TextLayout layout;
-        layout.SetMarkup(CellByIdAndName(menu, use->my_id, LanguageName(language), true));
-        layout.SetFontSize(text->fontSize);
-        layout.SetWidth(box.x);
-        layout.SetHeight(box.y);
-        const int lines = layout.LineCount();
-        const int shown = layout.VisibleLineCount();
-        const bool tooWide = layout.Size().x > box.x + kWidthSlack;
-        if (lines > shown || tooWide)
-          misfits.push_back(
-              {use->my_id, LanguageName(language), PathOf(use->object()), lines, shown, tooWide});
+      for (Language language : kFitLanguages) {
+        const TextFit fit = FitIn(CellByIdAndName(menu, use->my_id, LanguageName(language), true), false, box,
+                                  text->fontSize);
+        if (!fit.Fits())
+          misfits.push_back({use->my_id, LanguageName(language), PathOf(use->object()), fit.lines,
+                             fit.linesShown, fit.tooWide});
       }
     }
   }

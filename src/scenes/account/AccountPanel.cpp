@@ -44,7 +44,7 @@ Object& BuildLoginView(World& world, Object& paper, UserInfoMaster& panel) {
 /// The view of a synced e-mail account: when it last went up, and the ways to change or leave it.
 Object& BuildSyncedView(World& world, Object& paper, UserInfoMaster& panel) {
   Object& view = widgets::Node(world, paper, "normalCloud", {0, 260}, {1000, 560});
-  panel.syncText = &account::Line(world, view, "syncText", {0, 170}, {900, 200}, 48);
+  panel.syncText = &widgets::Lettering(world, view, "syncText", {0, 170}, {900, 200}, 48);
   Calls(panel::TextButton(world, view, "account-password", "b-change-pwd", {0, 0}, kWide), panel,
         &UserInfoMaster::ResetPwd);
   Calls(panel::TextButton(world, view, "account-logout", "b-logout", {0, -170}, kWide, kQuietTint), panel,
@@ -56,7 +56,7 @@ Object& BuildSyncedView(World& world, Object& paper, UserInfoMaster& panel) {
 /// The board: two fields and a submit button whose meaning follows the mode.
 Object& BuildBoard(World& world, Object& paper, UserInfoMaster& panel) {
   Object& board = widgets::Panel(world, paper, "board_wiindow", "Panels/paper", {0, 150}, {1040, 1100});
-  panel.tip = &account::Line(world, board, "tip", {0, 380}, {880, 200}, 46);
+  panel.tip = &widgets::Lettering(world, board, "tip", {0, 380}, {880, 200}, 46);
   panel.userName = &account::Field(world, board, "account-field1", "c-input-email", {0, 200}, kFieldSize);
   panel.pwd_captcha = &account::Field(world, board, "account-field2", "c-input-pwd", {0, 40}, kFieldSize);
   panel.pwd_captcha->content = UiInputField::Content::Password;
@@ -77,7 +77,7 @@ Object& BuildIdCard(World& world, Object& paper) {
   Object& card = widgets::Panel(world, paper, "account-id-panel", "Panels/paper", {0, 180}, {1040, 900});
   panel::Label(world, card, "c-id-title", {0, 330}, {900, 120}, 56);
   ShowUserId& show = card.Add<ShowUserId>();
-  UiText& text = account::Line(world, card, "id-text", {0, 110}, {940, 260}, 40);
+  UiText& text = widgets::Lettering(world, card, "id-text", {0, 110}, {940, 260}, 40);
   text.align = TextAlign::Left;
   show.text = &text;
   UiInputField& copy = account::Field(world, card, "account-copy", "", {0, -150}, {940, 200});
@@ -106,7 +106,7 @@ Object& BuildAccountPanel(World& world, Object& canvas) {
   Object& paper = widgets::Panel(world, veil, "paper", "Panels/paper", {0, 0}, kPaper);
   UserInfoMaster& panel = paper.Add<UserInfoMaster>();
   panel::Label(world, paper, "b-account", {0, 770}, {800, 120}, 72);
-  UiText& shown = account::Line(world, paper, "email", {0, 640}, {960, 100}, 46);
+  UiText& shown = widgets::Lettering(world, paper, "email", {0, 640}, {960, 100}, 46);
   panel.email = &shown;
 
   Object& login = BuildLoginView(world, paper, panel);

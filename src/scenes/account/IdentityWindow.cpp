@@ -32,7 +32,7 @@ void BuildCheckWindow(World& world, Object& root, HealthyGameControl& control) {
   panel::Label(world, window, "s-id-number", {-260, -55}, {300, 80}, 42).align = TextAlign::Left;
   control.cardID = &account::Field(world, window, "id-number", "s-id-number-hint", {0, -140}, kFieldSize);
   control.cardID->characterLimit = kNumberLength;
-  control.window_tip = &account::Line(world, window, "window_tip", {0, -290}, {900, 110}, 44);
+  control.window_tip = &widgets::Lettering(world, window, "window_tip", {0, -290}, {900, 110}, 44);
   control.b_check = &panel::TextButton(world, window, "id-submit", "b-id-submit", {0, -450}, kWide);
   UiButton& trial = panel::TextButton(world, window, "id-trial", "b-id-trial", {0, -620}, kWide);
   trial.object().SetActive(false);
@@ -72,7 +72,7 @@ Object& BuildIdentityWindow(World& world) {
 
   // The notice line of the limits, at the top of the screen, over whatever the hill shows.
   Object& tipPlate = widgets::Picture(world, root, "healthy-tip", "Panels/toast", {0, 1120}, {1150, 300});
-  UiText& tip = account::Line(world, tipPlate, "text", {0, 0}, {1080, 260}, 40);
+  UiText& tip = widgets::Lettering(world, tipPlate, "text", {0, 0}, {1080, 260}, 40);
   tip.color = panel::kCream;
   tip.overflow = true;
   tipPlate.SetActive(false);

@@ -62,7 +62,7 @@ void BuildChallenge(World& world, Object& deck) {
   panel.Add<UiImage>(widgets::kInk.WithAlpha(kShadeAlpha));
   Object& sheet = widgets::Panel(world, panel, "sheet", "Panels/paper", {0, 0}, kSheetSize);
   widgets::MenuText(world, sheet, "title", "b-challenge", kTitleAt, kTitleSize, widgets::kTitleSize);
-  UiText& content = Lettering(world, sheet, "content", kContentAt, kContentSize, kContentFont);
+  UiText& content = widgets::Lettering(world, sheet, "content", kContentAt, kContentSize, kContentFont);
 
   Object& pledges = widgets::Node(world, sheet, "pledges", {0, kPledgeY}, {kSheetSize.x, kPledgeSize.y});
   UiButton& giveUp =
@@ -77,7 +77,7 @@ void BuildChallenge(World& world, Object& deck) {
   UiInputField& comment = CommentField(world, form);
   UiButton& send = widgets::TextButton(world, form, "winner-send", "b-send", kSendAt, kWideButton);
   // The comment is measured in a text of the field's width that never shows.
-  UiText& measure = Lettering(world, winner, "measure", kCommentAt, kCommentBox, widgets::kBodySize);
+  UiText& measure = widgets::Lettering(world, winner, "measure", kCommentAt, kCommentBox, widgets::kBodySize);
   measure.overflow = true;
   measure.color = Color::Clear();
   winner.SetActive(false);
@@ -102,7 +102,7 @@ void BuildChallenge(World& world, Object& deck) {
     const float x = (static_cast<float>(i) - (kPledges.size() - 1) / 2.0f) * kPledgeStep;
     UiButton& button = widgets::Button(world, pledges, "pledge-" + std::to_string(pledge), "Panels/paper",
                                        {x, 0}, kPledgeSize);
-    Lettering(world, button.object(), "label", {0, 0}, kPledgeSize, widgets::kTitleSize)
+    widgets::Lettering(world, button.object(), "label", {0, 0}, kPledgeSize, widgets::kTitleSize)
         .SetText(std::to_string(pledge));
     // A pledge taken, the panel makes way for the deck's questions.
     OnClick(button, [challenge, shown, pledge] {

@@ -5,7 +5,6 @@
 #include "collection/GetCard.h"
 #include "collection/HourButton.h"
 #include "engine/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -58,15 +57,11 @@ void BuildCollection(World& world) {
   cards.Add<AddCard>();
   cards.Add<GetCard>();
 
-  Object& canvas = world.Create("CardsCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kCards;
-  canvas.Add<UiRect>().Stretch();
+  Object& canvas = widgets::ScreenCanvas(world, "CardsCanvas", canvas_order::kCards);
 
   Object& hourPanel = BuildHourPanel(world, canvas);
   // The button lies with the hill's own controls, under every panel; the panels it opens lie over them.
-  Object& controls = world.Create("CardsControls");
-  controls.Add<Canvas>().sortOrder = canvas_order::kGarden;
-  controls.Add<UiRect>().Stretch();
+  Object& controls = widgets::ScreenCanvas(world, "CardsControls", canvas_order::kGarden);
   UiButton& open =
       widgets::Button(world, controls, "hours", "Buttons/cards", kHoursButtonAt, kHoursButtonSize);
   UiRect& openRect = *open.object().Get<UiRect>();

@@ -19,8 +19,5 @@ Object& BuildDeckPanel(World& world, Object& canvas);
 /// The weekend challenge's panel and its entry button, on the deck. The panel is hidden until the button
 /// opens it.
 void BuildChallenge(World& world, Object& deck);
-/// A text in ink that the code letters, centred in its box.
-UiText& Lettering(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                  float font);
 
 }  // namespace knoll

@@ -95,7 +95,7 @@ Object& AnswerTip(World& world, Object& panel, const std::string& target, const 
   UiButton& tip = widgets::Button(world, panel, target, "Panels/paper", kTipAt, kTipSize);
   const glm::vec2 size = kTipSize - glm::vec2(80, 40);
   if (key.empty())
-    Lettering(world, tip.object(), "words", {0, 0}, size, widgets::kBodySize);
+    widgets::Lettering(world, tip.object(), "words", {0, 0}, size, widgets::kBodySize);
   else
     widgets::MenuText(world, tip.object(), "words", key, {0, 0}, size);
   OnClick(tip, [hide = Ref<Object>(&tip.object())] {
@@ -119,10 +119,10 @@ void QuestionPanel(World& world, Object& deck, Object& rightTip, Object& wrongTi
   panel.Add<UiImage>(widgets::kInk.WithAlpha(kShadeAlpha));
   Object& sheet = widgets::Panel(world, panel, "sheet", "Panels/paper", {0, 0}, kSheetSize);
   UiButton& asked = widgets::Button(world, sheet, "qa-card", "Panels/cloth", kAskedCardAt, kAskedCardSize);
-  UiText& question = Lettering(world, sheet, "question", kQuestionAt, kQuestionSize, kQuestionFont);
+  UiText& question = widgets::Lettering(world, sheet, "question", kQuestionAt, kQuestionSize, kQuestionFont);
   UiImage& choice1 = Choice(world, sheet, "choice1", -kChoiceX);
   UiImage& choice2 = Choice(world, sheet, "choice2", kChoiceX);
-  UiText& count = Lettering(world, sheet, "count", kCountAt, kCountSize, widgets::kBodySize);
+  UiText& count = widgets::Lettering(world, sheet, "count", kCountAt, kCountSize, widgets::kBodySize);
   count.object().SetActive(false);
 
   // The asked card, enlarged to be studied; a tap puts it back.
@@ -160,7 +160,7 @@ Object& BuildDeckPanel(World& world, Object& canvas) {
   UiButton& card = widgets::Button(world, panel, "card", "Panels/cloth", kCardAt, kCardSize);
   card.object().Add<CardRotate>();
   Object& badge = widgets::Picture(world, card.object(), "NumberImage", "Panels/paper", kBadgeAt, kBadgeSize);
-  Lettering(world, badge, "Number", {0, 0}, kBadgeSize, kBadgeFont);
+  widgets::Lettering(world, badge, "Number", {0, 0}, kBadgeSize, kBadgeFont);
 
   UiText& empty = widgets::MenuText(world, panel, "empty", "t-deckempty", kEmptyAt, kEmptySize);
   empty.color = widgets::kPaper;
@@ -169,9 +169,9 @@ Object& BuildDeckPanel(World& world, Object& canvas) {
   UiButton& turn = widgets::TextButton(world, panel, "deck-turn", "b-reverse", kTurnAt, kTurnSize);
   UiButton& previous =
       widgets::Button(world, panel, "deck-prev", "Panels/paper", {-kStepX, kStepY}, kStepSize);
-  Lettering(world, previous.object(), "mark", {0, 0}, kStepSize, widgets::kTitleSize).SetText("‹");
+  widgets::Lettering(world, previous.object(), "mark", {0, 0}, kStepSize, widgets::kTitleSize).SetText("‹");
   UiButton& next = widgets::Button(world, panel, "deck-next", "Panels/paper", {kStepX, kStepY}, kStepSize);
-  Lettering(world, next.object(), "mark", {0, 0}, kStepSize, widgets::kTitleSize).SetText("›");
+  widgets::Lettering(world, next.object(), "mark", {0, 0}, kStepSize, widgets::kTitleSize).SetText("›");
   UiButton& close = widgets::TextButton(world, panel, "deck-close", "b-close", kCloseAt, kCloseSize);
   OnClick(close, [hide = Ref<Object>(&panel)] {
     if (hide) hide->SetActive(false);
@@ -184,8 +184,8 @@ Object& BuildDeckPanel(World& world, Object& canvas) {
   show.rightSign = &Arrow(world, panel, "rightSign", "››", kSignX);
   show.noCardSign = &sign.object();
   show.rangeReset = &turn;
-  show.treeName = &Lettering(world, card.object(), "name", kNameAt, kNameSize, kNameFont);
-  show.latinName = &Lettering(world, card.object(), "latin", kLatinAt, kLatinSize, kLatinFont);
+  show.treeName = &widgets::Lettering(world, card.object(), "name", kNameAt, kNameSize, kNameFont);
+  show.latinName = &widgets::Lettering(world, card.object(), "latin", kLatinAt, kLatinSize, kLatinFont);
   const Ref<ShowCard> viewer = &show;
   OnClick(previous, [viewer] {
     if (viewer) viewer->NextCard(false);

@@ -71,7 +71,7 @@ void CardsPage(World& world, Object& box, ShopBoxMove& move) {
     card.object().Add<ChooseCard>().myIndex = i;
     CardFlip& flip = card.object().Add<CardFlip>();
     flip.face = &face;
-    flip.name = &Lettering(world, card.object(), "name", kCardNameAt, kCardNameSize, kCardNameFont);
+    flip.name = &widgets::Lettering(world, card.object(), "name", kCardNameAt, kCardNameSize, kCardNameFont);
     flip.name->object().SetActive(false);
   }
   Object& row = widgets::Node(world, page, "picked", {0, kRowY}, {kBoxSize.x, kSlotSize.y});
@@ -83,7 +83,7 @@ void CardsPage(World& world, Object& box, ShopBoxMove& move) {
     slot.SetActive(false);
     shown.cards.push_back(slot.Get<UiImage>());
   }
-  shown.showCardsNames = &Lettering(world, page, "names", kNamesAt, kNamesSize, kNamesFont);
+  shown.showCardsNames = &widgets::Lettering(world, page, "names", kNamesAt, kNamesSize, kNamesFont);
   move.cardsPanel = &page;
 }
 
@@ -93,7 +93,7 @@ void LightsPage(World& world, Object& box, ShopBoxMove& move) {
     const auto index = static_cast<std::size_t>(i);
     UiButton& light = widgets::Button(world, page, "box-light" + std::to_string(i + 1), "Panels/wood",
                                       kLightAt[index], kLightSize);
-    Lettering(world, light.object(), "mark", {0, 0}, kLightSize, widgets::kTitleSize).SetText("?");
+    widgets::Lettering(world, light.object(), "mark", {0, 0}, kLightSize, widgets::kTitleSize).SetText("?");
     light.object().Add<ChooseLight>().me_luck = kLucky[index];
   }
   Object& row = widgets::Node(world, page, "won", {0, kRowY}, {kBoxSize.x, kSignSize.y});
@@ -118,7 +118,7 @@ Object& BuildLotteryBox(World& world, Object& canvas) {
   // The box rises and leaves with its shade, and goes whole when it is done.
   ShopBoxMove& move = shade.Add<ShopBoxMove>();
   Object& box = widgets::Panel(world, shade, "box", "Panels/paper", {0, 0}, kBoxSize);
-  move.shopText = &Lettering(world, box, "tip", kTipAt, kTipSize, kTipFont);
+  move.shopText = &widgets::Lettering(world, box, "tip", kTipAt, kTipSize, kTipFont);
   CardsPage(world, box, move);
   LightsPage(world, box, move);
   return shade;

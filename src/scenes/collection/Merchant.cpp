@@ -14,11 +14,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/SeedPanelAside.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/Widgets.h"
@@ -45,6 +45,10 @@ constexpr glm::vec2 kRainStep{-0.5f, 0.15f};
 // His speech box lies along the foot of the screen; his choices and his gift button just above it.
 constexpr glm::vec2 kBoxAt{0, -860};
 constexpr glm::vec2 kBoxSize{1160, 400};
+// While the seed panel stands open, the box stands smaller above it, between the deck button and the pane
+// of hiding buttons; while the panel is slid away for a sowing, it rises clear of the buttons at the foot.
+constexpr AsidePlacement kBoxBesideOpenSeedPanel{{-20, 523}, 0.7f};
+constexpr AsidePlacement kBoxBesideSlidSeedPanel{{0, 270}, 1};
 constexpr glm::vec2 kNameAt{-320, 150};
 constexpr glm::vec2 kNameSize{400, 80};
 constexpr glm::vec2 kWordsAt{0, -40};
@@ -85,7 +89,7 @@ const std::array<std::string, 4> kSeasonPictures = {
 /// A paper button whose label the code writes.
 UiButton& LabelButton(World& world, Object& parent, const std::string& target, glm::vec2 at, glm::vec2 size) {
   UiButton& button = widgets::Button(world, parent, target, "Panels/paper", at, size);
-  Lettering(world, button.object(), "label", {0, 0}, size - glm::vec2(40, 20), widgets::kBodySize);
+  widgets::Lettering(world, button.object(), "label", {0, 0}, size - glm::vec2(40, 20), widgets::kBodySize);
   return button;
 }
 
@@ -136,7 +140,7 @@ MuRongFuDialogWriter& SpeechBox(World& world, Object& canvas) {
   box.Add<Target>("mrf-words");
   box.Add<ImageAutoFade>().wait_beforeFadeOff = false;
   widgets::MenuText(world, box, "name", "t-merchant", kNameAt, kNameSize, kNameFont).align = TextAlign::Left;
-  UiText& words = Lettering(world, box, "words", kWordsAt, kWordsSize, kWordsFont);
+  UiText& words = widgets::Lettering(world, box, "words", kWordsAt, kWordsSize, kWordsFont);
   words.align = TextAlign::Left;
   words.verticalAlign = VerticalAlign::Top;
   auto& writer = words.object().Add<MuRongFuDialogWriter>();
@@ -151,7 +155,7 @@ UiButton& GiftButton(World& world, Object& sheet, const std::string& target, con
                      int cost, glm::vec2 at) {
   UiButton& button = widgets::Button(world, sheet, target, "Panels/paper", at, kGiftSize);
   widgets::Picture(world, button.object(), "picture", picture, kGiftPictureAt, kGiftPictureSize);
-  Lettering(world, button.object(), "cost", kGiftCostAt, kGiftCostSize, widgets::kBodySize)
+  widgets::Lettering(world, button.object(), "cost", kGiftCostAt, kGiftCostSize, widgets::kBodySize)
       .SetText("× " + std::to_string(cost));
   button.object().SetActive(false);
   return button;
@@ -186,15 +190,19 @@ void GiftPanel(World& world, Object& canvas, Object& host, UiButton& open) {
 void BuildMerchant(World& world) {
   // Every part is made and wired before any of them is created, so the merchant sees his scene whole.
   World::Batch batch(world);
-  Object& canvas = world.Create("MerchantCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kShop;
-  canvas.Add<UiRect>().Stretch();
+  Object& canvas = widgets::ScreenCanvas(world, "MerchantCanvas", canvas_order::kShop);
 
   const Object* house = world.Find("houseMiddle");
   const glm::vec3 at = house ? house->Position() + glm::vec3(kFromHouse, 0) : glm::vec3(2, 0, 0);
   const glm::vec3 houseAt = house ? house->Position() : glm::vec3(0, 0, 0);
 
-  MuRongFuDialogWriter& writer = SpeechBox(world, canvas);
+  // His words step aside for the seed panel, beside which he speaks of a swap of seeds.
+  Object& words = widgets::Fill(world, canvas, "MerchantWordsAside");
+  SeedPanelAside& aside = canvas.Add<SeedPanelAside>();
+  aside.part = &words;
+  aside.open = kBoxBesideOpenSeedPanel;
+  aside.slid = kBoxBesideSlidSeedPanel;
+  MuRongFuDialogWriter& writer = SpeechBox(world, words);
 
   // His answers to a greeting.
   Object& hello = widgets::Node(world, canvas, "MerchantHello", {0, kHelloY}, {kBoxSize.x, kHelloSize.y});
@@ -219,9 +227,7 @@ void BuildMerchant(World& world) {
   });
   offers.SetActive(false);
 
-  Object& boxes = world.Create("LotteryCanvas");
-  boxes.Add<Canvas>().sortOrder = canvas_order::kShop;
-  boxes.Add<UiRect>().Stretch();
+  Object& boxes = widgets::ScreenCanvas(world, "LotteryCanvas", canvas_order::kShop);
   Object& shopObject = world.Create("ShopMaster");
   ShopMaster& shop = shopObject.Add<ShopMaster>();
   shop.shopBox = [&world](Object& parent) -> Object& { return BuildLotteryBox(world, parent); };

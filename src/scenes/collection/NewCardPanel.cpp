@@ -4,8 +4,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/GardenTemplates.h"
 #include "scenes/Widgets.h"
 #include "scenes/collection/CollectionPanels.h"
+#include "shell/ImageAutoFade.h"
 
 namespace knoll {
 namespace {
@@ -24,7 +26,7 @@ constexpr glm::vec2 kAmountSize{300, 120};
 // The number alone could be anything: a line beneath it says that it counts the cards of this opening.
 constexpr glm::vec2 kAmountLabelAt{0, -1025};
 constexpr glm::vec2 kAmountLabelSize{800, 90};
-constexpr float kShadeAlpha = 0.72f;
+constexpr float kShadeAlpha = 0.88f;
 // The lettering sits in the blank foot of the picture, as on a printed card.
 constexpr glm::vec2 kNameAt{0, -360};
 constexpr glm::vec2 kNameSize{760, 120};
@@ -33,18 +35,26 @@ constexpr glm::vec2 kLatinAt{0, -470};
 constexpr glm::vec2 kLatinSize{760, 80};
 constexpr float kLatinFont = 44;
 
-}  // namespace
+// A touch leaves a small warm star that shows for a moment and fades.
+constexpr glm::vec2 kTouchStarSize{170, 170};
+constexpr Color kTouchStarGlow{1, 0.93f, 0.62f, 1};
+constexpr float kTouchStarFadeSpeed = 6;
+constexpr float kTouchStarShown = 0.25f;
 
-UiText& Lettering(World& world, Object& card, const std::string& name, glm::vec2 at, glm::vec2 size,
-                  float font) {
-  Object& node = widgets::Node(world, card, name, at, size);
-  UiText& text = node.Add<UiText>();
-  text.fontSize = font;
-  text.color = widgets::kInk;
-  text.align = TextAlign::Center;
-  text.verticalAlign = VerticalAlign::Middle;
-  return text;
+Object& BuildTouchStar(World& world) {
+  Object& star = world.Create("touchStar");
+  star.Add<UiRect>().size = kTouchStarSize;
+  UiImage& image = star.Add<UiImage>(kTouchStarGlow);
+  image.SetSprite("Sky/star");
+  image.raycastTarget = false;
+  auto& fade = star.Add<ImageAutoFade>();
+  fade.auto_ = true;
+  fade.fadeSpeed = kTouchStarFadeSpeed;
+  fade.waitForSeconds = kTouchStarShown;
+  return star;
 }
+
+}  // namespace
 
 Object& BuildNewCardPanel(World& world, Object& canvas) {
   Object& panel = widgets::Fill(world, canvas, "NewCardPanel");
@@ -71,12 +81,13 @@ Object& BuildNewCardPanel(World& world, Object& canvas) {
   widgets::MenuText(world, panel, "amount-label", "t-newcards-amount", kAmountLabelAt, kAmountLabelSize)
       .color = widgets::kPaper;
 
+  RegisterTemplate(world, "Cards/touchStar", BuildTouchStar);
   ShowNewCard& show = card.object().Add<ShowNewCard>();
   show.newCardPanel = &panel;
   show.beChoosedCard = &frame;
   show.amount = &amount;
-  show.treeName = &Lettering(world, card.object(), "name", kNameAt, kNameSize, kNameFont);
-  show.latinName = &Lettering(world, card.object(), "latin", kLatinAt, kLatinSize, kLatinFont);
+  show.treeName = &widgets::Lettering(world, card.object(), "name", kNameAt, kNameSize, kNameFont);
+  show.latinName = &widgets::Lettering(world, card.object(), "latin", kLatinAt, kLatinSize, kLatinFont);
 
   panel.SetActive(false);
   return panel;

@@ -1,6 +1,5 @@
 #include "engine/World.h"
 #include "engine/input/Target.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
@@ -159,9 +158,7 @@ UiText& Tip(World& world, Object& sheet, const std::string& key, Color colour) {
 
 void BuildDiaryBook(World& world, Object& houseMenu) {
   World::Batch batch(world);
-  Object& canvas = world.Create("DiaryCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kLetters;
-  canvas.Add<UiRect>().Stretch();
+  Object& canvas = widgets::ScreenCanvas(world, "DiaryCanvas", canvas_order::kLetters);
   Object& book = panel::Modal(world, canvas, "diary-book");
   Object& sheet = widgets::Panel(world, book, "diary-sheet", "Panels/paper", kSheetAt, kSheetSize);
   Diary& diary = sheet.Add<Diary>();

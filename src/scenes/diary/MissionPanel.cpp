@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -61,9 +60,7 @@ UiImage& Bird(World& world, Object& sheet, const std::string& target, float x, i
 
 void BuildDailyMissions(World& world) {
   World::Batch batch(world);
-  Object& canvas = world.Create("MissionCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kPanels;
-  canvas.Add<UiRect>().Stretch();
+  Object& canvas = widgets::ScreenCanvas(world, "MissionCanvas", canvas_order::kPanels);
   Object& panel = panel::Modal(world, canvas, "mission-panel");
   Object& sheet = widgets::Panel(world, panel, "mission-sheet", "Panels/paper", kSheetAt, kSheetSize);
   panel::Label(world, sheet, "t-missions", kTitleAt, kTitleSize, kTitleFont);

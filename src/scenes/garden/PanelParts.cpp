@@ -13,7 +13,7 @@ namespace knoll {
 void GridOfShown::LateStep() {
   int index = 0;
   for (Object* child : object().Children()) {
-    if (!child->ActiveSelf()) continue;
+    if (child == whenEmpty || !child->ActiveSelf()) continue;
     UiRect* rect = child->Get<UiRect>();
     if (!rect) continue;
     rect->anchorMin = rect->anchorMax = {0, 1};
@@ -22,6 +22,11 @@ void GridOfShown::LateStep() {
                               -cell.y * (static_cast<float>(index / columns) + 0.5f)};
     ++index;
   }
+  if (whenEmpty && whenEmpty->ActiveSelf() != (index == 0)) whenEmpty->SetActive(index == 0);
+}
+
+void MarkWhileShown::LateStep() {
+  if (shown && mark && mark->ActiveSelf() != shown->ActiveSelf()) mark->SetActive(shown->ActiveSelf());
 }
 
 Object& Box(World& world, Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,

@@ -14,12 +14,22 @@ namespace knoll {
 class UiText;
 class World;
 
-/// Lays the shown children out in rows from the top left, so that hidden ones leave no gaps.
+/// Lays the shown children out in rows from the top left, so that hidden ones leave no gaps. The child
+/// `whenEmpty`, when given, is left out of the rows and shows only while no other child does.
 class GridOfShown : public Component {
  public:
   GridOfShown(int perRow, glm::vec2 cellSize) : columns(perRow), cell(cellSize) {}
   int columns;
   glm::vec2 cell;
+  Object* whenEmpty = nullptr;
+  void LateStep() override;
+};
+
+/// Shows `mark` while `shown` is active: the mark of the tab whose page is open.
+class MarkWhileShown : public Component {
+ public:
+  Object* shown = nullptr;
+  Object* mark = nullptr;
   void LateStep() override;
 };
 

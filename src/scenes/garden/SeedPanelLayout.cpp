@@ -43,6 +43,12 @@ constexpr glm::vec2 kObjectCard{185, 250};
 constexpr int kPerRow = 6;
 constexpr float kPageMargin = 21;
 constexpr float kLabelFont = 38, kInfoFont = 42, kCountFont = 36;
+// The open page's tab lies on a patch of cloth a little larger than its picture.
+constexpr glm::vec2 kTabMark{200, 170};
+constexpr float kTabMarkAlpha = 0.8f;
+// An empty season page says where seeds come from.
+constexpr glm::vec2 kEmptyNote{900, 300};
+constexpr float kEmptyNoteFont = 44;
 
 /// Which species each season page holds, in the bag's order.
 struct SeasonPage {
@@ -50,8 +56,8 @@ struct SeasonPage {
   int first, last;
   const char* tabTree;  // the tree whose picture of that season marks the tab
 };
-constexpr std::array<SeasonPage, 4> kPages = {{{"spring", 1, 10, "prunus"},
-                                               {"summer", 11, 21, "albizia"},
+constexpr std::array<SeasonPage, 4> kPages = {{{"spring", 1, 10, "cerasus"},
+                                               {"summer", 11, 21, "sophora"},
                                                {"autume", 22, 32, "acer"},
                                                {"winter", 33, 42, "pinus"}}};
 
@@ -92,6 +98,11 @@ Object& SeedPage(World& world, Object& pages, const SeasonPage& page) {
   grid.Add<UiRect>().Stretch();
   grid.Add<GridOfShown>(kPerRow, kSeedCell);
   for (int value = page.first; value <= page.last; ++value) SeedButton(world, grid, static_cast<Tree>(value));
+  Object& note = Box(world, grid, "no-seeds", kCentre, {0, 0}, kEmptyNote);
+  UiText& words = Label(world, note, "text", kEmptyNoteFont);
+  words.SetText(ReadMenuCsv::GetContent("tip-noseeds"));
+  words.color = widgets::kInk;
+  grid.Get<GridOfShown>()->whenEmpty = &note;
   return grid;
 }
 
@@ -118,13 +129,21 @@ Object& ObjectsPage(World& world, Object& pages) {
   return grid;
 }
 
-/// The tab that opens a page of the bag.
+/// The tab that opens a page of the bag, marked while its page is open.
 void Tab(World& world, Object& tabs, ActiveSeedBag& bag, const std::string& name, const std::string& picture,
-         int index, int page) {
+         int index, int page, Object& pageObject) {
   const float x = kPageMargin + static_cast<float>(index) * kTabStep;
+  const glm::vec2 centre{x + kTab.x / 2, 0};
+  Object& mark = Picture(world, tabs, "mark-" + name, "Panels/cloth", {0, 0.5f}, centre, kTabMark);
+  mark.Get<UiImage>()->color.a = kTabMarkAlpha;
+  mark.Get<UiImage>()->raycastTarget = false;
+  mark.Get<UiRect>()->pivot = {0.5f, 0.5f};
   Object& tab = PictureButton(world, tabs, "seed-page-" + name, picture, {0, 0.5f}, {x, 0}, kTab,
                               [&bag, page] { bag.Open(page); });
   tab.Get<UiRect>()->pivot = {0, 0.5f};
+  auto& marker = tab.Add<MarkWhileShown>();
+  marker.shown = &pageObject;
+  marker.mark = &mark;
 }
 
 }  // namespace
@@ -147,12 +166,6 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   panel.seed_object_buttons_panel = &sheet;
   Object& tabs = Box(world, sheet, "seasons", kTop, {0, -20}, {kPanelWidth, kTabsHeight});
   panel.season_buttons_Panel = &tabs;
-  for (std::size_t i = 0; i < kPages.size(); ++i) {
-    const std::string folder = std::to_string(i + 1) + kPages[i].name;
-    Tab(world, tabs, bag, kPages[i].name, "TreesImage/" + folder + "/" + kPages[i].tabTree,
-        static_cast<int>(i), static_cast<int>(i));
-  }
-  Tab(world, tabs, bag, "objects", "Buttons/shop", static_cast<int>(kPages.size()), -1);
   panel.b_cacheSeedPanel = &PictureButton(world, sheet, "seed-close", "Buttons/close", kTopRight, {-24, -35},
                                           kSmallButton, [&root] { root.SetActive(false); });
 
@@ -161,6 +174,12 @@ void BuildSeedPanel(World& world, Object& canvas, Object& planter) {
   for (const SeasonPage& page : kPages)
     bag.seasonSeedPanelsFromSpring.push_back(&SeedPage(world, pages, page));
   bag.objectsPanel = &ObjectsPage(world, pages);
+  for (std::size_t i = 0; i < kPages.size(); ++i) {
+    const std::string folder = std::to_string(i + 1) + kPages[i].name;
+    Tab(world, tabs, bag, kPages[i].name, "TreesImage/" + folder + "/" + kPages[i].tabTree,
+        static_cast<int>(i), static_cast<int>(i), *bag.seasonSeedPanelsFromSpring[i]);
+  }
+  Tab(world, tabs, bag, "objects", "Buttons/shop", static_cast<int>(kPages.size()), -1, *bag.objectsPanel);
 
   // Sowing: the sow button shows where planting is allowed; the other button gives up. They stand apart, so
   // that the lengthen button of a tree chosen while sowing fits between them.

@@ -13,6 +13,7 @@
 #include "garden/TreeSelf.h"
 #include "scenes/garden/Garden.h"
 #include "shell/SpriteAutoFade.h"
+#include "sky/NightTeinte.h"
 
 namespace knoll {
 namespace {
@@ -44,10 +45,17 @@ SpriteRenderer& Drawn(World& world, Object& object, const std::string& path, int
   return sprite;
 }
 
+/// A tree darkens with the land at night, on the player's hill and on a neighbour's. The tree takes its night
+/// colour from this tint when it is created, which within a template's batch is after the whole is built.
+void TintForNight(Object& tree) {
+  tree.Add<NightTeinte>().color = kMoonlitLand;
+}
+
 Object& BuildSeedling(World& world) {
   Object& tree = world.Create("seedling");
   const Sprite seed = Picture(world, "Garden/seed");
   tree.Add<SpriteRenderer>(seed);
+  TintForNight(tree);
   auto& self = tree.Add<TreeSelf>();
   self.seed = seed;
   self.bud = Picture(world, "Garden/bud");
@@ -120,8 +128,13 @@ void RegisterTreeTemplates(World& world) {
   RegisterTemplate(world, "Garden/seedLight", BuildSeedLight);
   for (int value = kFirstSpecies; value <= kLastSpecies; ++value) {
     const Tree species = static_cast<Tree>(value);
-    RegisterTemplate(world, "Trees/" + std::string(TreeName(species)),
-                     [species](World& w) -> Object& { return BuildGrownTree(w, species); });
+    RegisterTemplate(world, "Trees/" + std::string(TreeName(species)), [species](World& w) -> Object& {
+      // The tint comes after the season's dress, whose shade is the colour the tree takes
+      // back at sunrise. The moon tree keeps its own light.
+      Object& tree = BuildGrownTree(w, species);
+      TintForNight(tree);
+      return tree;
+    });
   }
 }
 

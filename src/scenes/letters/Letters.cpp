@@ -1,7 +1,6 @@
 #include "scenes/letters/Letters.h"
 
 #include "engine/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "letters/AnimalMaster.h"
@@ -21,12 +20,8 @@ void BuildLetters(World& world, Object& houseMenu) {
   Object& letters = world.Create("Letters");
   letters.Add<ReadPlot>();
 
-  Object& controls = world.Create("LetterControls");
-  controls.Add<Canvas>().sortOrder = canvas_order::kGarden;
-  controls.Add<UiRect>().Stretch();
-  Object& canvas = world.Create("LettersCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kLetters;
-  canvas.Add<UiRect>().Stretch();
+  Object& controls = widgets::ScreenCanvas(world, "LetterControls", canvas_order::kGarden);
+  Object& canvas = widgets::ScreenCanvas(world, "LettersCanvas", canvas_order::kLetters);
 
   BuildLetterFlow(world, canvas, controls, letters);
   Object& book = BuildLetterBook(world, canvas);

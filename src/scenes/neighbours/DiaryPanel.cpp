@@ -2,18 +2,29 @@
 
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "garden/GardenTemplates.h"
 #include "neighbours/ShowNeighborDiary.h"
 #include "scenes/ButtonAction.h"
 #include "scenes/Widgets.h"
 #include "scenes/neighbours/Birds.h"
 #include "scenes/panels/PanelParts.h"
+#include "shell/ImageAutoFade.h"
 
 namespace knoll {
 namespace {
 
 constexpr glm::vec2 kPaper{1060, 1500};
 constexpr glm::vec2 kPage{900, 1000};
+constexpr glm::vec2 kLikeAt{-300, -610};
+constexpr glm::vec2 kLikeSize{150, 150};
+// A like sends a heart up above the button, where it shows for a moment and fades.
+constexpr glm::vec2 kHeartAbove{0, 190};
+constexpr glm::vec2 kHeartSize{120, 120};
+constexpr float kHeartFadeSpeed = 5;
+constexpr float kHeartShown = 0.3f;
 
 UiText& Text(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
              float font) {
@@ -22,6 +33,19 @@ UiText& Text(World& world, Object& parent, const std::string& name, glm::vec2 at
   text.fontSize = font;
   text.color = widgets::kInk;
   return text;
+}
+
+Object& BuildHeart(World& world) {
+  Object& heart = world.Create("heart");
+  heart.Add<UiRect>().size = kHeartSize;
+  UiImage& image = heart.Add<UiImage>();
+  image.SetSprite("Bubbles/heart");
+  image.raycastTarget = false;
+  auto& fade = heart.Add<ImageAutoFade>();
+  fade.auto_ = true;
+  fade.fadeSpeed = kHeartFadeSpeed;
+  fade.waitForSeconds = kHeartShown;
+  return heart;
 }
 
 }  // namespace
@@ -36,7 +60,9 @@ void BuildDiaryPanel(World& world, Object& canvas) {
   UiText& words = Text(world, paper, "diary-page", {0, 20}, kPage, widgets::kBodySize);
   page.diary_text = &words;
 
-  UiButton& like = widgets::Button(world, paper, "diary-like", "Bubbles/heart", {-300, -610}, {150, 150});
+  UiButton& like = widgets::Button(world, paper, "diary-like", "Bubbles/heart", kLikeAt, kLikeSize);
+  RegisterTemplate(world, page.heart, BuildHeart);
+  page.heartPlace = &widgets::Node(world, paper, "hearts", kLikeAt + kHeartAbove, kHeartSize);
   OnClick(like, [shown = Ref<ShowNeighborDiary>(&page)] {
     if (shown) shown->Like();
   });

@@ -1,8 +1,6 @@
 #include "scenes/story/Story.h"
 
 #include "engine/World.h"
-#include "engine/input/Target.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInputField.h"
@@ -15,7 +13,6 @@
 #include "scenes/Widgets.h"
 #include "scenes/panels/HouseMenu.h"
 #include "scenes/panels/PanelParts.h"
-#include "shell/ReadMenuCsv.h"
 
 namespace knoll {
 namespace {
@@ -60,7 +57,6 @@ constexpr int kCommentLimit = 400;
 constexpr int kNameLimit = 16;
 constexpr float kFieldText = 40;
 constexpr float kInset = 24;
-constexpr Color kFieldTint{0.9f, 0.87f, 0.8f, 1};
 constexpr Color kFaint{0.29f, 0.22f, 0.15f, 0.55f};
 
 UiText& Words(World& world, Object& parent, const std::string& name, glm::vec2 at, glm::vec2 size, float font,
@@ -74,22 +70,8 @@ UiText& Words(World& world, Object& parent, const std::string& name, glm::vec2 a
 
 UiInputField& Field(World& world, Object& parent, const std::string& target, const std::string& hintKey,
                     glm::vec2 at, glm::vec2 size, bool multiLine) {
-  Object& node = widgets::Node(world, parent, target, at, size);
-  UiImage& back = node.Add<UiImage>();
-  back.SetSprite("Panels/paper");
-  back.color = kFieldTint;
-  UiInputField& field = node.Add<UiInputField>();
-  field.multiLine = multiLine;
-  node.Add<Target>(target);
-  const glm::vec2 inner = size - glm::vec2(2 * kInset);
-  const VerticalAlign along = multiLine ? VerticalAlign::Top : VerticalAlign::Middle;
-  field.text = &Words(world, node, "Text", {0, 0}, inner, kFieldText);
-  field.text->verticalAlign = along;
-  field.placeholder = &Words(world, node, "Placeholder", {0, 0}, inner, kFieldText);
-  field.placeholder->verticalAlign = along;
-  field.placeholder->color = kFaint;
-  field.placeholder->SetText(ReadMenuCsv::GetContent(hintKey));
-  return field;
+  return widgets::PaperField(world, parent, target, hintKey, at, size,
+                             {size - glm::vec2(2 * kInset), kFieldText, kFaint, multiLine});
 }
 
 void Does(UiButton& button, const Ref<StoryComments>& wall, void (StoryComments::*action)()) {
@@ -154,9 +136,7 @@ void BuildWall(World& world, Object& panel) {
 
 void BuildStory(World& world, Object& houseMenu) {
   World::Batch batch(world);
-  Object& canvas = world.Create("StoryCanvas");
-  canvas.Add<Canvas>().sortOrder = canvas_order::kLetters;
-  canvas.Add<UiRect>().Stretch();
+  Object& canvas = widgets::ScreenCanvas(world, "StoryCanvas", canvas_order::kLetters);
   Object& panel = panel::Modal(world, canvas, "story-panel");
   BuildSheet(world, panel);
   BuildWall(world, panel);

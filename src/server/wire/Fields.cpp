@@ -50,6 +50,10 @@ void Write(Json& object, const char* key, const std::optional<std::string>& valu
   object[key] = value ? Json(*value) : Json(nullptr);
 }
 
+void Write(Json& object, const char* key, std::int64_t value) {
+  object[key] = value;
+}
+
 const Json& Member(const Json& object, const char* key) {
   return Typed(object, key, IsObject, "an object");
 }

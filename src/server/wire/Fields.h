@@ -19,6 +19,7 @@ void Read(const Json& object, const char* key, std::optional<std::string>& value
 
 /// Writes an unset string as null.
 void Write(Json& object, const char* key, const std::optional<std::string>& value);
+void Write(Json& object, const char* key, std::int64_t value);
 
 /// Reads a key that must hold an object, for records nested in records.
 const Json& Member(const Json& object, const char* key);

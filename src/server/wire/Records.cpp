@@ -1,235 +1,180 @@
 #include "server/wire/Records.h"
 
+#include <tuple>
+
 namespace knoll {
+namespace {
 
 using wire::Json;
 using wire::Read;
 using wire::Write;
 
-void to_json(Json& json, const Clock& record) {
-  json = Json::object();
-  Write(json, "Day", record.Day);
-  Write(json, "Time", record.Time);
-}
-void from_json(const Json& json, Clock& record) {
-  Read(json, "Day", record.Day);
-  Read(json, "Time", record.Time);
+/// One field of a record: its key on the wire and its member.
+template <typename Record, typename T>
+struct Field {
+  const char* key;
+  T Record::*member;
+};
+template <typename Record, typename T>
+Field(const char*, T Record::*) -> Field<Record, T>;
+
+/// Each record's fields in wire order: the one list that both reading and writing follow.
+template <typename Record>
+constexpr std::tuple<> kFields;
+
+template <>
+constexpr auto kFields<Clock> = std::tuple(Field{"Day", &Clock::Day}, Field{"Time", &Clock::Time});
+template <>
+constexpr auto kFields<TreeIndex> = std::tuple(Field{"IDs", &TreeIndex::IDs});
+template <>
+constexpr auto kFields<CardTime::Body> = std::tuple(Field{"Day", &CardTime::Body::Day},
+                                                    Field{"Hour", &CardTime::Body::Hour});
+template <>
+constexpr auto kFields<CardTime> = std::tuple(Field{"Time", &CardTime::Time});
+template <>
+constexpr auto kFields<AdsContent> = std::tuple(Field{"Id", &AdsContent::Id}, Field{"Ads", &AdsContent::Ads});
+template <>
+constexpr auto kFields<TodayAnnounce> = std::tuple(Field{"Announce", &TodayAnnounce::Announce},
+                                                   Field{"Id", &TodayAnnounce::Id});
+template <>
+constexpr auto kFields<Letter> = std::tuple(Field{"Id", &Letter::Id}, Field{"Plot", &Letter::Plot});
+template <>
+constexpr auto kFields<ServerSeedUpload> = std::tuple(Field{"Id", &ServerSeedUpload::Id},
+                                                      Field{"Pwd", &ServerSeedUpload::Pwd},
+                                                      Field{"Seed", &ServerSeedUpload::Seed});
+template <>
+constexpr auto kFields<ServerSeed> = std::tuple(Field{"Id", &ServerSeed::Id},
+                                                Field{"Seed", &ServerSeed::Seed});
+template <>
+constexpr auto kFields<Visite_Insert> = std::tuple(Field{"ID", &Visite_Insert::ID},
+                                                   Field{"Record", &Visite_Insert::Record});
+template <>
+constexpr auto kFields<NeighborId> = std::tuple(Field{"ID", &NeighborId::ID});
+template <>
+constexpr auto kFields<Visite_Read> = std::tuple(Field{"Record", &Visite_Read::Record});
+template <>
+constexpr auto kFields<Cloud_Upload> = std::tuple(Field{"Data", &Cloud_Upload::Data},
+                                                  Field{"FileName", &Cloud_Upload::FileName},
+                                                  Field{"ID", &Cloud_Upload::ID},
+                                                  Field{"Password", &Cloud_Upload::Password});
+template <>
+constexpr auto kFields<Cloud_Download> = std::tuple(Field{"FileName", &Cloud_Download::FileName},
+                                                    Field{"ID", &Cloud_Download::ID},
+                                                    Field{"Password", &Cloud_Download::Password});
+template <>
+constexpr auto kFields<Cloud_Read> = std::tuple(Field{"Data", &Cloud_Read::Data});
+template <>
+constexpr auto kFields<AccountRequest> = std::tuple(Field{"Email", &AccountRequest::Email},
+                                                    Field{"ID", &AccountRequest::ID},
+                                                    Field{"Key", &AccountRequest::Key},
+                                                    Field{"Password", &AccountRequest::Password});
+template <>
+constexpr auto kFields<AccountReply> = std::tuple(Field{"ID", &AccountReply::ID},
+                                                  Field{"Password", &AccountReply::Password});
+template <>
+constexpr auto kFields<ForgetPwdRequest> = std::tuple(Field{"Email", &ForgetPwdRequest::Email},
+                                                      Field{"Key", &ForgetPwdRequest::Key});
+template <>
+constexpr auto kFields<ChangePwdRequest> = std::tuple(Field{"Code", &ChangePwdRequest::Code},
+                                                      Field{"Email", &ChangePwdRequest::Email},
+                                                      Field{"Key", &ChangePwdRequest::Key},
+                                                      Field{"NewPassword", &ChangePwdRequest::NewPassword},
+                                                      Field{"OldPassword", &ChangePwdRequest::OldPassword});
+template <>
+constexpr auto kFields<WordListReply> = std::tuple(Field{"Words", &WordListReply::Words});
+template <>
+constexpr auto kFields<IdentityCheckRequest> = std::tuple(Field{"AI", &IdentityCheckRequest::AI},
+                                                          Field{"IdCard", &IdentityCheckRequest::IdCard},
+                                                          Field{"Name", &IdentityCheckRequest::Name});
+template <>
+constexpr auto kFields<IdentityCheckReply::Data::Result> = std::tuple(Field{
+    "status", &IdentityCheckReply::Data::Result::status});
+template <>
+constexpr auto kFields<IdentityCheckReply::Data> = std::tuple(Field{"result",
+                                                                    &IdentityCheckReply::Data::result});
+template <>
+constexpr auto kFields<IdentityCheckReply> = std::tuple(Field{"errcode", &IdentityCheckReply::errcode},
+                                                        Field{"data", &IdentityCheckReply::data});
+
+/// A record with a list of fields, which stands as an object of its own where it is a field.
+template <typename T>
+concept Described = std::tuple_size_v<std::remove_cv_t<decltype(kFields<T>)>> >
+0;
+
+template <typename Record>
+void ReadFields(const Json& json, Record& record);
+template <typename Record>
+void WriteFields(Json& json, const Record& record);
+
+template <typename T>
+void ReadField(const Json& json, const char* key, T& value) {
+  if constexpr (Described<T>) {
+    ReadFields(wire::Member(json, key), value);
+  } else {
+    Read(json, key, value);
+  }
 }
 
-void to_json(Json& json, const TreeIndex& record) {
-  json = Json::object();
-  Write(json, "IDs", record.IDs);
-}
-void from_json(const Json& json, TreeIndex& record) {
-  Read(json, "IDs", record.IDs);
-}
-
-void to_json(Json& json, const CardTime::Body& record) {
-  json = Json::object();
-  Write(json, "Day", record.Day);
-  json["Hour"] = record.Hour;
-}
-void from_json(const Json& json, CardTime::Body& record) {
-  Read(json, "Day", record.Day);
-  Read(json, "Hour", record.Hour);
+template <typename T>
+void WriteField(Json& json, const char* key, const T& value) {
+  if constexpr (Described<T>) {
+    WriteFields(json[key], value);
+  } else {
+    Write(json, key, value);
+  }
 }
 
-void to_json(Json& json, const CardTime& record) {
-  json = Json::object();
-  Write(json, "Time", record.Time);
-}
-void from_json(const Json& json, CardTime& record) {
-  Read(json, "Time", record.Time);
-}
-
-void to_json(Json& json, const AdsContent& record) {
-  json = Json::object();
-  json["Id"] = record.Id;
-  Write(json, "Ads", record.Ads);
-}
-void from_json(const Json& json, AdsContent& record) {
-  Read(json, "Id", record.Id);
-  Read(json, "Ads", record.Ads);
+/// Reads every field in order; the first one missing or of the wrong type throws.
+template <typename Record>
+void ReadFields(const Json& json, Record& record) {
+  std::apply([&](const auto&... field) { (ReadField(json, field.key, record.*field.member), ...); },
+             kFields<Record>);
 }
 
-void to_json(Json& json, const TodayAnnounce& record) {
+template <typename Record>
+void WriteFields(Json& json, const Record& record) {
   json = Json::object();
-  Write(json, "Announce", record.Announce);
-  json["Id"] = record.Id;
-}
-void from_json(const Json& json, TodayAnnounce& record) {
-  Read(json, "Announce", record.Announce);
-  Read(json, "Id", record.Id);
+  std::apply([&](const auto&... field) { (WriteField(json, field.key, record.*field.member), ...); },
+             kFields<Record>);
 }
 
-void to_json(Json& json, const Letter& record) {
-  json = Json::object();
-  json["Id"] = record.Id;
-  Write(json, "Plot", record.Plot);
-}
-void from_json(const Json& json, Letter& record) {
-  Read(json, "Id", record.Id);
-  Read(json, "Plot", record.Plot);
-}
+}  // namespace
 
-void to_json(Json& json, const ServerSeedUpload& record) {
-  json = Json::object();
-  json["Id"] = record.Id;
-  Write(json, "Pwd", record.Pwd);
-  Write(json, "Seed", record.Seed);
-}
-void from_json(const Json& json, ServerSeedUpload& record) {
-  Read(json, "Id", record.Id);
-  Read(json, "Pwd", record.Pwd);
-  Read(json, "Seed", record.Seed);
-}
+// The reader and writer that the JSON library looks for, one pair per record.
+// A type name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define KNOLL_WIRE_RECORD(Record)                          \
+  void to_json(wire::Json& json, const Record& record) {   \
+    WriteFields(json, record);                             \
+  }                                                        \
+  void from_json(const wire::Json& json, Record& record) { \
+    ReadFields(json, record);                              \
+  }
+// NOLINTEND(bugprone-macro-parentheses)
 
-void to_json(Json& json, const ServerSeed& record) {
-  json = Json::object();
-  json["Id"] = record.Id;
-  Write(json, "Seed", record.Seed);
-}
-void from_json(const Json& json, ServerSeed& record) {
-  Read(json, "Id", record.Id);
-  Read(json, "Seed", record.Seed);
-}
+KNOLL_WIRE_RECORD(Clock)
+KNOLL_WIRE_RECORD(TreeIndex)
+KNOLL_WIRE_RECORD(CardTime::Body)
+KNOLL_WIRE_RECORD(CardTime)
+KNOLL_WIRE_RECORD(AdsContent)
+KNOLL_WIRE_RECORD(TodayAnnounce)
+KNOLL_WIRE_RECORD(Letter)
+KNOLL_WIRE_RECORD(ServerSeedUpload)
+KNOLL_WIRE_RECORD(ServerSeed)
+KNOLL_WIRE_RECORD(Visite_Insert)
+KNOLL_WIRE_RECORD(NeighborId)
+KNOLL_WIRE_RECORD(Visite_Read)
+KNOLL_WIRE_RECORD(Cloud_Upload)
+KNOLL_WIRE_RECORD(Cloud_Download)
+KNOLL_WIRE_RECORD(Cloud_Read)
+KNOLL_WIRE_RECORD(AccountRequest)
+KNOLL_WIRE_RECORD(AccountReply)
+KNOLL_WIRE_RECORD(ForgetPwdRequest)
+KNOLL_WIRE_RECORD(ChangePwdRequest)
+KNOLL_WIRE_RECORD(WordListReply)
+KNOLL_WIRE_RECORD(IdentityCheckRequest)
+KNOLL_WIRE_RECORD(IdentityCheckReply)
 
-void to_json(Json& json, const Visite_Insert& record) {
-  json = Json::object();
-  Write(json, "ID", record.ID);
-  Write(json, "Record", record.Record);
-}
-void from_json(const Json& json, Visite_Insert& record) {
-  Read(json, "ID", record.ID);
-  Read(json, "Record", record.Record);
-}
-
-void to_json(Json& json, const NeighborId& record) {
-  json = Json::object();
-  Write(json, "ID", record.ID);
-}
-void from_json(const Json& json, NeighborId& record) {
-  Read(json, "ID", record.ID);
-}
-
-void to_json(Json& json, const Visite_Read& record) {
-  json = Json::object();
-  Write(json, "Record", record.Record);
-}
-void from_json(const Json& json, Visite_Read& record) {
-  Read(json, "Record", record.Record);
-}
-
-void to_json(Json& json, const Cloud_Upload& record) {
-  json = Json::object();
-  Write(json, "Data", record.Data);
-  Write(json, "FileName", record.FileName);
-  Write(json, "ID", record.ID);
-  Write(json, "Password", record.Password);
-}
-void from_json(const Json& json, Cloud_Upload& record) {
-  Read(json, "Data", record.Data);
-  Read(json, "FileName", record.FileName);
-  Read(json, "ID", record.ID);
-  Read(json, "Password", record.Password);
-}
-
-void to_json(Json& json, const Cloud_Download& record) {
-  json = Json::object();
-  Write(json, "FileName", record.FileName);
-  Write(json, "ID", record.ID);
-  Write(json, "Password", record.Password);
-}
-void from_json(const Json& json, Cloud_Download& record) {
-  Read(json, "FileName", record.FileName);
-  Read(json, "ID", record.ID);
-  Read(json, "Password", record.Password);
-}
-
-void to_json(Json& json, const Cloud_Read& record) {
-  json = Json::object();
-  Write(json, "Data", record.Data);
-}
-void from_json(const Json& json, Cloud_Read& record) {
-  Read(json, "Data", record.Data);
-}
-
-void to_json(Json& json, const AccountRequest& record) {
-  json = Json::object();
-  Write(json, "Email", record.Email);
-  Write(json, "ID", record.ID);
-  Write(json, "Key", record.Key);
-  Write(json, "Password", record.Password);
-}
-void from_json(const Json& json, AccountRequest& record) {
-  Read(json, "Email", record.Email);
-  Read(json, "ID", record.ID);
-  Read(json, "Key", record.Key);
-  Read(json, "Password", record.Password);
-}
-
-void to_json(Json& json, const AccountReply& record) {
-  json = Json::object();
-  Write(json, "ID", record.ID);
-  Write(json, "Password", record.Password);
-}
-void from_json(const Json& json, AccountReply& record) {
-  Read(json, "ID", record.ID);
-  Read(json, "Password", record.Password);
-}
-
-void to_json(Json& json, const ForgetPwdRequest& record) {
-  json = Json::object();
-  Write(json, "Email", record.Email);
-  Write(json, "Key", record.Key);
-}
-void from_json(const Json& json, ForgetPwdRequest& record) {
-  Read(json, "Email", record.Email);
-  Read(json, "Key", record.Key);
-}
-
-void to_json(Json& json, const ChangePwdRequest& record) {
-  json = Json::object();
-  Write(json, "Code", record.Code);
-  Write(json, "Email", record.Email);
-  Write(json, "Key", record.Key);
-  Write(json, "NewPassword", record.NewPassword);
-  Write(json, "OldPassword", record.OldPassword);
-}
-void from_json(const Json& json, ChangePwdRequest& record) {
-  Read(json, "Code", record.Code);
-  Read(json, "Email", record.Email);
-  Read(json, "Key", record.Key);
-  Read(json, "NewPassword", record.NewPassword);
-  Read(json, "OldPassword", record.OldPassword);
-}
-
-void to_json(Json& json, const WordListReply& record) {
-  json = Json::object();
-  Write(json, "Words", record.Words);
-}
-void from_json(const Json& json, WordListReply& record) {
-  Read(json, "Words", record.Words);
-}
-
-void to_json(Json& json, const IdentityCheckRequest& record) {
-  json = Json::object();
-  Write(json, "AI", record.AI);
-  Write(json, "IdCard", record.IdCard);
-  Write(json, "Name", record.Name);
-}
-void from_json(const Json& json, IdentityCheckRequest& record) {
-  Read(json, "AI", record.AI);
-  Read(json, "IdCard", record.IdCard);
-  Read(json, "Name", record.Name);
-}
-
-void to_json(Json& json, const IdentityCheckReply& record) {
-  json = {{"errcode", record.errcode}, {"data", {{"result", {{"status", record.data.result.status}}}}}};
-}
-void from_json(const Json& json, IdentityCheckReply& record) {
-  Read(json, "errcode", record.errcode);
-  Read(wire::Member(wire::Member(json, "data"), "result"), "status", record.data.result.status);
-}
+#undef KNOLL_WIRE_RECORD
 
 }  // namespace knoll

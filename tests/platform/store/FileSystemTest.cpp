@@ -6,6 +6,7 @@
 
 #include "TemporaryFolder.h"
 #include "platform/store/FaultyFileSystem.h"
+#include "platform/store/RoomWatch.h"
 
 namespace knoll::platform {
 namespace {
@@ -112,6 +113,33 @@ TEST_F(RealFileSystemTest, FaultsStrikeTheChosenOperation) {
   faulty.Heal();
   EXPECT_EQ(faulty.ReadFile(file).bytes, "new");
   EXPECT_EQ(faulty.Operations(), 9u);
+}
+
+TEST_F(RealFileSystemTest, AFullDiskIsOneSpellUntilAWriteFindsRoom) {
+  FaultyFileSystem faulty(files);
+  RoomWatch watch(faulty);
+  const Path file = File("f");
+  EXPECT_FALSE(watch.ReplaceFile(file, "old"));
+  EXPECT_EQ(watch.FullSpells(), 0u);
+
+  faulty.FailAt(1, Fault::diskFull, /*lasting=*/true);
+  EXPECT_EQ(watch.ReplaceFile(file, "new"), std::errc::no_space_on_device) << "the error is passed on";
+  EXPECT_TRUE(watch.AppendFile(file, "more"));
+  EXPECT_TRUE(watch.MakeFolders(File("folder")));
+  EXPECT_TRUE(watch.Full());
+  EXPECT_EQ(watch.FullSpells(), 1u) << "writes failing one after another are one spell";
+
+  // A failure of another kind tells nothing of the room left.
+  faulty.FailAt(1, Fault::ioError);
+  EXPECT_TRUE(watch.ReplaceFile(file, "new"));
+  EXPECT_TRUE(watch.Full());
+
+  EXPECT_FALSE(watch.ReplaceFile(file, "new"));
+  EXPECT_FALSE(watch.Full());
+  faulty.FailAt(1, Fault::diskFull);
+  EXPECT_TRUE(watch.ReplaceFile(file, "newer"));
+  EXPECT_EQ(watch.FullSpells(), 2u) << "a write that found room ended the first spell";
+  EXPECT_EQ(watch.ReadFile(file).bytes, "new");
 }
 
 }  // namespace
