@@ -114,7 +114,10 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   cairo_t* cr = canvas.cr();
   auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
   const std::string &shape = s.leafShape, &margin = s.leafMargin;
-  double widest = has(shape, "obovate") ? 0.62 : has(shape, "ovate") ? 0.36 : 0.5;
+  double widest = has(shape, "obovate")                           ? 0.62
+                  : has(shape, "ovate") && has(shape, "elliptic") ? 0.44
+                  : has(shape, "ovate")                           ? 0.36
+                                                                  : 0.5;
   double width = has(shape, "lanceolate") || has(shape, "narrow")                    ? 0.16
                  : has(shape, "heart") || has(shape, "round") || has(shape, "broad") ? 0.46
                                                                                      : 0.32;
@@ -127,6 +130,9 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
                  : has(margin, "coarse") ? 0.03
                                          : 0.016;
   if (has(margin, "wavy")) teeth = 7;
+  // Fine teeth are many and shallow; bristle tips stand out long and sharp.
+  if (has(margin, "finely") && teeth > 0) teeth = 38, depth = 0.011;
+  if (has(margin, "bristle-tipped")) teeth = 24, depth = 0.018;
   bool jacket = has(shape, "jacket");
   auto halfWidth = [&](double t) {
     // The tulip tree's leaf: a lobe each side, a waist between them, and a tip cut off square.
@@ -140,7 +146,7 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
     if (triangular) return 0.42 * (t < 0.16 ? std::sin(kPi / 2 * t / 0.16) : std::pow((1 - t) / 0.84, 0.85));
     double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
     // A tail narrows quickly and runs out into a long point; a short point is a brief taper at the end.
-    if (tail && t > 0.6) k *= 0.28 + 0.72 * std::exp(-(t - 0.6) * 13);
+    if (tail && t > 0.45) k *= 0.3 + 0.7 * std::exp(-(t - 0.45) * 7);
     if (pointed && t > 0.82) k *= 1 - 0.6 * (t - 0.82) / 0.18;
     if (has(shape, "heart"))
       k = std::sin(kPi / 2 * std::min(1.0, (t + 0.2) / (widest + 0.2))) * (t < widest ? 1 : k);
@@ -287,6 +293,14 @@ void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, 
   auto has = [&](const char* word) { return s.leafShape.find(word) != std::string::npos; };
   if (s.dab == Leaf::Palmate && has("lobed")) {
     LobedLeaf(canvas, s, at, size, angle, c);
+  } else if (s.dab == Leaf::Palmate && has("compound")) {
+    // Leaflets that spread like fingers from the end of the long stalk, the middle ones longest.
+    int count = has("seven") ? 7 : 5;
+    for (int k = 0; k < count; ++k) {
+      double offset = k - (count - 1) / 2.0;
+      BigLeaf(canvas, Leaf::Lanceolate, at, size * (0.55 - 0.04 * std::abs(offset)), angle + offset * 0.48,
+              Mix(c, offset > 0 ? kShade : kSun, 0.04 * std::abs(offset)));
+    }
   } else if (s.dab == Leaf::Fan || s.dab == Leaf::Palmate) {
     BigLeaf(canvas, s.dab, at, size, angle, c);
   } else if (has("one pair")) {
@@ -398,7 +412,7 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (s.leafShape.find("long stalk") != std::string::npos) base = {tip.x - 0.34, tip.y - 0.42};
   cairo_move_to(cr, base.x, base.y);
   cairo_line_to(cr, tip.x, tip.y);
-  SetColour(cr, Mix(c, kShade, 0.4));
+  SetColour(cr, s.leafShape.find("reddish stalk") != std::string::npos ? Hex("a04a3a") : Mix(c, kShade, 0.4));
   cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
   SpeciesLeaf(canvas, s, tip, s.dab == Leaf::Large ? 1.5 : 1.3, -0.55, c);
@@ -435,8 +449,31 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);
-  if (flowers && !s.bloom) {
-    // Conifers and the fig: the little cones that shed pollen, or the fig that hides its flowers.
+  if (flowers && !s.bloom && s.fruitKind == "figs") {
+    // The fig hides its flowers inside: young green figs in pairs, one cut open to show them.
+    Rng dots(rng.Next());
+    const Colour young = Hex("9cae5a");
+    for (int i = 0; i < 4; ++i)
+      for (int side : {-1, 1})
+        Disc(cr, -0.08 + i * 0.05 + side * 0.018, 0.08 - i * 0.05 + dots.Uniform(-0.01, 0.01), 0.019,
+             Mix(young, side > 0 ? kShade : kSun, 0.15));
+    Disc(cr, 0.09, -0.09, 0.045, young);
+    Disc(cr, 0.09, -0.09, 0.036, Hex("f2e4d0"));
+    for (int i = 0; i < 22; ++i) {
+      double a = dots.Uniform(0, 2 * kPi), d = 0.03 * std::sqrt(dots.Unit());
+      Disc(cr, 0.09 + std::cos(a) * d, -0.09 + std::sin(a) * d, 0.004, Hex("c8786a"));
+    }
+  } else if (flowers && !s.bloom && s.flowerWords.find("strings") != std::string::npos) {
+    // Pollen cones hang in strings from the shoot's tip.
+    Rng dots(rng.Next());
+    for (int string = 0; string < 3; ++string) {
+      double x = -0.08 + string * 0.07;
+      for (int i = 0; i < 8; ++i)
+        Disc(cr, x + dots.Uniform(-0.004, 0.004), 0.06 - i * 0.019, 0.008,
+             Mix(Hex("c8a24a"), kShade, dots.Uniform(0, 0.3)), 1, 1.3);
+    }
+  } else if (flowers && !s.bloom) {
+    // Conifers: the little cones that shed pollen.
     Rng dots(rng.Next());
     for (int i = 0; i < 7; ++i)
       Disc(cr, dots.Uniform(-0.1, 0.1), dots.Uniform(-0.08, 0.08), 0.03,
@@ -505,6 +542,21 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
       if (k == "samaras") {
         Disc(cr, p.x, p.y, 0.22, wing, 0.9);
         seedAt(p, 0.06, 1.2, brown, a);
+      } else if (k == "strings") {
+        // The wingnut's nutlet, its two wings raised like ears.
+        for (int side : {-1, 1})
+          Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.34, a + side * 0.6, Mix(wing, kShade, 0.05 * (side + 1)),
+              0.9);
+        seedAt(p, 0.055, 1.2, brown, a);
+      } else if (k == "bracts") {
+        // The hornbeam's nutlet sits at the foot of a leafy, veined bract.
+        Dab(cr, Leaf::Ovate, p.x, p.y, 0.48, a, Hex("b8b078"), 0.95);
+        cairo_move_to(cr, p.x, p.y);
+        cairo_line_to(cr, p.x - std::sin(a) * 0.4, p.y + std::cos(a) * 0.4);
+        SetColour(cr, Hex("8a8450"), 0.8);
+        cairo_set_line_width(cr, 0.008);
+        cairo_stroke(cr);
+        seedAt(p, 0.045, 1.3, brown, a);
       } else {
         Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.5, a, wing, 0.9);
         seedAt(p, 0.05, 1.4, brown, a);
@@ -524,6 +576,15 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_set_line_width(cr, 0.006);
       cairo_stroke(cr);
       seedAt(p, 0.04, 1.3, Hex("5a4030"), 0);
+    }
+    return;
+  }
+  if (k == "figs" || k == "mulberry") {
+    // The many tiny seeds of a fig or of a mulberry's little drupes, spilled in a loose heap.
+    for (int i = 0; i < 34; ++i) {
+      double a = rng.Uniform(0, 2 * kPi), d = 0.34 * std::sqrt(rng.Unit());
+      seedAt({kCentre.x + std::cos(a) * d, kCentre.y + std::sin(a) * d * 0.8}, 0.026, 1.3,
+             Hex(k == "figs" ? "c8a474" : "9a7452"), rng.Uniform(0, 2 * kPi));
     }
     return;
   }
@@ -562,8 +623,9 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (k == "walnut") kind = {0.26, 1.05, "b8905a", 2};
   if (k == "bur") kind = {0.22, 1.0, "6a3e22", 3};
   if (k == "ginkgo") kind = {0.14, 1.3, "ece4cc", 4};
-  if (k == "pods" || k == "straps" || k == "longpods" || k == "beads" || k == "boats")
-    kind = {0.1, 1.5, "4a3226", 5};
+  if (s.fruitForm.find("red seeds") != std::string::npos) kind = {0.11, 1.15, "c8382e", 4};
+  if (k == "pods" || k == "straps" || k == "longpods" || k == "beads") kind = {0.1, 1.5, "4a3226", 5};
+  if (k == "boats") kind = {0.11, 1.0, "8a6a3e", 5};  // the parasol tree's round, pea-like seeds
   if (k == "woody") kind = {0.24, 1.2, "7a5030", 2};
   // Pips lie in a star as the fruit's cut shows them: the apple's brown, the pear's near black, the
   // mandarin's pale and plump.
@@ -607,7 +669,20 @@ void MarksFromWords(const Canvas& canvas, const Species& s, Rng& rng) {
   auto has = [&](const char* word) { return b.find(word) != std::string::npos; };
   Colour dark = Mix(s.bark, kShade, 0.5), light = Mix(s.bark, kSun, 0.4);
   cairo_set_line_width(cr, 0.018);
-  if (has("square") || has("plate") || has("scale")) {
+  if (has("scaly") && !has("plate")) {
+    // Scaly bark: thin rounded flakes, their loose edges catching the light.
+    for (int i = 0; i < 60; ++i) {
+      double x = rng.Uniform(-0.9, 0.9), y = rng.Uniform(-0.7, 1.3), w = rng.Uniform(0.07, 0.13);
+      SmoothClosed(cr, Blob(rng, x, y, w * 0.8, w * 1.6, 0.3, 7));
+      SetColour(cr, Mix(s.bark, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0.1, 0.3)));
+      cairo_fill(cr);
+      cairo_move_to(cr, x - w * 0.7, y + w * 0.9);
+      cairo_curve_to(cr, x - w * 0.3, y + w * 1.5, x + w * 0.3, y + w * 1.5, x + w * 0.7, y + w * 0.9);
+      SetColour(cr, light, 0.7);
+      cairo_set_line_width(cr, 0.01);
+      cairo_stroke(cr);
+    }
+  } else if (has("square") || has("plate") || has("scale")) {
     for (double y = -0.7; y < 1.3; y += 0.16)
       for (double x = -0.9 + rng.Uniform(0, 0.1); x < 0.9; x += 0.2) {
         cairo_rectangle(cr, x, y, rng.Uniform(0.14, 0.19), rng.Uniform(0.11, 0.15));
@@ -624,12 +699,48 @@ void MarksFromWords(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_set_line_width(cr, rng.Uniform(0.02, 0.05));
       cairo_stroke(cr);
     }
-  } else if (has("fissured") || has("furrowed") || has("rough")) {
-    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.1, 0.18)) {
+  } else if (has("rough") && !has("fissured")) {
+    // Rough bark: short broken ridges and small flakes, with no long furrow.
+    for (int i = 0; i < 90; ++i) {
+      double x = rng.Uniform(-0.9, 0.9), y = rng.Uniform(-0.7, 1.3), l = rng.Uniform(0.05, 0.14);
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + rng.Uniform(-0.03, 0.03), y + l);
+      SetColour(cr, rng.Chance(0.7) ? dark : light, 0.8);
+      cairo_set_line_width(cr, rng.Uniform(0.012, 0.03));
+      cairo_stroke(cr);
+    }
+  } else if (has("fissured") || has("furrowed")) {
+    // Deep furrows are wide and dark with pale ridges between them; shallow ones are thin and faint.
+    // Bark furrowed only at the foot keeps the rest of the trunk smooth.
+    double deep = has("deeply") ? 1.7 : has("shallowly") ? 0.55 : 1, top = has("at the foot") ? 0 : 1.3;
+    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.1, 0.18) * std::max(1.0, deep * 0.8)) {
+      std::vector<Point> furrow;
+      for (double y = -0.7; y < top; y += 0.15) furrow.push_back({x + rng.Uniform(-0.04, 0.04) * deep, y});
+      if (deep > 1) {
+        cairo_move_to(cr, furrow[0].x + 0.06, furrow[0].y);
+        for (const auto& p : furrow) cairo_line_to(cr, p.x + 0.06, p.y);
+        SetColour(cr, light, 0.6);
+        cairo_set_line_width(cr, 0.02);
+        cairo_stroke(cr);
+      }
+      cairo_move_to(cr, furrow[0].x, furrow[0].y);
+      for (const auto& p : furrow) cairo_line_to(cr, p.x, p.y);
+      SetColour(cr, dark, deep < 1 ? 0.55 : 0.85);
+      cairo_set_line_width(cr, rng.Uniform(0.015, 0.035) * deep);
+      cairo_stroke(cr);
+    }
+  } else if (has("fluted")) {
+    // Smooth, fluted bark: soft lengthwise swellings like muscles under a grey skin.
+    for (double x = -0.9; x < 0.9; x += rng.Uniform(0.16, 0.26)) {
       cairo_move_to(cr, x, -0.7);
-      for (double y = -0.7; y < 1.3; y += 0.15) cairo_line_to(cr, x + rng.Uniform(-0.04, 0.04), y);
-      SetColour(cr, dark, 0.85);
-      cairo_set_line_width(cr, rng.Uniform(0.015, 0.035));
+      cairo_curve_to(cr, x + 0.05, 0, x - 0.05, 0.6, x + rng.Uniform(-0.05, 0.05), 1.3);
+      SetColour(cr, light, 0.45);
+      cairo_set_line_width(cr, 0.07);
+      cairo_stroke(cr);
+      cairo_move_to(cr, x + 0.07, -0.7);
+      cairo_curve_to(cr, x + 0.12, 0, x + 0.02, 0.6, x + 0.07, 1.3);
+      SetColour(cr, dark, 0.35);
+      cairo_set_line_width(cr, 0.025);
       cairo_stroke(cr);
     }
   } else {
@@ -651,6 +762,13 @@ void MarksFromWords(const Canvas& canvas, const Species& s, Rng& rng) {
       cairo_close_path(cr);
       SetColour(cr, dark, 0.8);
       cairo_fill(cr);
+    }
+  if (has("gum"))
+    // The peach's bark weeps amber gum in glossy drops.
+    for (int i = 0; i < 5; ++i) {
+      double x = rng.Uniform(-0.6, 0.6), y = rng.Uniform(-0.4, 1.0), r = rng.Uniform(0.04, 0.07);
+      Disc(cr, x, y, r, Hex("b8742a"), 0.9, 1.3);
+      Disc(cr, x - r * 0.3, y + r * 0.4, r * 0.3, Hex("f4d08a"), 0.9);
     }
   if (has("prickle"))
     for (int i = 0; i < 14; ++i) {
@@ -681,27 +799,83 @@ void BarkCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_new_path(cr);
 }
 
-/// The winter twig: its buds alone or in pairs, as its leaves are set.
+/// The winter twig: its buds alone or in pairs, as its leaves are set. The stone and pome fruit carry plump
+/// flower buds in clusters on short spurs; green twigs, thorns and prickles show where the words name them.
 void TwigCard(const Canvas& canvas, const Species& s, Rng& rng) {
   if (PaintTwigStudy(canvas, rng, s)) return;
   cairo_t* cr = canvas.cr();
+  auto has = [](const std::string& text, const char* word) { return text.find(word) != std::string::npos; };
+  static const char* const kSpurFruit[] = {"plum", "cherry", "peach", "apricot", "mume", "apple", "pear"};
+  bool spurs = false;
+  for (const char* fruit : kSpurFruit) spurs = spurs || s.fruitKind == fruit;
+  bool green = has(s.crownWords, "green twigs") || s.barkWords.rfind("green,", 0) == 0;
+  Colour wood = green ? Mix(s.bark, Hex("5e8e48"), 0.55) : s.bark;
   auto stem = Stem(rng, 1.6);
-  PaintStem(canvas, stem, s.bark, 0.05);
+  PaintStem(canvas, stem, wood, 0.05);
   Colour bud = s.evergreen ? CardLeafColour(s) : Mix(s.bark, Hex("a0603a"), 0.4);
+  auto leafBud = [&](Point p, double angle, double size) {
+    Dab(cr, Leaf::Lanceolate, p.x, p.y, size, angle, bud);
+    Dab(cr, Leaf::Lanceolate, p.x, p.y, size * 0.7, angle, Mix(bud, kSun, 0.3));
+  };
+  // Buds of the trees that flower on bare wood already show a little of their flowers' colour.
+  Colour plump = s.bloomsBare && s.bloom ? Mix(bud, *s.bloom, 0.35) : bud;
+  auto flowerBuds = [&](Point p) {
+    for (int k = 0; k < 3; ++k)
+      Disc(cr, p.x + (k - 1) * 0.035, p.y + 0.03 + (k == 1 ? 0.02 : 0), 0.032, Mix(plump, kSun, k * 0.12), 1,
+           1.25);
+  };
   for (size_t i = 2; i < stem.size(); i += 2) {
     Point p = stem[i];
     double side = (i / 2) % 2 ? 1 : -1;
-    Point q{p.x + side * 0.3, p.y + 0.22};
-    Limb(cr, p, q, 0.025, 0.012, s.bark);
-    for (int k = 0; k < (s.opposite ? 2 : 1); ++k) {
-      double a = (s.opposite ? (k ? 1 : -1) : side) * 0.9;
-      Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.1, a, bud);
-      Dab(cr, Leaf::Lanceolate, p.x, p.y, 0.07, a, Mix(bud, kSun, 0.3));
+    double length = spurs ? rng.Uniform(0.1, 0.14) : rng.Uniform(0.24, 0.38);
+    Point q{p.x + side * length * 0.8, p.y + length * 0.65};
+    Limb(cr, p, q, spurs ? 0.03 : 0.025, spurs ? 0.024 : 0.012, wood);
+    for (int k = 0; k < (s.opposite ? 2 : 1); ++k) leafBud(p, (s.opposite ? (k ? 1 : -1) : side) * 0.9, 0.1);
+    if (spurs)
+      flowerBuds(q);
+    else
+      leafBud(q, side * 0.8, 0.1);
+    if (has(s.crownWords, "thorny")) {
+      // A straight thorn in the axil, beside the bud.
+      Point tip{p.x - side * 0.15, p.y + 0.1};
+      cairo_move_to(cr, p.x, p.y - 0.018);
+      cairo_line_to(cr, tip.x, tip.y);
+      cairo_line_to(cr, p.x, p.y + 0.018);
+      SetColour(cr, Mix(wood, kShade, 0.2));
+      cairo_fill(cr);
     }
-    Dab(cr, Leaf::Lanceolate, q.x, q.y, 0.1, side * 0.8, bud);
   }
-  Dab(cr, Leaf::Lanceolate, stem.back().x, stem.back().y, 0.14, 0.1, bud);
-  if (s.name == "yulania") Disc(cr, stem.back().x, stem.back().y + 0.07, 0.05, Hex("c8c4b8"), 1, 1.6);
+  if (has(s.barkWords, "prickle"))
+    for (size_t i = 1; i + 1 < stem.size(); ++i) {
+      Point p = stem[i];
+      double side = i % 2 ? 1 : -1;
+      cairo_move_to(cr, p.x, p.y - 0.03);
+      cairo_line_to(cr, p.x + side * 0.07, p.y + 0.02);
+      cairo_line_to(cr, p.x, p.y + 0.03);
+      SetColour(cr, Mix(wood, kShade, 0.25));
+      cairo_fill(cr);
+    }
+  Point end = stem.back();
+  if (spurs)
+    flowerBuds({end.x, end.y - 0.02});
+  else
+    leafBud(end, 0.1, 0.14);
+  if (s.name == "yulania") {
+    // The flower bud: big, pointed and furred with silver-grey hairs.
+    const Colour fur = Hex("c4c0ae");
+    Dab(cr, Leaf::Ovate, end.x + 0.01, end.y - 0.01, 0.26, 0.1, Mix(fur, kShade, 0.3));
+    Dab(cr, Leaf::Ovate, end.x, end.y, 0.25, 0.1, fur);
+    cairo_set_line_width(cr, 0.006);
+    for (int i = 0; i < 40; ++i) {
+      double t = rng.Uniform(0.1, 0.9), side = rng.Chance(0.5) ? 1 : -1;
+      double half = 0.25 * 0.4 * std::sin(kPi * t);
+      Point root{end.x - 0.025 * t + side * half * 0.9, end.y + 0.25 * t};
+      cairo_move_to(cr, root.x, root.y);
+      cairo_line_to(cr, root.x + side * 0.025, root.y + 0.02);
+      SetColour(cr, Mix(fur, kSun, 0.4), 0.8);
+      cairo_stroke(cr);
+    }
+  }
 }
 
 /// The season of the last of a card's three trees: autumn for a tree that turns. An evergreen shows winter
@@ -743,7 +917,9 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
       Frame f = TreeFrame(s);
       Canvas tree(f);
       Season season = seasons[n - 7];
-      PaintTree(tree, s, season, s.bears && season == s.fruitSeason ? Dress::Fruit : Dress::Season);
+      // An evergreen's winter card shows the fruit that still hangs then, as the mandarin's does.
+      bool fruit = s.bears && (season == s.fruitSeason || (season == kWinter && s.fruitsInWinter));
+      PaintTree(tree, s, season, fruit ? Dress::Fruit : Dress::Season);
       double scale =
           std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit / f.pixelsPerUnit;
       Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, scale);

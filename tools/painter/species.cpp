@@ -70,11 +70,12 @@ std::vector<Species> LoadSpecies(const std::filesystem::path& traits, const std:
     s.leafShape = t["leaf_shape"];
     s.leafMargin = t["leaf_margin"];
     s.crownWords = t["crown"];
-    const std::string& flowering = t["flower_form"];
-    s.bloomsBare = flowering.find("before the leaves") != std::string::npos ||
-                   flowering.find("on bare branches") != std::string::npos;
+    s.flowerWords = t["flower_form"];
+    s.bloomsBare = s.flowerWords.find("before the leaves") != std::string::npos ||
+                   s.flowerWords.find("on bare branches") != std::string::npos;
     s.opposite = t["leaf_arrangement"].find("opposite") != std::string::npos;
     std::vector<bool> months = t.Months("fruit_months");
+    s.fruitsInWinter = months[10] || months[11] || months[0];
     for (int m = 1; m <= 12 && !s.bears; ++m)
       if (months[m - 1]) {
         s.bears = true;

@@ -41,11 +41,13 @@ struct Species {
   Season fruitSeason = kAutumn;  // the season of its first fruit month, which the fruit picture shows
   bool evergreen = false;
   bool bears = false;                 // it has fruit months, so it gets a fruit picture
+  bool fruitsInWinter = false;        // its fruit still hangs in November, December or January
   std::string fruitForm;              // the traits' own words
   bool opposite = false;              // leaves and buds stand in pairs
   std::string barkWords;              // the traits' words for the bark, which choose its marks
   std::string leafShape, leafMargin;  // the traits' words for the leaf, which shape the leaf cards
   std::string crownWords;             // the traits' words for the crown, such as thorny or green twigs
+  std::string flowerWords;            // the traits' words for the flowers
   bool bloomsBare = false;            // it flowers on bare wood, before its leaves come
 };
 

@@ -295,11 +295,17 @@ class Grower {
       Point top = limbs[i].b;
       bool pillar = rng_.Chance(0.3);
       double bottom = pillar ? 0 : top.y * rng_.Uniform(0.35, 0.7);
-      sk_.roots.push_back({top,
-                           {top.x + rng_.Uniform(-0.04, 0.04), bottom},
-                           pillar ? 0.03 : 0.008,
-                           pillar ? 0.05 : 0.004,
-                           9});
+      double wTop = pillar ? 0.03 : 0.008, wBottom = pillar ? 0.05 : 0.004;
+      // A root hangs in a few gentle bends, not as a ruled line.
+      const int bends = 3;
+      Point from = top;
+      for (int k = 1; k <= bends; ++k) {
+        double t = static_cast<double>(k) / bends;
+        Point to{top.x + rng_.Uniform(-0.035, 0.035), top.y + (bottom - top.y) * t};
+        sk_.roots.push_back(
+            {from, to, wTop + (wBottom - wTop) * (t - 1.0 / bends), wTop + (wBottom - wTop) * t, 9});
+        from = to;
+      }
     }
   }
 
@@ -422,7 +428,9 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
                      : leaf == Leaf::Needle ? 0.55
                      : leaf == Leaf::Scale  ? 0.2
                                             : 0.3);
-  int n = static_cast<int>(std::clamp(30 * std::pow(r / 0.3, 2) * (needles ? 2 : 1), 6.0, 120.0));
+  // Needles and narrow leaves cover little each, so it takes more of them to hide the clump's dark body.
+  double many = needles ? 2 : leaf == Leaf::Lanceolate ? 1.7 : 1;
+  int n = static_cast<int>(std::clamp(30 * std::pow(r / 0.3, 2) * many, 6.0, 120.0 * many));
   for (int pass = 0; pass < 3; ++pass) {
     for (int i = 0; i < n / (pass == 2 ? 2 : 1); ++i) {
       double a = rng.Uniform(0, 2 * kPi), d = r * std::sqrt(rng.Unit()) * (pass == 0 ? 1.0 : 0.85);
@@ -455,9 +463,16 @@ void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
   }
 }
 
-void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour) {
+void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour, std::optional<Colour> calyx = {}) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
+  // A calyx bent back shows its sepals between the petals.
+  if (calyx)
+    for (int i = 0; i < 5; ++i) {
+      double a = turn + (i + 0.5) * 2 * kPi / 5;
+      Dab(cr, Leaf::Lanceolate, p.x + std::cos(a) * size * 0.45, p.y + std::sin(a) * size * 0.45, size * 0.7,
+          a - kPi / 2, *calyx, 0.95);
+    }
   // Each petal sits on a slightly deeper rim, so that white flowers still read against pale paper.
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 0; i < 5; ++i) {
@@ -480,12 +495,14 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   };
   if (k == "blossom") {
     // A loose cloud of petals, then single flowers on top of it.
-    for (int i = 0; i < 14; ++i) {
-      Point p = around(0.9);
-      Dab(cr, Leaf::Petal, p.x, p.y, 0.035, rng.Uniform(0, 2 * kPi),
-          Mix(c, rng.Chance(0.4) ? kShade : kSun, rng.Chance(0.4) ? 0.08 : 0.15), 0.9);
+    for (int i = 0; i < 22; ++i) {
+      Point p = around(0.95);
+      Dab(cr, Leaf::Petal, p.x, p.y, 0.038, rng.Uniform(0, 2 * kPi),
+          rng.Chance(0.4) ? Mix(c, kShade, 0.07) : Mix(c, kSun, 0.15), 0.9);
     }
-    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c);
+    std::optional<Colour> calyx;
+    if (s.flowerWords.find("red calyx") != std::string::npos) calyx = Hex("b8383a");
+    for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c, calyx);
   } else if (k == "cup" || k == "goblet") {
     int n = k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
@@ -493,7 +510,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       double size = k == "goblet" ? 0.075 : 0.055;
       // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
       for (int j : {-1, 1, 0}) {
-        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.32), 0.85);
+        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.45), 0.85);
         Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
             0.97);
       }
@@ -514,11 +531,14 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
   } else if (k == "spray") {
     for (int i = 0; i < 3; ++i) {
       Point p = around(0.7);
+      // Each floret on a faint deeper rim, so that pale sprays keep their shape on pale paper.
+      std::vector<Point> florets;
       for (int j = 0; j < 12; ++j) {
         double up = rng.Unit();
-        Disc(cr, p.x + rng.Uniform(-0.04, 0.04) * (1 - up), p.y + up * 0.11, 0.012,
-             Mix(c, kSun, rng.Uniform(0, 0.3)));
+        florets.push_back({p.x + rng.Uniform(-0.04, 0.04) * (1 - up), p.y + up * 0.11});
       }
+      for (const auto& f : florets) Disc(cr, f.x, f.y, 0.0145, Mix(c, kShade, 0.3), 0.6);
+      for (const auto& f : florets) Disc(cr, f.x, f.y, 0.012, Mix(c, kSun, rng.Uniform(0, 0.3)));
     }
   } else if (k == "catkin") {
     cairo_set_line_width(cr, canvas.Pixel() * 2.2);
@@ -528,6 +548,17 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       cairo_curve_to(cr, p.x + 0.01, p.y - 0.02, p.x - 0.01, p.y - 0.05, p.x + 0.005, p.y - 0.075);
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
+    }
+  } else if (k == "tufts") {
+    // Dense round tufts of tiny flowers on the bare twigs, their dark anthers standing out.
+    for (int i = 0; i < 4; ++i) {
+      Point p = around(0.8);
+      for (int j = 0; j < 9; ++j) {
+        double a = rng.Uniform(0, 2 * kPi), d = 0.022 * std::sqrt(rng.Unit());
+        Point f{p.x + std::cos(a) * d, p.y + std::sin(a) * d};
+        Disc(cr, f.x, f.y, 0.009, Mix(c, kSun, rng.Uniform(0, 0.25)));
+        Disc(cr, f.x, f.y + 0.004, 0.004, Mix(c, kShade, 0.5));
+      }
     }
   } else if (k == "sprig") {
     // Little flowers of five petals, a few together in the leaf axils.
@@ -570,7 +601,49 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         Stalk(cr, canvas, {p.x, p.y + 0.05}, p, Hex("6a5a3a"));
         Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
       }
-      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" || k == "mulberry" ? 1.3 : 1);
+      if (k == "mulberry") {
+        // A short cylinder of little drupes, each catching its own light; some are still red, not yet ripe.
+        Colour tone = rng.Chance(0.3) ? Hex("b8323e") : Mix(c, kShade, rng.Uniform(0, 0.12));
+        Disc(cr, p.x, p.y, r * 0.95, Mix(tone, kShade, 0.3), 1, 1.45);
+        for (int j = 0; j < 11; ++j) {
+          Point d{p.x + (j % 3 - 1) * r * 0.5 + rng.Uniform(-0.1, 0.1) * r, p.y + (j / 3 - 1.5) * r * 0.55};
+          Disc(cr, d.x, d.y, r * 0.36, tone);
+          Disc(cr, d.x - r * 0.1, d.y + r * 0.1, r * 0.1, Mix(tone, kSun, 0.5), 0.8);
+        }
+        continue;
+      }
+      // A pear stands tall; a mandarin is a flattened globe with a little green star where its stalk was.
+      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" ? 1.3 : k == "orange" ? 0.86 : 1);
+      if (k == "orange")
+        for (int j = 0; j < 5; ++j)
+          Dab(cr, Leaf::Ovate, p.x, p.y + r * 0.76, r * 0.17, j * 2 * kPi / 5, Hex("5a7a3a"), 0.95);
+      if (k == "apple" || k == "pear") {
+        // A pome's short stalk rises from the hollow at its top; the pear's skin is freckled.
+        double tall = k == "pear" ? 1.3 : 1;
+        Disc(cr, p.x, p.y + r * 0.78 * tall, r * 0.18, Mix(c, kShade, 0.45), 0.8);
+        cairo_move_to(cr, p.x, p.y + r * 0.78 * tall);
+        cairo_line_to(cr, p.x + r * 0.2, p.y + r * 1.35 * tall);
+        SetColour(cr, Hex("6a5232"));
+        cairo_set_line_width(cr, std::max(canvas.Pixel(), r * 0.1));
+        cairo_stroke(cr);
+        if (k == "pear")
+          for (int j = 0; j < 9; ++j)
+            Disc(cr, p.x + rng.Uniform(-0.7, 0.7) * r, p.y + rng.Uniform(-0.8, 0.8) * r * tall, r * 0.05,
+                 Mix(c, kShade, 0.35), 0.7);
+      }
+      // A waxy bloom dusts the skin with a pale, cool haze.
+      if (s.fruitForm.find("waxy bloom") != std::string::npos)
+        Disc(cr, p.x + r * 0.15, p.y - r * 0.1, r * 0.75, Hex("d8d4e8"), 0.22);
+      if (k == "peach" || k == "apricot" || k == "plum") {
+        // The sunny side's blush, and the groove that runs down one side of a stone fruit.
+        if (k != "plum") Disc(cr, p.x - r * 0.25, p.y + r * 0.15, r * 0.6, Hex("d2463c"), 0.32);
+        cairo_move_to(cr, p.x + r * 0.1, p.y + r * 0.9);
+        cairo_curve_to(cr, p.x + r * 0.45, p.y + r * 0.4, p.x + r * 0.45, p.y - r * 0.3, p.x + r * 0.15,
+                       p.y - r * 0.85);
+        SetColour(cr, Mix(c, kShade, 0.4), 0.6);
+        cairo_set_line_width(cr, std::max(canvas.Pixel(), r * 0.06));
+        cairo_stroke(cr);
+      }
       if (k == "persimmon") {
         Dab(cr, Leaf::Rhombic, p.x - r * 0.4, p.y + r * 0.8, r * 0.55, -1.2, Hex("4e6a3a"));
         Dab(cr, Leaf::Rhombic, p.x + r * 0.4, p.y + r * 0.8, r * 0.55, 1.2, Hex("4e6a3a"));
@@ -633,7 +706,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   if (k == "pods" || k == "beads" || k == "strings" || k == "bracts" || k == "samaras" || k == "boats") {
     for (int i = 0, n = count(k == "samaras" ? 4 : 2); i < n; ++i) {
       Point p = around();
-      double len = k == "strings" ? 0.26 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
+      double len = k == "strings" ? 0.21 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
       if (k == "pods") {
         double bend = rng.Uniform(-0.06, 0.06);
         cairo_move_to(cr, p.x, p.y);
@@ -712,6 +785,9 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
                                                    : 0.018;
     for (int i = 0, n = count(s.habit == "pine" ? 3 : 4); i < n; ++i) {
       Point p = around();
+      // A cone on a long stalk hangs below the shoot that bears it.
+      if (s.fruitForm.find("long stalk") != std::string::npos)
+        Stalk(cr, canvas, {p.x, p.y + r * 3.5}, p, Hex("6a5a3a"));
       Ball(cr, p, r, c, tall);
       SetColour(cr, Mix(c, kShade, 0.4), 0.7);
       cairo_set_line_width(cr, canvas.Pixel());

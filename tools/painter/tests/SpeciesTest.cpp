@@ -35,6 +35,12 @@ TEST(Species, TheTablesHoldTheGamesFortyTwoSpeciesInTheirOrder) {
   EXPECT_TRUE(find("acer").opposite);
   EXPECT_EQ(find("eriobotrya").fruitSeason, kSummer);
   EXPECT_EQ(find("diospyros").fruitSeason, kAutumn);
+  // Flowers on bare wood and fruit that lasts into winter are read from the traits' words and months.
+  EXPECT_TRUE(find("amygdalus").bloomsBare);
+  EXPECT_TRUE(find("armeniacaM").bloomsBare);
+  EXPECT_FALSE(find("malus").bloomsBare);
+  EXPECT_TRUE(find("citrus").fruitsInWinter);
+  EXPECT_FALSE(find("ficus").fruitsInWinter);
   // A mixed crown keeps every tone in order and leads with the first; a crown of one tone lists none.
   Foliage tallow = *find("triadica").foliage[kAutumn];
   ASSERT_GE(tallow.tones.size(), 3u);
