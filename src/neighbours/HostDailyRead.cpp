@@ -45,6 +45,10 @@ std::string Filled(std::string_view key, const std::vector<std::string>& values)
   return text;
 }
 
+// Visitors' names are kept in one text, each after a comma and a space.
+constexpr std::string_view kNameSeparator = ", ";
+constexpr int kFansShown = 3;
+
 bool MerchantCanSpeak() {
   const MRFsay* merchant = MRFsayStatics().instance.get();
   if (!merchant || !merchant->object().ActiveInHierarchy()) return false;
@@ -55,6 +59,16 @@ bool MerchantCanSpeak() {
 
 }  // namespace
 
+std::string FirstNames(const std::string& names, int most) {
+  std::size_t at = 0;
+  for (int shown = 0; shown < most; ++shown) {
+    at = names.find(kNameSeparator, at);
+    if (at == std::string::npos) return names;
+    if (shown + 1 < most) at += kNameSeparator.size();
+  }
+  return names.substr(0, at) + "…";
+}
+
 VisitReport ReportVisits(const GuestVisit& visit, int drawnSongs, int bonusPerVisit, bool minor) {
   VisitReport report;
   report.songpops = visit.songpops > 0 ? visit.songpops : drawnSongs;
@@ -64,7 +78,7 @@ VisitReport ReportVisits(const GuestVisit& visit, int drawnSongs, int bonusPerVi
       "n-visitersdata", {std::to_string(visit.sum), std::to_string(report.songpops), std::to_string(bonus)});
   report.songpops += bonus;
   if (!text.empty() && !visit.likesPeople.empty())
-    text += "$" + Filled("n-likemost", {UnmarkedWords(visit.likesPeople)});
+    text += "$" + Filled("n-likemost", {UnmarkedWords(FirstNames(visit.likesPeople, kFansShown))});
   if (visit.likes > 0) text += "|" + Filled("n-likesofdiary", {std::to_string(visit.likes)});
   report.text = std::move(text);
   return report;

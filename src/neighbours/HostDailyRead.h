@@ -16,6 +16,10 @@ struct VisitReport {
   std::string text;
   int songpops = 0;
 };
+/// The first `most` names of a list written "a, b, c", and "…" after them when more follow, so that the
+/// report of a day with many fans still fits the merchant's box.
+std::string FirstNames(const std::string& names, int most);
+
 VisitReport ReportVisits(const GuestVisit& visit, int drawnSongs, int bonusPerVisit, bool minor);
 
 /// The host's read of the own guest record on a day after it was last emptied: when visitors came, the

@@ -164,6 +164,19 @@ TEST_F(GuestRecordTest, TheHostIsPaidTheRecordsSongsAndABonusForEachVisit) {
   EXPECT_EQ(ReportVisits(visit, 3, 25, true).songpops, 10 * 2 + 500 + 5 * 25);
 }
 
+TEST(GuestRewardTest, TheReportNamesThreeFansAndMarksTheRest) {
+  struct Case {
+    const char* names;
+    const char* shown;
+  };
+  const Case cases[] = {{"", ""},
+                        {"松", "松"},
+                        {"A, B, C", "A, B, C"},
+                        {"A, B, C, D", "A, B, C…"},
+                        {"森森森森森森森森, B, C, D, E", "森森森森森森森森, B, C…"}};
+  for (const Case& c : cases) EXPECT_EQ(FirstNames(c.names, 3), c.shown) << c.names;
+}
+
 TEST(GuestRewardTest, AFifthOfTheSongsTwoAndAHalfTimesForAStranger) {
   EXPECT_EQ(VisitReward(4, true), 0);
   EXPECT_EQ(VisitReward(4, false), 2);
