@@ -132,6 +132,26 @@ Plan PlanFor(const Species& s) {
     // A tall clean trunk under a crown raised high, rounded on top, its branches hanging at their ends.
     p = {0.34, true, 13, 1.4, 0.4, 0.6, 2, 0.1, 0.08, 0.6, 1.1, {}};
     ellipse(0.67, 0.33);
+  } else if (k == "katsura") {
+    // Several trunks from near the ground, rising steeply into one broad cone.
+    p = {0.05, false, 4, 0.3, 0.5, 0.74, 5, -0.01, 0.12, 1, 0.75, {}};
+    cone(0.2);
+  } else if (k == "tulip") {
+    // A straight trunk to the top, its branches held out and up in an oval, pointed crown.
+    p = {0.3, true, 8, 1.0, 0.55, 0.62, 3, 0.0, 0.22, 1, 1.1, {}};
+    ellipse(0.62, 0.4);
+  } else if (k == "bole") {
+    // A tall clean trunk carries a rounded crown on its top.
+    p = {0.46, false, 4, 0.5, 0.5, 0.74, 5, 0.01, 0.12, 0.95, 1.15, {}};
+    ellipse(0.72, 0.28);
+  } else if (k == "persimmon") {
+    // A short dark trunk under a broad rounded crown of crooked limbs whose tips droop.
+    p = {0.24, false, 5, 0.8, 0.55, 0.74, 5, 0.035, 0.3, 0.9, 1.1, {}};
+    ellipse(0.56, 0.42);
+  } else if (k == "camphor") {
+    // A massive trunk that forks low into great limbs under a dome far wider than tall.
+    p = {0.22, false, 5, 0.95, 0.5, 0.74, 5, 0.02, 0.18, 0.85, 1.55, {}};
+    ellipse(0.56, 0.44);
   } else {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
   }
@@ -176,8 +196,9 @@ class Grower {
         Branch(top, angle, reach * rng_.Uniform(0.45, 0.6), base * 0.62, plan_.depth, 1);
       }
     }
-    // The taiwania's raised crown is full between its tiers, where a young conifer's shows its wood.
-    if (!plan_.leader || s_.habit == "taiwania") FillCrown();
+    // The taiwania's raised crown and the tulip tree's oval are full between their tiers, where a young
+    // conifer's shows its wood.
+    if (!plan_.leader || s_.habit == "taiwania" || s_.habit == "tulip") FillCrown();
     if (s_.habit == "banyan") AerialRoots();
     return std::move(sk_);
   }
@@ -224,6 +245,8 @@ class Grower {
         double angle = side * (plan_.limbAngle + rng_.Uniform(-0.12, 0.12));
         double reach = plan_.env.Reach(at, angle) * (j == 2 ? 0.55 : rng_.Uniform(0.78, 1.0));
         if (s_.habit == "ginkgo") reach *= rng_.Uniform(0.5, 1.0);
+        // The tulip tree's limbs fork part way out, so that its crown is full to the trunk.
+        if (s_.habit == "tulip") reach *= rng_.Uniform(0.45, 0.65);
         if (reach > 0.04) Branch(at, angle, reach, std::max(width, 0.012), plan_.depth, 1);
       }
     }
@@ -504,7 +527,10 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     if (s.flowerWords.find("red calyx") != std::string::npos) calyx = Hex("b8383a");
     for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c, calyx);
   } else if (k == "cup" || k == "goblet") {
-    int n = k == "cup" ? 4 : 5;
+    // A tree that flowers on bare wood is covered in cups; one that bears them singly among its leaves,
+    // at the ends of the shoots, carries one here and there.
+    bool single = s.flowerWords.find("single") != std::string::npos && !s.bloomsBare;
+    int n = single ? (rng.Chance(0.4) ? 1 : 0) : k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
       Point p = around(0.8);
       double size = k == "goblet" ? 0.075 : 0.055;
