@@ -196,6 +196,144 @@ void Chestnut(const Study& st) {
   }
 }
 
+/// A small bud of two scales that meet along a seam, pointing along the angle: the katsura's and the
+/// persimmon's.
+void TwoScaleBud(const Study& st, Point p, double angle, double size, Colour c) {
+  Dab(st.cr(), Leaf::Ovate, p.x + 0.005, p.y - 0.005, size * 1.05, angle, Mix(c, kShade, 0.4));
+  Dab(st.cr(), Leaf::Ovate, p.x, p.y, size, angle, c);
+  // The outer scale wraps one side of the bud; its edge is the seam.
+  Dab(st.cr(), Leaf::Lanceolate, p.x, p.y, size * 0.95, angle + 0.12, Mix(c, kSun, 0.25));
+  Point tip = Toward(p, angle, size * 0.92);
+  cairo_move_to(st.cr(), p.x, p.y);
+  cairo_line_to(st.cr(), tip.x, tip.y);
+  SetColour(st.cr(), Mix(c, kShade, 0.5), 0.7);
+  cairo_set_line_width(st.cr(), 0.005);
+  cairo_stroke(st.cr());
+}
+
+/// The scar a fallen leaf left below its bud, turned across the twig, with the dots of its veins.
+void LeafScar(const Study& st, Point p, double angle, double width, double height, int dots, Colour wood) {
+  cairo_save(st.cr());
+  cairo_translate(st.cr(), p.x, p.y);
+  cairo_rotate(st.cr(), angle);
+  Disc(st.cr(), 0, 0, width / 2, Mix(wood, kSun, 0.4), 1, height / width);
+  Disc(st.cr(), 0, height * 0.08, width * 0.42, Mix(wood, Hex("c8b48a"), 0.55), 1, height / width);
+  for (int k = 0; k < dots; ++k) {
+    double x = dots == 1 ? 0 : (k / (dots - 1.0) - 0.5) * width * 0.6;
+    Disc(st.cr(), x, height * (dots == 1 ? 0.05 : 0.12 - 0.2 * std::abs(x) / width), width * 0.06,
+         Mix(wood, kShade, 0.55));
+  }
+  cairo_restore(st.cr());
+}
+
+/// The katsura: a slender brown twig whose buds stand nearly in pairs, many on stubby short shoots ringed
+/// with old scars; each bud small, red and pointed, of two scales.
+void Katsura(const Study& st) {
+  auto pts = Shoot(st.rng, 6, false);
+  Colour wood = Mix(st.s.bark, Hex("7a4a3a"), 0.45), red = Hex("b03a32");
+  Wood(st, pts, 0.032, wood);
+  for (size_t i = 1; i < pts.size(); ++i) {
+    double a = Heading(pts, i);
+    for (int side : {-1, 1}) {
+      double out = a + side * (0.95 + st.rng.Uniform(-0.1, 0.1));
+      // Older nodes carry a short shoot; the youngest, near the tip, the bud alone.
+      double spur = i + 2 < pts.size() ? st.rng.Uniform(0.09, 0.14) : 0.0;
+      Point top = Toward(pts[i], out, spur);
+      if (spur > 0) {
+        Limb(st.cr(), pts[i], top, 0.03, 0.026, Mix(wood, kSun, 0.08));
+        for (double t : {0.35, 0.7}) {
+          Point ring = Toward(pts[i], out, spur * t);
+          cairo_move_to(st.cr(), ring.x - std::cos(out) * 0.013, ring.y - std::sin(out) * 0.013);
+          cairo_line_to(st.cr(), ring.x + std::cos(out) * 0.013, ring.y + std::sin(out) * 0.013);
+        }
+        SetColour(st.cr(), Mix(wood, kShade, 0.45), 0.8);
+        cairo_set_line_width(st.cr(), 0.006);
+        cairo_stroke(st.cr());
+      }
+      TwoScaleBud(st, top, spur > 0 ? out - side * 0.5 : out - side * 0.35, 0.075,
+                  Mix(red, st.rng.Chance(0.5) ? kSun : kShade, 0.12));
+    }
+  }
+  for (int side : {-1, 1}) TwoScaleBud(st, pts.back(), Heading(pts, pts.size() - 1) + side * 0.3, 0.085, red);
+}
+
+/// The chinaberry: a very stout twig dotted with pale pores, each node a big three-lobed leaf scar with
+/// its three groups of vein dots, and above it a tiny fuzzy bud sunk in the wood.
+void Chinaberry(const Study& st) {
+  auto pts = Shoot(st.rng, 5, false);
+  Colour wood = Mix(st.s.bark, Hex("7a7452"), 0.5);
+  Wood(st, pts, 0.1, wood);
+  for (size_t i = 0; i + 1 < pts.size(); ++i)
+    for (int k = 0; k < 3; ++k) {
+      double t = st.rng.Unit();
+      Disc(st.cr(), pts[i].x + (pts[i + 1].x - pts[i].x) * t + st.rng.Uniform(-0.03, 0.03),
+           pts[i].y + (pts[i + 1].y - pts[i].y) * t, 0.007, Hex("d8cca8"), 0.9, 1.6);
+    }
+  const Colour fuzz = Hex("a08a6a");
+  for (size_t i = 1; i < pts.size(); ++i) {
+    double a = Heading(pts, i), side = i % 2 ? 1 : -1;
+    Point scar = Toward(pts[i], a + side * kPi / 2, 0.04);
+    // Three lobes joined, the middle one lowest, like a small shield as wide as the twig.
+    for (int pass = 0; pass < 2; ++pass)
+      for (int lobe = -1; lobe <= 1; ++lobe) {
+        Point at{scar.x + lobe * 0.036, scar.y - (lobe == 0 ? 0.016 : 0)};
+        Disc(st.cr(), at.x, at.y, pass ? 0.028 : 0.036,
+             pass ? Mix(wood, Hex("d8c8a0"), 0.75) : Mix(wood, kShade, 0.3), 1, 0.8);
+      }
+    // Each lobe holds a curved row of vein ends, bowed toward the middle of the scar.
+    for (int lobe = -1; lobe <= 1; ++lobe) {
+      Point at{scar.x + lobe * 0.036, scar.y - (lobe == 0 ? 0.016 : 0)};
+      double bow = lobe == 0 ? 0 : -lobe * 0.008;
+      cairo_move_to(st.cr(), at.x - 0.004, at.y + 0.014);
+      cairo_curve_to(st.cr(), at.x + bow, at.y + 0.006, at.x + bow, at.y - 0.006, at.x - 0.004, at.y - 0.014);
+    }
+    SetColour(st.cr(), Mix(wood, kShade, 0.55));
+    cairo_set_line_width(st.cr(), 0.006);
+    cairo_stroke(st.cr());
+    // The bud barely shows above the scar: a tuft of soft hairs.
+    Point bud{scar.x, scar.y + 0.045};
+    for (int k = 0; k < 16; ++k)
+      Disc(st.cr(), bud.x + st.rng.Uniform(-0.014, 0.014), bud.y + st.rng.Uniform(-0.006, 0.012), 0.007,
+           Mix(fuzz, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0, 0.3)), 0.9);
+  }
+  Point end = pts.back();
+  for (int k = 0; k < 20; ++k)
+    Disc(st.cr(), end.x + st.rng.Uniform(-0.02, 0.02), end.y + st.rng.Uniform(0, 0.03), 0.008,
+         Mix(fuzz, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0, 0.3)), 0.9);
+}
+
+/// A broad triangular bud of two scales, widest at its foot, pointing along the angle: the persimmon's.
+void TriangleBud(const Study& st, Point p, double angle, double size, Colour c) {
+  const Point tip = Toward(p, angle, size);
+  const Point left = Toward(p, angle + kPi / 2, size * 0.42), right = Toward(p, angle - kPi / 2, size * 0.42);
+  for (int half = 0; half < 2; ++half) {
+    const Point foot = half ? right : left;
+    cairo_move_to(st.cr(), p.x, p.y);
+    cairo_line_to(st.cr(), foot.x, foot.y);
+    cairo_curve_to(st.cr(), foot.x + (tip.x - foot.x) * 0.5, foot.y + (tip.y - foot.y) * 0.6,
+                   tip.x + (foot.x - tip.x) * 0.2, tip.y + (foot.y - tip.y) * 0.1, tip.x, tip.y);
+    cairo_close_path(st.cr());
+    SetColour(st.cr(), Mix(c, half ? kShade : kSun, half ? 0.15 : 0.22));
+    cairo_fill(st.cr());
+  }
+}
+
+/// The persimmon: a grey twig with small dark triangular buds of two scales pressed to it, each above a
+/// half-round leaf scar with a single vein dot.
+void Persimmon(const Study& st) {
+  auto pts = Shoot(st.rng, 6, false);
+  Colour wood = Mix(st.s.bark, Hex("8a8680"), 0.5), dark = Hex("3a2a22");
+  Wood(st, pts, 0.05, wood);
+  for (size_t i = 1; i < pts.size(); ++i) {
+    double a = Heading(pts, i), side = i % 2 ? 1 : -1;
+    Point scar = Toward(pts[i], a + side * kPi / 2, 0.024);
+    LeafScar(st, scar, a, 0.06, 0.036, 1, wood);
+    TriangleBud(st, Toward(scar, a + side * 0.3, 0.016), a + side * 0.35, 0.07,
+                Mix(dark, st.rng.Chance(0.5) ? kSun : kShade, 0.15));
+  }
+  TriangleBud(st, pts.back(), Heading(pts, pts.size() - 1), 0.085, dark);
+}
+
 // The conifers in winter keep their needles: each shoot as the species bears them.
 
 Colour Needles(const Species& s) {
@@ -303,7 +441,8 @@ bool PaintTwigStudy(const Canvas& canvas, Rng& rng, const Species& s) {
       {"eriobotrya", Loquat},   {"ginkgo", Ginkgo},      {"liriodendron", TulipTree},
       {"juglans", Walnut},      {"acer", Maple},         {"castanea", Chestnut},
       {"cedrus", Deodar},       {"pinus", Pine},         {"platycladus", Arborvitae},
-      {"juniperus", Juniper},   {"taiwania", Taiwania}};
+      {"juniperus", Juniper},   {"taiwania", Taiwania},  {"cercidiphyllum", Katsura},
+      {"melia", Chinaberry},    {"diospyros", Persimmon}};
   auto study = studies.find(s.name);
   if (study == studies.end()) return false;
   study->second(Study{canvas, rng, s});
