@@ -196,8 +196,7 @@ void Chestnut(const Study& st) {
   }
 }
 
-/// A small bud of two scales that meet along a seam, pointing along the angle: the katsura's and the
-/// persimmon's.
+/// A small bud of two scales that meet along a seam, pointing along the angle: the katsura's.
 void TwoScaleBud(const Study& st, Point p, double angle, double size, Colour c) {
   Dab(st.cr(), Leaf::Ovate, p.x + 0.005, p.y - 0.005, size * 1.05, angle, Mix(c, kShade, 0.4));
   Dab(st.cr(), Leaf::Ovate, p.x, p.y, size, angle, c);
@@ -211,18 +210,14 @@ void TwoScaleBud(const Study& st, Point p, double angle, double size, Colour c) 
   cairo_stroke(st.cr());
 }
 
-/// The scar a fallen leaf left below its bud, turned across the twig, with the dots of its veins.
-void LeafScar(const Study& st, Point p, double angle, double width, double height, int dots, Colour wood) {
+/// The half-round scar a fallen leaf left below its bud, turned across the twig, with its one vein dot.
+void HalfRoundScar(const Study& st, Point p, double angle, double width, double height, Colour wood) {
   cairo_save(st.cr());
   cairo_translate(st.cr(), p.x, p.y);
   cairo_rotate(st.cr(), angle);
   Disc(st.cr(), 0, 0, width / 2, Mix(wood, kSun, 0.4), 1, height / width);
   Disc(st.cr(), 0, height * 0.08, width * 0.42, Mix(wood, Hex("c8b48a"), 0.55), 1, height / width);
-  for (int k = 0; k < dots; ++k) {
-    double x = dots == 1 ? 0 : (k / (dots - 1.0) - 0.5) * width * 0.6;
-    Disc(st.cr(), x, height * (dots == 1 ? 0.05 : 0.12 - 0.2 * std::abs(x) / width), width * 0.06,
-         Mix(wood, kShade, 0.55));
-  }
+  Disc(st.cr(), 0, height * 0.05, width * 0.06, Mix(wood, kShade, 0.55));
   cairo_restore(st.cr());
 }
 
@@ -327,7 +322,7 @@ void Persimmon(const Study& st) {
   for (size_t i = 1; i < pts.size(); ++i) {
     double a = Heading(pts, i), side = i % 2 ? 1 : -1;
     Point scar = Toward(pts[i], a + side * kPi / 2, 0.024);
-    LeafScar(st, scar, a, 0.06, 0.036, 1, wood);
+    HalfRoundScar(st, scar, a, 0.06, 0.036, wood);
     TriangleBud(st, Toward(scar, a + side * 0.3, 0.016), a + side * 0.35, 0.07,
                 Mix(dark, st.rng.Chance(0.5) ? kSun : kShade, 0.15));
   }
