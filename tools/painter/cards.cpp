@@ -118,21 +118,30 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
                   : has(shape, "ovate") && has(shape, "elliptic") ? 0.44
                   : has(shape, "ovate")                           ? 0.36
                                                                   : 0.5;
+  // A simple oblong blade, such as the loquat's, is long and narrow with nearly parallel sides.
+  bool oblong =
+      has(shape, "oblong") && !has(shape, "elliptic") && !has(shape, "obovate") && !has(shape, "leaflets");
+  if (oblong) widest = 0.6;
   double width = has(shape, "lanceolate") || has(shape, "narrow")                    ? 0.16
+                 : oblong                                                            ? 0.2
+                 : has(shape, "broadly elliptic")                                    ? 0.34
                  : has(shape, "heart") || has(shape, "round") || has(shape, "broad") ? 0.46
                                                                                      : 0.32;
   bool tail = has(shape, "tail") || has(shape, "long-pointed") || has(shape, "long tip");
   bool rhombic = has(shape, "rhombic"), triangular = has(shape, "triangular");
   bool pointed = has(shape, "obovate") || has(shape, "short point") || has(shape, "short-pointed");
   double teeth = has(margin, "entire") ? 0 : has(margin, "coarse") || has(margin, "toothed") ? 14 : 26;
-  double depth = has(margin, "entire")   ? 0
-                 : has(margin, "wavy")   ? 0.012
+  double depth = has(margin, "wavy")     ? 0.012
+                 : has(margin, "entire") ? 0
                  : has(margin, "coarse") ? 0.03
                                          : 0.016;
   if (has(margin, "wavy")) teeth = 7;
+  // An entire margin that is only wavy rises and falls gently.
+  if (has(margin, "entire") && has(margin, "wavy")) teeth = 5, depth = 0.006;
   // Fine teeth are many and shallow; bristle tips stand out long and sharp.
   if (has(margin, "finely") && teeth > 0) teeth = 38, depth = 0.011;
   if (has(margin, "bristle-tipped")) teeth = 24, depth = 0.018;
+  if (has(margin, "sparsely")) teeth = 12, depth = 0.014;
   bool jacket = has(shape, "jacket");
   auto halfWidth = [&](double t) {
     // The tulip tree's leaf: a lobe each side, a waist between them, and a tip cut off square.
@@ -147,6 +156,7 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
     double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
     // A tail narrows quickly and runs out into a long point; a short point is a brief taper at the end.
     if (tail && t > 0.45) k *= 0.3 + 0.7 * std::exp(-(t - 0.45) * 7);
+    if (oblong) k = std::pow(k, 0.45) * (t > 0.85 ? 1 - 0.7 * (t - 0.85) / 0.15 : 1);
     if (pointed && t > 0.82) k *= 1 - 0.6 * (t - 0.82) / 0.18;
     if (has(shape, "heart"))
       k = std::sin(kPi / 2 * std::min(1.0, (t + 0.2) / (widest + 0.2))) * (t < widest ? 1 : k);
@@ -154,8 +164,19 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
   };
   const int steps = 120;
   std::vector<Point> outline;
+  const bool heart = has(shape, "heart");
+  // A heart: nearly round, its two lobes reaching back past the stalk into the notch of its base.
+  constexpr double kHeartMiddle = 0.36, kHeartRadius = 0.5;
+  if (heart)
+    for (int i = 0; i <= 2 * steps; ++i) {
+      double phi = 2 * kPi * i / (2 * steps), base = (phi - kPi) / 0.32;
+      double r = kHeartRadius * (1 - 0.3 * std::exp(-base * base)) * (1 - 0.08 * std::cos(phi));
+      if (teeth > 0 && std::abs(phi - kPi) > 0.3)
+        r += depth * std::sin(std::fmod(phi / (2 * kPi) * teeth * 2, 1.0) * kPi);
+      outline.push_back({r * std::sin(phi), kHeartMiddle + r * std::cos(phi)});
+    }
   for (int side : {1, -1})
-    for (int i = 0; i <= steps; ++i) {
+    for (int i = 0; i <= steps && !heart; ++i) {
       double t = side > 0 ? static_cast<double>(i) / steps : 1 - static_cast<double>(i) / steps;
       double w = halfWidth(t) * (side == narrowSide ? 0.62 : 1);
       if (teeth > 0 && t > 0.08 && t < 0.95) {
@@ -173,22 +194,42 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
     cairo_line_to(cr, outline[i].x, outline[i].y);
     if (jacket && i == steps) cairo_line_to(cr, 0, 0.86);  // the notch in the cut-off tip
   }
-  if (has(shape, "heart")) cairo_line_to(cr, 0, 0.08);  // the notch where the stalk meets a heart
   cairo_close_path(cr);
   FillLit(cr, c);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  // The midrib and the side veins, which run straight and parallel in the hornbeam's leaf.
-  bool parallel = has(shape, "parallel");
+  // The veins: a heart's spread like a hand from its base; three main veins rise together from above the
+  // stalk; else a midrib and side veins, straight and parallel in the hornbeam's leaf and the loquat's.
+  bool parallel = has(shape, "parallel") || has(shape, "deep veins");
   cairo_set_line_width(cr, 0.01);
   SetColour(cr, Mix(c, kSun, 0.5), 0.7);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, 0, 1);
-  for (double t = 0.12; t < 0.9; t += parallel ? 0.07 : 0.11)
+  if (heart) {
+    for (int k = 1; k <= 3; ++k)
+      for (int side : {-1, 1}) {
+        double a = side * k * 0.55, reach = kHeartRadius * (1.25 - 0.15 * k);
+        cairo_move_to(cr, 0, 0.02);
+        cairo_curve_to(cr, std::sin(a) * reach * 0.4, std::cos(a) * reach * 0.5, std::sin(a) * reach * 0.8,
+                       std::cos(a) * reach * 0.8 + 0.06, std::sin(a) * reach, std::cos(a) * reach + 0.1);
+      }
+  } else if (has(shape, "three main veins")) {
     for (int side : {-1, 1}) {
-      cairo_move_to(cr, 0, t);
-      cairo_line_to(cr, side * 0.5, t + (parallel ? 0.3 : 0.22));
+      cairo_move_to(cr, 0, 0.1);
+      cairo_curve_to(cr, side * 0.14, 0.2, side * 0.22, 0.36, side * 0.2, 0.58);
     }
+    for (double t = 0.62; t < 0.9; t += 0.12)
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, 0, t);
+        cairo_line_to(cr, side * 0.3, t + 0.14);
+      }
+  } else {
+    for (double t = 0.12; t < 0.9; t += parallel ? 0.07 : 0.11)
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, 0, t);
+        cairo_line_to(cr, side * 0.5, t + (parallel ? 0.3 : 0.22));
+      }
+  }
   cairo_stroke(cr);
   cairo_restore(cr);
   cairo_restore(cr);
