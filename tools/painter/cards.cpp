@@ -693,7 +693,6 @@ void SeedCard(const Canvas& canvas, const Species& s, Rng& rng) {
       }
       return;
     }
-  if (k == "loquat") kind = {0.1, 1.6, "6a4a30", 5};
   if (k == "tallow") kind = {0.12, 1.1, "f4f2e8", 4};
   for (int i = 0; i < kind.count; ++i) {
     double a = i * 2 * kPi / kind.count + rng.Uniform(-0.2, 0.2);

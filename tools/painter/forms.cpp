@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace painter {
 
@@ -140,6 +141,87 @@ void YellowPanicles(const Bunch& b) {
   }
 }
 
+/// A branching flower stalk from the foot of a bunch: a main axis leaning by `lean` and side stalks off it,
+/// each ending where a flower or a knot of them sits. Returns the ends.
+std::vector<Point> Panicle(const Bunch& b, Point foot, double lean, double length, int sides, double width,
+                           Colour c) {
+  Point top = Toward(foot, lean, length);
+  b.Line(foot, top, width, c, 0.9);
+  std::vector<Point> ends{top};
+  for (int k = 0; k < sides; ++k) {
+    double t = 0.3 + 0.6 * k / std::max(1, sides - 1), side = k % 2 ? 1 : -1;
+    Point on{foot.x + (top.x - foot.x) * t, foot.y + (top.y - foot.y) * t};
+    Point end =
+        Toward(on, lean + side * b.rng.Uniform(0.7, 1.1), length * (1 - t) * b.rng.Uniform(0.45, 0.7));
+    b.Line(on, end, width * 0.7, c, 0.85);
+    ends.push_back(end);
+  }
+  return ends;
+}
+
+/// The chinaberry: loose sprays of starry lilac flowers, each of five narrow petals round a dark violet tube.
+void LilacStars(const Bunch& b) {
+  Colour c = *b.s.bloom;
+  const Colour tube = Hex("5e3a7a");
+  for (int i = 0; i < 2; ++i) {
+    Point foot = b.Around(0.3);
+    auto ends = Panicle(b, foot, b.rng.Uniform(-0.6, 0.6), b.rng.Uniform(0.08, 0.11), 5,
+                        b.canvas.Pixel() * 1.1, Mix(Hex("7a8a5a"), kShade, 0.2));
+    for (const auto& end : ends)
+      for (int j = 0, n = b.rng.Int(2, 3); j < n; ++j) {
+        Point p{end.x + b.rng.Uniform(-0.012, 0.012), end.y + b.rng.Uniform(-0.012, 0.012)};
+        double turn = b.rng.Uniform(0, 2 * kPi), size = b.rng.Uniform(0.013, 0.016);
+        for (int k = 0; k < 5; ++k)
+          Dab(b.cr(), Leaf::Lanceolate, p.x, p.y, size, turn + k * 2 * kPi / 5,
+              Mix(c, k % 2 ? kShade : kSun, b.rng.Uniform(0.05, 0.2)));
+        Disc(b.cr(), p.x, p.y, size * 0.26, tube);
+        Disc(b.cr(), p.x - size * 0.06, p.y + size * 0.06, size * 0.1, Hex("e8d070"), 0.9);
+      }
+  }
+}
+
+/// The loquat: a stout upright spray at the shoot's tip, its stalks felted rust-brown, crowded with small
+/// white five-petalled flowers sitting in woolly cups.
+void WoollySpray(const Bunch& b) {
+  Colour c = *b.s.bloom;
+  const Colour felt = Hex("a8744a");
+  Point foot = b.Around(0.2);
+  double lean = b.rng.Uniform(-0.25, 0.25);
+  auto ends = Panicle(b, foot, lean, b.rng.Uniform(0.1, 0.13), 8, b.canvas.Pixel() * 2, felt);
+  for (const auto& end : ends)
+    for (int j = 0, n = b.rng.Int(5, 8); j < n; ++j) {
+      Point p{end.x + b.rng.Uniform(-0.018, 0.018), end.y + b.rng.Uniform(-0.012, 0.018)};
+      double size = b.rng.Uniform(0.008, 0.011), turn = b.rng.Uniform(0, 2 * kPi);
+      Disc(b.cr(), p.x, p.y - size * 0.4, size * 0.8, felt, 0.95);
+      for (int k = 0; k < 5; ++k) {
+        double a = turn + k * 2 * kPi / 5;
+        Disc(b.cr(), p.x + std::cos(a) * size * 0.55, p.y + std::sin(a) * size * 0.55, size * 0.5,
+             Mix(c, kShade, 0.25), 0.9);
+        Disc(b.cr(), p.x + std::cos(a) * size * 0.5, p.y + std::sin(a) * size * 0.5, size * 0.42, c);
+      }
+      Disc(b.cr(), p.x, p.y, size * 0.22, Hex("d8b85a"));
+    }
+}
+
+/// The camphor: sprays of tiny greenish-white flowers of six tepals on thin stalks from the leaf axils.
+void AxilSprays(const Bunch& b) {
+  Colour c = *b.s.bloom;
+  for (int i = 0; i < 3; ++i) {
+    Point foot = b.Around(0.6);
+    auto ends = Panicle(b, foot, b.rng.Uniform(-0.9, 0.9), b.rng.Uniform(0.07, 0.09), 4, b.canvas.Pixel(),
+                        Mix(c, kShade, 0.45));
+    for (const auto& end : ends) {
+      double size = 0.009, turn = b.rng.Uniform(0, kPi);
+      for (int k = 0; k < 6; ++k) {
+        double a = turn + k * kPi / 3;
+        Disc(b.cr(), end.x + std::cos(a) * size * 0.6, end.y + std::sin(a) * size * 0.6, size * 0.45,
+             Mix(c, k < 3 ? kSun : kShade, 0.15));
+      }
+      Disc(b.cr(), end.x, end.y, size * 0.3, Mix(c, Hex("c8b040"), 0.5));
+    }
+  }
+}
+
 /// A soft haze of half-hidden petals in the flowers' colour, laid under a bunch of showy flowers.
 void Haze(const Bunch& b, int count, double size) {
   for (int i = 0; i < count; ++i) {
@@ -214,6 +296,24 @@ void HangingDrupes(const Bunch& b, int count) {
       b.Line(top, {p.x, p.y + r}, b.canvas.Pixel() * 1.2, Mix(kCalyx, kShade, 0.2));
       if (cupped) Disc(b.cr(), p.x, p.y + r * 0.8, r * 0.55, kCalyx, 1, 0.6);
       Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.12)), ellipsoid ? 1.35 : 1);
+    }
+  }
+}
+
+/// The loquat: fruit hanging in a cluster from a felted stalk, each a little taller than round, with the
+/// dry dark star of its calyx at its lower end.
+void LoquatCluster(const Bunch& b, int count) {
+  Colour c = b.s.fruit;
+  const Colour felt = Hex("8a6a4a");
+  for (int i = 0; i < count; ++i) {
+    Point top = b.Around(0.6);
+    for (int j = 0, n = b.rng.Int(4, 7); j < n; ++j) {
+      double r = b.rng.Uniform(0.024, 0.028), a = kPi + (j - (n - 1) / 2.0) * 0.45 + b.rng.Uniform(-0.1, 0.1);
+      Point p = Toward(top, a, b.rng.Uniform(0.035, 0.06));
+      b.Line(top, {p.x, p.y + r}, b.canvas.Pixel() * 1.6, felt);
+      Ball(b.cr(), p, r, Mix(c, b.rng.Chance(0.4) ? kShade : kSun, b.rng.Uniform(0, 0.12)), 1.12);
+      for (int k = 0; k < 5; ++k)
+        Dab(b.cr(), Leaf::Lanceolate, p.x, p.y - r * 1.02, r * 0.32, k * 2 * kPi / 5, Hex("4a3a2a"), 0.9);
     }
   }
 }
@@ -377,9 +477,10 @@ void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
 
 bool PaintFlowerForm(const Canvas& canvas, Rng& rng, const Species& s, Point centre, double radius) {
   static const std::map<std::string, std::function<void(const Bunch&)>> forms = {
-      {"axils", AxilClusters},    {"hanging", HangingClusters}, {"threads", ThreadTufts},
-      {"calyx", CalyxBells},      {"bells", BellSprays},        {"flame", FlameFlowers},
-      {"panicle", YellowPanicles}};
+      {"axils", AxilClusters},     {"hanging", HangingClusters}, {"threads", ThreadTufts},
+      {"calyx", CalyxBells},       {"bells", BellSprays},        {"flame", FlameFlowers},
+      {"panicle", YellowPanicles}, {"stars", LilacStars},        {"woolly", WoollySpray},
+      {"axilsprays", AxilSprays}};
   auto form = forms.find(s.bloomKind);
   if (form == forms.end() || !s.bloom) return false;
   form->second(Bunch{canvas, rng, s, centre, radius});
@@ -390,9 +491,9 @@ bool PaintFruitForm(const Canvas& canvas, Rng& rng, const Species& s, Point cent
                     double share) {
   // How many a bunch carries when its share is whole.
   static const std::map<std::string, std::pair<int, std::function<void(const Bunch&, int)>>> forms = {
-      {"capsules", {3, FlatCapsules}},    {"longpods", {1, StrapPods}},   {"keys", {4, WingedPairs}},
-      {"lanterns", {4, Lanterns}},        {"drupes", {3, HangingDrupes}}, {"curved", {3, CurvedPods}},
-      {"aggregate", {2, WoodyAggregates}}};
+      {"capsules", {3, FlatCapsules}},     {"longpods", {1, StrapPods}},   {"keys", {4, WingedPairs}},
+      {"lanterns", {4, Lanterns}},         {"drupes", {3, HangingDrupes}}, {"curved", {3, CurvedPods}},
+      {"aggregate", {2, WoodyAggregates}}, {"loquats", {2, LoquatCluster}}};
   auto form = forms.find(s.fruitKind);
   if (form == forms.end()) return false;
   int count = std::max(1, static_cast<int>(std::round(form->second.first * share * rng.Uniform(0.6, 1.3))));

@@ -614,16 +614,15 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},     {"apricot", 0.045},  {"mume", 0.036},   {"peach", 0.055},
-      {"apple", 0.055},    {"orange", 0.055},   {"walnut", 0.05},  {"ginkgo", 0.028},
-      {"persimmon", 0.06}, {"loquat", 0.036},   {"drupes", 0.02},  {"figs", 0.02},
-      {"berries", 0.022},  {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+      {"plum", 0.042},   {"apricot", 0.045}, {"mume", 0.036},     {"peach", 0.055},    {"apple", 0.055},
+      {"orange", 0.055}, {"walnut", 0.05},   {"ginkgo", 0.028},   {"persimmon", 0.06}, {"drupes", 0.02},
+      {"figs", 0.02},    {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022},   {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
     int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
     for (int i = 0; i < n; ++i) {
       Point p = around();
-      if (k == "cherry" || k == "ginkgo" || k == "drupes" || k == "loquat") {
+      if (k == "cherry" || k == "ginkgo" || k == "drupes") {
         Stalk(cr, canvas, {p.x, p.y + 0.05}, p, Hex("6a5a3a"));
         Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
       }
