@@ -6,6 +6,7 @@
 #include <string>
 
 #include "brush.h"
+#include "figure.h"
 #include "groups.h"
 #include "species.h"
 
@@ -410,8 +411,36 @@ void PaintRiver(const Canvas& canvas, Season season) {
   }
 }
 
-/// Far ridges: three layers for the parallax, each lighter and bluer with distance.
-void PaintRidge(const Canvas& canvas, int index) {
+/// Snow on a ridge's peaks: down from the crest to a ragged snow line, with the slopes that face away from
+/// the light in a cold shade.
+void PaintSnowCaps(const Canvas& canvas, const Ridge& ridge, double x0, double x1) {
+  cairo_t* cr = canvas.cr();
+  constexpr double kStep = 0.04;
+  const double line = ridge.base + ridge.height * 0.12;
+  auto snowLine = [&](double x) {
+    return line + 0.1 * std::sin(x * 3.1) + 0.04 * std::sin(x * 13.7 + 1) + 0.025 * std::sin(x * 31.3);
+  };
+  auto cap = [&](double from, double to) {
+    cairo_move_to(cr, from, std::min(ridge.At(from), snowLine(from)));
+    for (double x = from; x <= to; x += kStep) cairo_line_to(cr, x, ridge.At(x));
+    for (double x = to; x >= from; x -= kStep) cairo_line_to(cr, x, std::min(ridge.At(x), snowLine(x)));
+    cairo_close_path(cr);
+  };
+  cap(x0, x1);
+  SetColour(cr, Hex("f2f5f7"), 0.92);
+  cairo_fill(cr);
+  // Where the crest falls to the right the snow faces away from the sun.
+  for (double x = x0; x < x1; x += kStep) {
+    if (ridge.At(x + kStep) >= ridge.At(x) || ridge.At(x) <= snowLine(x)) continue;
+    cap(x, x + kStep);
+    SetColour(cr, Hex("b8c6d4"), 0.45);
+    cairo_fill(cr);
+  }
+}
+
+/// Far ridges: three layers for the parallax, each lighter and bluer with distance. In winter the two far
+/// ones keep snow on their high peaks and the woods of the near one stand dark and frosted.
+void PaintRidge(const Canvas& canvas, int index, bool winter) {
   cairo_t* cr = canvas.cr();
   Rng rng(100 + index);
   static const double bases[] = {9.2, 7.4, 5.6}, heights[] = {1.8, 1.4, 1.0};
@@ -423,12 +452,25 @@ void PaintRidge(const Canvas& canvas, int index) {
   for (double x = x0; x <= x1; x += 0.1) cairo_line_to(cr, x, ridge.At(x));
   cairo_line_to(cr, x1, 0);
   cairo_close_path(cr);
-  Wash(cr, rng, Hex(tops[index]), Hex(feet[index]), bases[index] + heights[index], 1, 40);
+  // The near ridge's grass is dry in winter too.
+  const bool dry = winter && index == 2;
+  Wash(cr, rng, Hex(dry ? "9aa89c" : tops[index]), Hex(dry ? "c6c8b2" : feet[index]),
+       bases[index] + heights[index], 1, 40);
+  if (winter && index < 2) PaintSnowCaps(canvas, ridge, x0, x1);
   // The nearest ridge carries woods, drawn as rows of small rounded crowns.
   if (index == 2) {
     for (int i = 0; i < 260; ++i) {
-      double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6);
-      Disc(cr, x, y, rng.Uniform(0.08, 0.16), Mix(Hex("7a9e88"), rng.Chance(0.5) ? kShade : kSun, 0.15), 0.6);
+      double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6), r = rng.Uniform(0.08, 0.16);
+      const Colour light = rng.Chance(0.5) ? kShade : kSun;
+      if (!winter) {
+        Disc(cr, x, y, r, Mix(Hex("7a9e88"), light, 0.15), 0.6);
+      } else if (rng.Chance(0.2)) {
+        // A pine keeps its dark green, narrow and upright.
+        Disc(cr, x, y, r * 0.7, Mix(Hex("4e6a5c"), light, 0.15), 0.65, 1.7);
+      } else {
+        // Bare woods at a distance are a faint purple-brown haze of twigs.
+        Disc(cr, x, y, r * 1.2, Mix(Hex("8e8076"), light, 0.15), 0.28);
+      }
     }
   }
 }
@@ -606,11 +648,13 @@ void PaintHouse(const Canvas& canvas, bool festival) {
 }
 
 void BakeLand(Bake& bake) {
-  for (int k = 0; k < 3; ++k) {
-    Canvas canvas({kLeft - 3, 1, kRight - kLeft + 6, 10.6, 64});
-    PaintRidge(canvas, k);
-    bake.Write("Land/ridge" + std::to_string(k + 1), canvas, 0, 0);
-  }
+  for (int k = 0; k < 3; ++k)
+    for (bool winter : {false, true}) {
+      Canvas canvas({kLeft - 3, 1, kRight - kLeft + 6, 10.6, 64});
+      PaintRidge(canvas, k, winter);
+      bake.Write(std::string("Land/") + (winter ? "4winter/" : "") + "ridge" + std::to_string(k + 1), canvas,
+                 0, 0);
+    }
   for (int k = 0; k < 4; ++k) {
     auto season = static_cast<Season>(k);
     std::string folder = kSeasonFolders[k];

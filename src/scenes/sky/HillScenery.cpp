@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/SeasonSprite.h"
 #include "scenes/garden/Garden.h"
 #include "shell/HouseMenu.h"
 #include "sky/ChunjiePicture.h"
@@ -64,6 +65,10 @@ Object& BuildScenery(World& world, Object& land) {
     Object& ridge = world.Create(fmt::format("ridge{}", i), &far);
     auto& sprite = ridge.Add<SpriteRenderer>();
     sprite.SetSprite(fmt::format("Land/ridge{}", i));
+    // The far peaks keep their snow all winter, whatever the day's weather.
+    auto& seasonal = ridge.Add<SeasonSprite>();
+    seasonal.FourSeasonsFromSpring.assign(3, fmt::format("Land/ridge{}", i));
+    seasonal.FourSeasonsFromSpring.push_back(fmt::format("Land/4winter/ridge{}", i));
     sprite.SetSortingLayer(SortingLayer::Backdrop);
     sprite.sortingOrder = i;
     TintRidgeForSeason(ridge);
