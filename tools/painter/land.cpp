@@ -444,7 +444,10 @@ void PaintRidge(const Canvas& canvas, int index, bool winter) {
     double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6), r = rng.Uniform(0.08, 0.16);
     const Colour light = rng.Chance(0.5) ? kShade : kSun;
     if (!winter) {
-      Disc(cr, x, y, r, Mix(Hex("7a9e88"), light, 0.15), 0.6);
+      // A crown in leaf: its shaded body, then its sunny upper left.
+      const Colour leaves = Mix(Hex("7a9e88"), light, 0.15);
+      Disc(cr, x, y, r, Mix(leaves, kShade, 0.12), 0.55);
+      Disc(cr, x - r * 0.25, y + r * 0.25, r * 0.6, Mix(leaves, kSun, 0.18), 0.45);
     } else if (rng.Chance(0.2)) {
       // A pine keeps its dark green, narrow and upright.
       Disc(cr, x, y, r * 0.7, Mix(Hex("4e6a5c"), light, 0.15), 0.65, 1.7);
