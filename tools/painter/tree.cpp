@@ -134,7 +134,7 @@ Plan PlanFor(const Species& s) {
     ellipse(0.67, 0.33);
   } else if (k == "katsura") {
     // Several trunks from near the ground, rising steeply into one broad cone.
-    p = {0.05, false, 4, 0.3, 0.5, 0.74, 5, -0.01, 0.12, 1, 0.75, {}};
+    p = {0.05, false, 4, 0.42, 0.5, 0.74, 5, -0.01, 0.12, 1, 0.75, {}};
     cone(0.2);
   } else if (k == "tulip") {
     // A straight trunk to the top, its branches held out and up in an oval, pointed crown.
@@ -150,7 +150,7 @@ Plan PlanFor(const Species& s) {
     ellipse(0.56, 0.42);
   } else if (k == "camphor") {
     // A massive trunk that forks low into great limbs under a dome far wider than tall.
-    p = {0.22, false, 5, 0.95, 0.5, 0.74, 5, 0.02, 0.18, 0.85, 1.55, {}};
+    p = {0.22, false, 6, 0.95, 0.5, 0.74, 5, 0.02, 0.18, 0.85, 1.55, {}};
     ellipse(0.56, 0.44);
   } else {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
