@@ -293,8 +293,11 @@ class Grower {
       Point p{rng_.Uniform(-e.rx, e.rx), e.cy + rng_.Uniform(-e.ry, e.ry)};
       if (!e.Inside(p)) continue;
       double best = 1e9, angle = 0;
+      // Leaves hide the trunk and main limbs, except the tulip tree's side branches, which are leafy to
+      // the leader.
+      const int leafy = s_.habit == "tulip" ? 1 : 2;
       for (const auto& seg : sk_.segments) {
-        if (seg.order < 2) continue;
+        if (seg.order < leafy) continue;
         double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y;
         double t =
             std::clamp(((p.x - seg.a.x) * dx + (p.y - seg.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
@@ -580,7 +583,7 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     // A tree that flowers on bare wood is covered in cups; one that bears them singly among its leaves,
     // at the ends of the shoots, carries one here and there.
     bool single = s.flowerWords.find("single") != std::string::npos && !s.bloomsBare;
-    int n = single ? (rng.Chance(0.4) ? 1 : 0) : k == "cup" ? 4 : 5;
+    int n = single ? (rng.Chance(0.25) ? 1 : 0) : k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
       Point p = around(0.8);
       double size = k == "goblet" ? 0.075 : 0.055;
