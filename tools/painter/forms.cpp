@@ -91,8 +91,9 @@ void HangingClusters(const Bunch& b) {
 /// The katsura: no petals, only tufts of red threads that come out of the bare twigs.
 void ThreadTufts(const Bunch& b) {
   Colour c = *b.s.bloom;
+  // The tufts come out of the nodes of the twig, close along it.
   for (int i = 0; i < 6; ++i) {
-    Point p = b.Around(0.85);
+    Point p = b.Around(0.3);
     for (int j = 0; j < 12; ++j) {
       double a = kPi + b.rng.Uniform(-1.2, 1.2);
       Point tip = Toward(p, a, b.rng.Uniform(0.02, 0.034));
@@ -421,7 +422,7 @@ void Lanterns(const Bunch& b, int count) {
 void CurvedPods(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   for (int i = 0; i < count; ++i) {
-    Point p = b.Around(0.8);
+    Point p = b.Around(0.3);
     for (int j = 0, n = b.rng.Int(2, 5); j < n; ++j) {
       double a = kPi + (j - (n - 1) / 2.0) * 0.45, length = b.rng.Uniform(0.028, 0.036);
       Point mid = Toward(p, a, length * 0.55), tip = Toward(p, a + 0.6, length);
