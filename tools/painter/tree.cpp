@@ -539,6 +539,12 @@ void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
   }
 }
 
+/// Whether the tree bears its flowers one by one among its leaves, as the tulip tree does, rather than in
+/// a show over the whole crown.
+bool FlowersSingly(const Species& s) {
+  return s.flowerWords.find("single") != std::string::npos && !s.bloomsBare;
+}
+
 void Blossom(cairo_t* cr, Rng& rng, Point p, double size, Colour colour, std::optional<Colour> calyx = {}) {
   Colour petal = Mix(colour, kSun, rng.Uniform(0, 0.3));
   double turn = rng.Uniform(0, 2 * kPi);
@@ -580,13 +586,13 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     if (s.flowerWords.find("red calyx") != std::string::npos) calyx = Hex("b8383a");
     for (int i = 0; i < 14; ++i) Blossom(cr, rng, around(0.85), 0.028, c, calyx);
   } else if (k == "cup" || k == "goblet") {
-    // A tree that flowers on bare wood is covered in cups; one that bears them singly among its leaves,
-    // at the ends of the shoots, carries one here and there.
-    bool single = s.flowerWords.find("single") != std::string::npos && !s.bloomsBare;
-    int n = single ? (rng.Chance(0.25) ? 1 : 0) : k == "cup" ? 4 : 5;
+    // A tree that flowers on bare wood is covered in cups; one that bears them singly among its leaves
+    // holds one upright at the end of the shoot.
+    bool single = FlowersSingly(s);
+    int n = single ? 1 : k == "cup" ? 4 : 5;
     for (int i = 0; i < n; ++i) {
-      Point p = around(0.8);
-      double size = k == "goblet" ? 0.075 : 0.055;
+      Point p = single ? t.p : around(0.8);
+      double size = (k == "goblet" ? 0.075 : 0.055) * (single ? 1.3 : 1);
       // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
       for (int j : {-1, 1, 0}) {
         Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.45), 0.85);
@@ -977,9 +983,12 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   if (s.name == "yulania" && look == kWinter) Buds(cr, sk);
   const std::vector<Tuft>& carriers = sk.tufts;
   if (blooming) {
+    // A tree that flowers singly shows a couple of dozen cups, however many shoots it has.
+    double chance = FlowersSingly(s) ? std::min(0.25, 24.0 / static_cast<double>(carriers.size() + 1))
+                    : s.bloomKind == "bells" || s.bloomKind == "flame" ? 0.85
+                                                                       : 0.7;
     for (const auto& t : carriers)
-      if (rng.Chance(s.bloomKind == "bells" || s.bloomKind == "flame" ? 0.85 : 0.7))
-        Flowers(canvas, rng, s, t);
+      if (rng.Chance(chance)) Flowers(canvas, rng, s, t);
   }
   if (fruiting) {
     // About forty bunches on a tree, however finely its foliage is divided.
