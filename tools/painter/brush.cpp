@@ -30,7 +30,8 @@ Leaf LeafNamed(const std::string& name) {
       {"ovate", Leaf::Ovate},     {"lanceolate", Leaf::Lanceolate}, {"palmate", Leaf::Palmate},
       {"fan", Leaf::Fan},         {"needle", Leaf::Needle},         {"feather", Leaf::Feather},
       {"scale", Leaf::Scale},     {"heart", Leaf::Heart},           {"large", Leaf::Large},
-      {"rhombic", Leaf::Rhombic}, {"petal", Leaf::Petal},           {"round", Leaf::Round}};
+      {"rhombic", Leaf::Rhombic}, {"petal", Leaf::Petal},           {"round", Leaf::Round},
+      {"tulip", Leaf::Tulip}};
   auto found = names.find(name);
   if (found == names.end()) throw std::runtime_error("unknown leaf shape '" + name + "'");
   return found->second;
@@ -67,6 +68,20 @@ void LeafPath(cairo_t* cr, Leaf kind) {
       cairo_curve_to(cr, 0.45, 0.3, 0.42, 0.9, 0.1, 1);
       cairo_curve_to(cr, 0.02, 0.96, -0.02, 0.96, -0.1, 1);
       cairo_curve_to(cr, -0.42, 0.9, -0.45, 0.3, 0, 0);
+      break;
+    case Leaf::Tulip:
+      // The tulip tree's leaf: a lobe each side low down, a waist, a shoulder each side, and a tip cut off
+      // square with a notch.
+      cairo_curve_to(cr, 0.14, 0.02, 0.34, 0.12, 0.44, 0.3);
+      cairo_curve_to(cr, 0.48, 0.4, 0.4, 0.48, 0.26, 0.56);
+      cairo_line_to(cr, 0.36, 0.82);
+      cairo_line_to(cr, 0.14, 1);
+      cairo_line_to(cr, 0, 0.9);
+      cairo_line_to(cr, -0.14, 1);
+      cairo_line_to(cr, -0.36, 0.82);
+      cairo_line_to(cr, -0.26, 0.56);
+      cairo_curve_to(cr, -0.4, 0.48, -0.48, 0.4, -0.44, 0.3);
+      cairo_curve_to(cr, -0.34, 0.12, -0.14, 0.02, 0, 0);
       break;
     case Leaf::Round:
       cairo_arc(cr, 0, 0.5, 0.5, -kTau / 4, kTau * 0.75);

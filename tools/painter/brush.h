@@ -29,7 +29,8 @@ enum class Leaf {
   Large,
   Rhombic,
   Petal,
-  Round
+  Round,
+  Tulip
 };
 
 /// Reads a dab name of the looks table ("ovate", "fan", ...).
