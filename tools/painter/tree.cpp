@@ -697,7 +697,11 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         continue;
       }
       // A pear stands tall; a mandarin is a flattened globe with a little green star where its stalk was.
-      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)), k == "pear" ? 1.3 : k == "orange" ? 0.86 : 1);
+      Ball(cr, p, r, Mix(c, kShade, rng.Uniform(0, 0.12)),
+           k == "pear"        ? 1.3
+           : k == "orange"    ? 0.86
+           : k == "persimmon" ? 0.9
+                              : 1);
       if (k == "orange")
         for (int j = 0; j < 5; ++j)
           Dab(cr, Leaf::Ovate, p.x, p.y + r * 0.76, r * 0.17, j * 2 * kPi / 5, Hex("5a7a3a"), 0.95);
@@ -729,8 +733,16 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
         cairo_stroke(cr);
       }
       if (k == "persimmon") {
-        Dab(cr, Leaf::Rhombic, p.x - r * 0.4, p.y + r * 0.8, r * 0.55, -1.2, Hex("4e6a3a"));
-        Dab(cr, Leaf::Rhombic, p.x + r * 0.4, p.y + r * 0.8, r * 0.55, 1.2, Hex("4e6a3a"));
+        // The cap: four broad, wavy sepals flat on the shoulder of the fruit, round a stub of stalk; the
+        // two seen side-on are foreshortened.
+        const Point cap{p.x, p.y + r * 0.78};
+        const Colour sepal = Hex("4e6a3a");
+        for (int j = 0; j < 4; ++j) {
+          double a = kPi / 4 + j * kPi / 2;
+          Dab(cr, Leaf::Ovate, cap.x, cap.y, r * (j % 2 ? 0.42 : 0.6), a,
+              Mix(sepal, j < 2 ? kSun : kShade, 0.15));
+        }
+        Disc(cr, cap.x, cap.y + r * 0.06, r * 0.12, Hex("5a4a30"));
       }
     }
     return;
