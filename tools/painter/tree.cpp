@@ -599,6 +599,11 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
         Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
             0.97);
       }
+      // The tulip tree's petals are banded orange low down, each band showing through the pale cup.
+      if (s.flowerWords.find("tulip") != std::string::npos)
+        for (int j : {-1, 1, 0})
+          Dab(cr, Leaf::Petal, p.x, p.y + size * 0.06, size * 0.4, j * 0.45, Hex("e07a32"),
+              j == 0 ? 0.8 : 0.6);
     }
   } else if (k == "pompom") {
     cairo_set_line_width(cr, canvas.Pixel() * 1.2);
