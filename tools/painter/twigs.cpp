@@ -74,11 +74,24 @@ Colour Evergreen(const Species& s) {
   return s.foliage[kWinter] ? s.foliage[kWinter]->colour : Hex("3e6a3e");
 }
 
-/// An evergreen twig in winter: its leaves along the shoot or gathered at the tip, and its bud.
-void EvergreenTwig(const Study& st, Leaf kind, double size, bool atTip, double budSize) {
+/// A scar that rings the twig at a node, where a cap over the bud fell: the tulip tree's and the
+/// pachylarnax's.
+void RingScar(const Study& st, Point p, double angle, double half) {
+  cairo_move_to(st.cr(), p.x - std::cos(angle) * half, p.y - std::sin(angle) * half);
+  cairo_line_to(st.cr(), p.x + std::cos(angle) * half, p.y + std::sin(angle) * half);
+  SetColour(st.cr(), kInk, 0.5);
+  cairo_set_line_width(st.cr(), 0.008);
+  cairo_stroke(st.cr());
+}
+
+/// An evergreen twig in winter: its leaves along the shoot or gathered at the tip, and its bud; `rings`
+/// marks each node with a ring scar.
+void EvergreenTwig(const Study& st, Leaf kind, double size, bool atTip, double budSize, bool rings = false) {
   // Leaves gathered at the tip spread past it, so that shoot stops lower on the card.
   auto pts = Shoot(st.rng, 7, false, atTip ? 0.75 : 1.15);
   Wood(st, pts, 0.045, st.s.bark);
+  if (rings)
+    for (size_t i = 1; i < pts.size(); ++i) RingScar(st, pts[i], Heading(pts, i), 0.028);
   Colour c = Evergreen(st.s);
   for (size_t i = atTip ? 4 : 2; i < pts.size(); ++i) {
     double along = Heading(pts, i);
@@ -99,8 +112,10 @@ void Osmanthus(const Study& st) {
 void Camphor(const Study& st) {
   EvergreenTwig(st, Leaf::Ovate, 0.38, false, 0.09);
 }
+/// The pachylarnax, of the magnolia's kin: its big pointed bud in a silky cap, and the ring scars of the
+/// caps that fell.
 void Pachylarnax(const Study& st) {
-  EvergreenTwig(st, Leaf::Ovate, 0.52, true, 0.14);
+  EvergreenTwig(st, Leaf::Ovate, 0.52, true, 0.2, true);
 }
 
 /// The loquat flowers in winter: big leathery leaves round a woolly, rust-brown spray of cream buds.
@@ -143,11 +158,7 @@ void TulipTree(const Study& st) {
   Wood(st, pts, 0.045, Mix(st.s.bark, Hex("7a5a3a"), 0.4));
   for (size_t i = 1; i < pts.size(); ++i) {
     double a = Heading(pts, i);
-    cairo_move_to(st.cr(), pts[i].x - std::cos(a) * 0.03, pts[i].y - std::sin(a) * 0.03);
-    cairo_line_to(st.cr(), pts[i].x + std::cos(a) * 0.03, pts[i].y + std::sin(a) * 0.03);
-    SetColour(st.cr(), kInk, 0.5);
-    cairo_set_line_width(st.cr(), 0.008);
-    cairo_stroke(st.cr());
+    RingScar(st, pts[i], a, 0.03);
     if (i % 2) Bud(st, pts[i], a + (i % 4 == 1 ? 0.8 : -0.8), 0.06, Hex("8a6a48"));
   }
   double a = Heading(pts, pts.size() - 1);
