@@ -920,9 +920,12 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
       // An evergreen's winter card shows the fruit that still hangs then, as the mandarin's does.
       bool fruit = s.bears && (season == s.fruitSeason || (season == kWinter && s.fruitsInWinter));
       PaintTree(tree, s, season, fruit ? Dress::Fruit : Dress::Season);
-      double scale =
-          std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit / f.pixelsPerUnit;
-      Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, scale);
+      double units = std::min(1.65 / s.height, 2.1 / f.width);
+      // A broad tree, shrunk to fit the width, stands with its middle on the card's middle rather than low
+      // in it. The frame reaches a clump and a margin above the crown.
+      double top = f.bottom + f.height - s.clump - 0.12;
+      double root = kCentre.y - std::min(0.78, top * units / 2);
+      Stamp(canvas, tree, kCentre.x, root, units * canvas.frame().pixelsPerUnit / f.pixelsPerUnit);
     }
   }
 }
