@@ -21,6 +21,8 @@ constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
 const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
 // Fruit or flowers lighter than this, in lightness from 0 to 1, get a wash of the leaves' colour.
 constexpr double kPale = 0.85;
+// The fresh green of young fruit and female flowers.
+const Colour kLeafGreen = Hex("8aa64e");
 
 void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
   cairo_t* cr = canvas.cr();
@@ -426,6 +428,113 @@ void BareSpurs(const Canvas& canvas, const Species& s, const std::vector<Point>&
   }
 }
 
+/// One catkin from the point where it grows: a short stalk, then a tail of tiny flowers packed round its
+/// axis, thickest past its middle. A drooping one bends down under its weight; an upright one rises from the
+/// leaf axil and arches a little at its tip; a fuzzy one bristles with stamens. `lean` is the direction it
+/// leaves the twig, from upright, positive to the left.
+void Catkin(const Canvas& canvas, Rng& rng, Point from, double lean, double length, Colour c, bool upright,
+            bool fuzzy) {
+  cairo_t* cr = canvas.cr();
+  const int steps = 26;
+  const double thick = length < 0.3 ? 0.028 : 0.036, step = length / steps;
+  auto toward = [](Point p, double a, double l) {
+    return Point{p.x - std::sin(a) * l, p.y + std::cos(a) * l};
+  };
+  double down = lean >= 0 ? kPi : -kPi;
+  std::vector<std::pair<Point, double>> axis;
+  Point p = from;
+  double a = lean;
+  for (int i = 0; i <= steps; ++i) {
+    double t = static_cast<double>(i) / steps;
+    a = lean + (down - lean) * (upright ? 0.35 * t * t : t);
+    axis.push_back({p, a});
+    p = toward(p, a + rng.Uniform(-0.05, 0.05), step);
+  }
+  // The stalk, a tenth of its length, bare.
+  size_t stalk = steps / 10;
+  cairo_move_to(cr, from.x, from.y);
+  for (size_t i = 1; i <= stalk; ++i) cairo_line_to(cr, axis[i].first.x, axis[i].first.y);
+  SetColour(cr, Mix(c, kShade, 0.45));
+  cairo_set_line_width(cr, thick * 0.35);
+  cairo_stroke(cr);
+  for (size_t i = stalk; i < axis.size(); ++i) {
+    double t = static_cast<double>(i - stalk) / (axis.size() - stalk);
+    double w = thick * (0.55 + 0.45 * std::sin(kPi * std::min(1.0, 0.25 + t * 0.85)));
+    auto [q, heading] = axis[i];
+    for (int k = -1; k <= 1; ++k) {
+      // Across the axis; the side toward the upper left is lit.
+      Point f{q.x + std::cos(heading) * w * 0.55 * k, q.y + std::sin(heading) * w * 0.55 * k};
+      double light = (std::cos(heading) * k * -0.7 + std::sin(heading) * k * 0.7);
+      Disc(cr, f.x, f.y, w * 0.62, Mix(c, light > 0 ? kSun : kShade, 0.08 + 0.22 * std::abs(light)), 0.95);
+    }
+    if (fuzzy && i % 2 == 0)
+      for (int k = 0; k < 3; ++k) {
+        double out = heading + (rng.Chance(0.5) ? 1 : -1) * rng.Uniform(1.1, 2.0);
+        Point tip = toward(q, out, w * rng.Uniform(1.2, 1.9));
+        cairo_move_to(cr, q.x, q.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        SetColour(cr, Mix(c, kShade, 0.15), 0.8);
+        cairo_set_line_width(cr, canvas.Pixel() * 1.1);
+        cairo_stroke(cr);
+        Disc(cr, tip.x, tip.y, canvas.Pixel() * 2.2, Mix(c, Hex("d8b040"), 0.5));
+      }
+  }
+}
+
+/// Long drooping catkins hang from the bare nodes of last year's wood, below the new leafy shoot.
+bool OnOldWood(const Species& s) {
+  auto has = [&](const char* word) { return s.flowerWords.find(word) != std::string::npos; };
+  return s.bloomKind == "catkin" && !s.bloomsBare && !has("upright") && !has("short");
+}
+
+/// The catkins of a flower card, each from the twig it grows on: long drooping ones from the old wood, short
+/// ones from the leaf axils, those of a twig still bare from its spurs; upright ones rise from the leaf
+/// axils. Where the words name them, the small female flowers sit at the shoot's tip, with their feathery
+/// stigmas.
+void CatkinSpray(const Canvas& canvas, const Species& s, Rng& rng, const std::vector<Point>& stem) {
+  auto has = [&](const char* word) { return s.flowerWords.find(word) != std::string::npos; };
+  bool upright = has("upright"), fuzzy = upright;
+  double length = has("short") ? 0.22 : upright ? 0.5 : 0.44;
+  Colour c = *s.bloom;
+  // A catkin hangs to the lower right of the twig, where the card is open.
+  const double hang = -2.5;
+  std::vector<std::pair<Point, double>> anchors;
+  if (s.bloomsBare) {
+    for (size_t i = 3; i + 1 < stem.size(); i += 2) {
+      double side = (i / 2) % 2 ? 1 : -1;
+      anchors.push_back({{stem[i].x + side * 0.22, stem[i].y + 0.12}, hang});
+    }
+  } else if (upright) {
+    for (size_t i : {3, 5, 7}) anchors.push_back({stem[i], ((i / 2) % 2 ? 1 : -1) * 0.75});
+  } else if (OnOldWood(s)) {
+    for (size_t i : {2, 3, 4, 5}) anchors.push_back({stem[i], hang + (i % 2 ? 0.35 : -0.2)});
+  } else {
+    // Short catkins hang from the leaf axils, on the far side from their leaf.
+    for (size_t i : {2, 4, 6}) anchors.push_back({stem[i], (i / 2) % 2 ? -hang : hang});
+  }
+  for (const auto& [at, lean] : anchors)
+    for (int k = 0; k < (upright ? 2 : 1); ++k)
+      Catkin(canvas, rng, at, lean + k * (lean > 0 ? 0.45 : -0.45), length * rng.Uniform(0.85, 1.1), c,
+             upright, fuzzy);
+  if (has("female")) {
+    // Two or three small green flasks at the tip, each crowned by a pair of curled, feathery stigmas.
+    Point tip = stem.back();
+    for (int k = 0; k < 2; ++k) {
+      Point f{tip.x - 0.03 + k * 0.06, tip.y + 0.02 + k * 0.015};
+      Disc(canvas.cr(), f.x + 0.004, f.y - 0.004, 0.034, Mix(kLeafGreen, kShade, 0.35), 1, 1.3);
+      Disc(canvas.cr(), f.x, f.y, 0.031, kLeafGreen, 1, 1.3);
+      for (int side : {-1, 1}) {
+        cairo_move_to(canvas.cr(), f.x, f.y + 0.035);
+        cairo_curve_to(canvas.cr(), f.x + side * 0.03, f.y + 0.08, f.x + side * 0.07, f.y + 0.06,
+                       f.x + side * 0.06, f.y + 0.03);
+        SetColour(canvas.cr(), Hex("d8c47a"));
+        cairo_set_line_width(canvas.cr(), 0.016);
+        cairo_stroke(canvas.cr());
+      }
+    }
+  }
+}
+
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
@@ -439,13 +548,19 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
     BareSpurs(canvas, s, stem);
   else if (s.foliage[kSummer] || s.evergreen)
     for (int i = 0; i < 3; ++i) {
-      Point at = stem[2 + i * 2];
+      // Above catkins on the old wood, only the new shoot is in leaf.
+      if (flowers && OnOldWood(s) && i == 0) continue;
+      Point at = stem[std::min<size_t>(2 + i * 2 + (flowers && OnOldWood(s) ? 2 : 0), stem.size() - 1)];
       double angle = (i % 2 ? 1 : -1) * 1.1;
       if (s.dab == Leaf::Feather)
         BigLeaf(canvas, Leaf::Lanceolate, at, 0.45, angle, leaf);
       else
         SpeciesLeaf(canvas, s, at, 0.45, angle, leaf);
     }
+  if (flowers && s.bloom && s.bloomKind == "catkin") {
+    CatkinSpray(canvas, s, rng, stem);
+    return;
+  }
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);

@@ -591,11 +591,18 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       for (const auto& f : florets) Disc(cr, f.x, f.y, 0.012, Mix(c, kSun, rng.Uniform(0, 0.3)));
     }
   } else if (k == "catkin") {
+    // Catkins hang; the chestnut's stand up and out from the leaves, in plumes.
+    bool upright = s.flowerWords.find("upright") != std::string::npos;
     cairo_set_line_width(cr, canvas.Pixel() * 2.2);
     for (int i = 0; i < 6; ++i) {
       Point p = around(0.9);
+      double out = p.x < 0 ? -1 : 1;
       cairo_move_to(cr, p.x, p.y);
-      cairo_curve_to(cr, p.x + 0.01, p.y - 0.02, p.x - 0.01, p.y - 0.05, p.x + 0.005, p.y - 0.075);
+      if (upright)
+        cairo_curve_to(cr, p.x + out * 0.02, p.y + 0.02, p.x + out * 0.045, p.y + 0.04, p.x + out * 0.07,
+                       p.y + 0.035);
+      else
+        cairo_curve_to(cr, p.x + 0.01, p.y - 0.02, p.x - 0.01, p.y - 0.05, p.x + 0.005, p.y - 0.075);
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
     }
