@@ -535,6 +535,77 @@ void CatkinSpray(const Canvas& canvas, const Species& s, Rng& rng, const std::ve
   }
 }
 
+/// The ginkgo bears no flowers. In spring its stubby spur shoots put out a tuft of young fans, and from among
+/// them hang a male tree's pollen cones, like short pale catkins, or rise a female tree's long stalks, each
+/// forked at its tip into a pair of small green ovules. The card shows a spur of each.
+void GinkgoSpurs(const Canvas& canvas, const Species& s, Rng& rng, const std::vector<Point>& stem) {
+  cairo_t* cr = canvas.cr();
+  const Colour young = s.foliage[kSpring] ? s.foliage[kSpring]->colour : kLeafGreen;
+  const Colour pollen = Hex("d6d68a");
+  auto toward = [](Point p, double a, double l) {
+    return Point{p.x - std::sin(a) * l, p.y + std::cos(a) * l};
+  };
+  // A spur: short, thick and ringed with the scars of the years' leaves.
+  auto spur = [&](Point at, double a) {
+    Point top = toward(at, a, 0.16);
+    Limb(cr, at, top, 0.055, 0.05, Mix(s.bark, kSun, 0.1));
+    for (double t = 0.3; t < 1; t += 0.22) {
+      Point ring = toward(at, a, 0.16 * t);
+      cairo_move_to(cr, ring.x - std::cos(a) * 0.024, ring.y - std::sin(a) * 0.024);
+      cairo_line_to(cr, ring.x + std::cos(a) * 0.024, ring.y + std::sin(a) * 0.024);
+    }
+    SetColour(cr, Mix(s.bark, kShade, 0.45), 0.8);
+    cairo_set_line_width(cr, 0.008);
+    cairo_stroke(cr);
+    return top;
+  };
+  // Young fans on their long stalks, spread about the spur's tip.
+  auto fans = [&](Point top, double a) {
+    for (int k = -2; k <= 2; ++k) {
+      double b = a + k * 0.5 + rng.Uniform(-0.1, 0.1);
+      Point end = toward(top, b, 0.17);
+      cairo_move_to(cr, top.x, top.y);
+      cairo_line_to(cr, end.x, end.y);
+      SetColour(cr, Mix(young, kShade, 0.3));
+      cairo_set_line_width(cr, 0.01);
+      cairo_stroke(cr);
+      BigLeaf(canvas, Leaf::Fan, end, 0.32 + 0.03 * (2 - std::abs(k)), b,
+              Mix(young, k < 0 ? kSun : kShade, 0.1));
+    }
+  };
+  Point male = spur(stem[2], -1.3), female = spur(stem[6], 1.1);
+  fans(male, -0.2);
+  fans(female, 0.9);
+  // The pollen cones hang in a loose bunch, each on its own short stalk.
+  for (int k = 0; k < 5; ++k) {
+    Point foot = toward(male, kPi + (k - 2) * 0.5, 0.06 + 0.03 * (k % 2));
+    cairo_move_to(cr, male.x, male.y);
+    cairo_line_to(cr, foot.x, foot.y);
+    SetColour(cr, Mix(pollen, kShade, 0.4));
+    cairo_set_line_width(cr, 0.008);
+    cairo_stroke(cr);
+    Catkin(canvas, rng, foot, kPi + (k - 2) * 0.22, 0.28 * rng.Uniform(0.85, 1.15), pollen, false, false);
+  }
+  for (int k = 0; k < 3; ++k) {
+    double a = -0.3 + k * 0.3;
+    Point fork = toward(female, a, 0.32 + 0.05 * (k % 2));
+    cairo_move_to(cr, female.x, female.y);
+    cairo_line_to(cr, fork.x, fork.y);
+    SetColour(cr, Mix(young, kShade, 0.35));
+    cairo_set_line_width(cr, 0.009);
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+      Point ovule = toward(fork, a + side * 0.8, 0.045);
+      cairo_move_to(cr, fork.x, fork.y);
+      cairo_line_to(cr, ovule.x, ovule.y);
+      cairo_stroke(cr);
+      Disc(cr, ovule.x + 0.005, ovule.y - 0.005, 0.033, Mix(kLeafGreen, kShade, 0.35));
+      Disc(cr, ovule.x, ovule.y, 0.031, kLeafGreen);
+      Disc(cr, ovule.x - 0.01, ovule.y + 0.01, 0.009, Mix(kLeafGreen, kSun, 0.5));
+    }
+  }
+}
+
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
@@ -542,6 +613,10 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out;
   // a tree that flowers before its leaves come shows its flowers on the bare twig.
   Colour leaf = s.foliage[kSummer] ? s.foliage[kSummer]->colour : CardLeafColour(s);
+  if (flowers && !s.bloom && s.flowerWords.find("ovules") != std::string::npos) {
+    GinkgoSpurs(canvas, s, rng, stem);
+    return;
+  }
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale)
     ConiferShoot(canvas, s, stem, rng, leaf);
   else if (flowers && s.bloomsBare)
