@@ -143,7 +143,14 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
       if (t < 0.58) return 0.46 - 0.22 * std::sin(kPi / 2 * (t - 0.3) / 0.28);
       return 0.24 + 0.14 * std::sin(kPi * (t - 0.58) / 0.42);
     }
-    if (rhombic) return width * 1.2 * (t < 0.45 ? t / 0.45 : (1 - t) / 0.55);
+    // The tallow tree's leaf: nearly as broad as it is long, from a wedge base, then narrowing quickly into a
+    // long tip.
+    if (rhombic) {
+      if (t < 0.4) return width * 1.45 * t / 0.4;
+      double k = std::pow((1 - t) / 0.6, 0.8);
+      if (tail && t > 0.62) k *= 0.22 + 0.78 * std::exp(-(t - 0.62) * 11);
+      return width * 1.45 * k;
+    }
     // The poplar's leaf: broad across a flat base, then straight sides to the tip.
     if (triangular) return 0.42 * (t < 0.16 ? std::sin(kPi / 2 * t / 0.16) : std::pow((1 - t) / 0.84, 0.85));
     double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
