@@ -22,6 +22,12 @@ struct Bunch {
   double radius;
 
   cairo_t* cr() const { return canvas.cr(); }
+  /// One pixel of the picture in the units now drawn in, which a card's close-up scales.
+  double Hair() const {
+    double dx = 1, dy = 0;
+    cairo_device_to_user_distance(cr(), &dx, &dy);
+    return std::hypot(dx, dy);
+  }
   /// A point inside the bunch, nearer its middle more often than not.
   Point Around(double spread) const {
     double a = rng.Uniform(0, 2 * kPi), d = radius * spread * std::sqrt(rng.Unit());
@@ -359,6 +365,56 @@ void WoodyAggregates(const Bunch& b, int count) {
   }
 }
 
+/// The walnut: round green husks, one to three together at the tip of the shoot on a short stout stalk, their
+/// skin freckled with pale pores.
+void Husks(const Bunch& b, int count) {
+  Colour c = b.s.fruit;
+  Point top = b.Around(0.6);
+  count = std::min(count, 3);
+  for (int i = 0; i < count; ++i) {
+    double a = kPi + (i - (count - 1) / 2.0) * 1.1 + b.rng.Uniform(-0.1, 0.1), r = b.rng.Uniform(0.044, 0.05);
+    Point p = Toward(top, a, 0.025 + r * 1.2);
+    b.Line(top, Toward(top, a, 0.04), b.canvas.Pixel() * 2.5, Mix(kCalyx, kShade, 0.3));
+    Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.1)), 1.06);
+    for (int k = 0; k < 14; ++k) {
+      double u = b.rng.Uniform(0, 2 * kPi), d = r * 0.8 * std::sqrt(b.rng.Unit());
+      Disc(b.cr(), p.x + std::cos(u) * d, p.y + std::sin(u) * d, r * 0.05, Mix(c, kSun, 0.55), 0.85);
+    }
+  }
+}
+
+/// The chestnut: burs thick with long fine spines, green ripening to yellow-brown, one to three together; in
+/// a bunch of them one has split open and shows the glossy brown nuts inside.
+void Burs(const Bunch& b, int count) {
+  Colour c = b.s.fruit;
+  const Colour nut = Hex("6a3e22");
+  Point top = b.Around(0.6);
+  for (int i = 0; i < count; ++i) {
+    double a = kPi + (i - (count - 1) / 2.0) * 1.0, r = 0.04;
+    Point p = Toward(top, a, r * 1.4);
+    auto spines = [&](int n, double from, double to, Colour tone) {
+      for (int j = 0; j < n; ++j) {
+        double u = (j + b.rng.Unit()) * 2 * kPi / n, l = r * b.rng.Uniform(to * 0.85, to);
+        b.Line({p.x + std::cos(u) * r * from, p.y + std::sin(u) * r * from},
+               {p.x + std::cos(u) * l, p.y + std::sin(u) * l}, b.Hair() * 1.3, tone, 0.9);
+      }
+    };
+    spines(40, 0.6, 1.55, Mix(c, kShade, 0.3));
+    Disc(b.cr(), p.x, p.y, r * 0.9, Mix(c, kShade, 0.15));
+    spines(40, 0.1, 1.15, Mix(c, kSun, 0.25));
+    if (count > 1 && i == count - 1) {
+      // The husk gapes in a star, the nuts showing between its valves.
+      Disc(b.cr(), p.x, p.y, r * 0.62, Mix(c, kSun, 0.45));
+      for (int k = -1; k <= 1; k += 2) {
+        Point n{p.x + k * r * 0.3, p.y + r * 0.02};
+        Disc(b.cr(), n.x, n.y, r * 0.4, Mix(nut, kShade, 0.3), 1, 1.15);
+        Disc(b.cr(), n.x - r * 0.03, n.y + r * 0.03, r * 0.36, nut, 1, 1.15);
+        Disc(b.cr(), n.x - r * 0.12, n.y + r * 0.14, r * 0.09, Mix(nut, kSun, 0.55), 0.9);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Ball(cairo_t* cr, Point p, double r, Colour c, double tall) {
@@ -390,9 +446,9 @@ bool PaintFruitForm(const Canvas& canvas, Rng& rng, const Species& s, Point cent
                     double share) {
   // How many a bunch carries when its share is whole.
   static const std::map<std::string, std::pair<int, std::function<void(const Bunch&, int)>>> forms = {
-      {"capsules", {3, FlatCapsules}},    {"longpods", {1, StrapPods}},   {"keys", {4, WingedPairs}},
-      {"lanterns", {4, Lanterns}},        {"drupes", {3, HangingDrupes}}, {"curved", {3, CurvedPods}},
-      {"aggregate", {2, WoodyAggregates}}};
+      {"capsules", {3, FlatCapsules}},     {"longpods", {1, StrapPods}},   {"keys", {4, WingedPairs}},
+      {"lanterns", {4, Lanterns}},         {"drupes", {3, HangingDrupes}}, {"curved", {3, CurvedPods}},
+      {"aggregate", {2, WoodyAggregates}}, {"walnut", {2, Husks}},         {"bur", {2, Burs}}};
   auto form = forms.find(s.fruitKind);
   if (form == forms.end()) return false;
   int count = std::max(1, static_cast<int>(std::round(form->second.first * share * rng.Uniform(0.6, 1.3))));

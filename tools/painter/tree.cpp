@@ -645,10 +645,9 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},     {"apricot", 0.045},  {"mume", 0.036},   {"peach", 0.055},
-      {"apple", 0.055},    {"orange", 0.055},   {"walnut", 0.05},  {"ginkgo", 0.028},
-      {"persimmon", 0.06}, {"loquat", 0.036},   {"drupes", 0.02},  {"figs", 0.02},
-      {"berries", 0.022},  {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+      {"plum", 0.042},   {"apricot", 0.045}, {"mume", 0.036},     {"peach", 0.055},  {"apple", 0.055},
+      {"orange", 0.055}, {"ginkgo", 0.028},  {"persimmon", 0.06}, {"loquat", 0.036}, {"drupes", 0.02},
+      {"figs", 0.02},    {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
     int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
@@ -800,21 +799,6 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
                  p.y + std::cos(a) * along + std::sin(a) * 0.012, 0.007, Hex("5a4a2a"));
         }
       }
-    }
-    return;
-  }
-  if (k == "bur") {
-    for (int i = 0, n = count(3); i < n; ++i) {
-      Point p = around();
-      cairo_set_line_width(cr, canvas.Pixel());
-      SetColour(cr, Mix(c, kShade, 0.2));
-      for (int j = 0; j < 16; ++j) {
-        double a = j * kPi / 8;
-        cairo_move_to(cr, p.x, p.y);
-        cairo_line_to(cr, p.x + std::cos(a) * 0.05, p.y + std::sin(a) * 0.05);
-      }
-      cairo_stroke(cr);
-      Ball(cr, p, 0.034, c);
     }
     return;
   }
