@@ -613,6 +613,26 @@ void GinkgoSpurs(const Canvas& canvas, const Species& s, Rng& rng, const std::ve
   }
 }
 
+/// A slender upright spike of tiny flowers packed round a thin axis, with a green knob of female flowers at
+/// its foot.
+void FlowerSpike(const Canvas& canvas, Rng& rng, Point from, double lean, double length, Colour c) {
+  cairo_t* cr = canvas.cr();
+  Point top{from.x - std::sin(lean) * length, from.y + std::cos(lean) * length};
+  cairo_move_to(cr, from.x, from.y);
+  cairo_line_to(cr, top.x, top.y);
+  SetColour(cr, Mix(c, kShade, 0.4));
+  cairo_set_line_width(cr, 0.008);
+  cairo_stroke(cr);
+  for (int j = 0; j < 60; ++j) {
+    double t = 0.1 + 0.9 * rng.Unit(), across = rng.Uniform(-1, 1) * 0.018 * (1.1 - t * 0.6);
+    Point p{from.x + (top.x - from.x) * t + std::cos(lean) * across,
+            from.y + (top.y - from.y) * t + std::sin(lean) * across};
+    Disc(cr, p.x, p.y, 0.011, Mix(c, kShade, 0.3), 0.8);
+    Disc(cr, p.x - 0.002, p.y + 0.002, 0.008, Mix(c, kSun, rng.Uniform(0, 0.35)));
+  }
+  Disc(cr, from.x, from.y + 0.02, 0.018, kLeafGreen);
+}
+
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
@@ -641,6 +661,13 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
     }
   if (flowers && s.bloom && s.bloomKind == "catkin") {
     CatkinSpray(canvas, s, rng, stem);
+    return;
+  }
+  if (flowers && s.bloom && s.bloomKind == "spikes") {
+    // Slender spikes stand up from the shoot's tip, one more from the last leaf's axil.
+    for (double lean : {0.45, 0.05, -0.35})
+      FlowerSpike(canvas, rng, stem.back(), lean, 0.44 * rng.Uniform(0.9, 1.1), *s.bloom);
+    FlowerSpike(canvas, rng, stem[6], -0.75, 0.32, *s.bloom);
     return;
   }
   cairo_save(cr);

@@ -146,6 +146,27 @@ void YellowPanicles(const Bunch& b) {
   }
 }
 
+/// The tallow tree: slender spikes of tiny yellow-green flowers standing up from the shoots' tips, the few
+/// female flowers at their foot.
+void Spikes(const Bunch& b) {
+  Colour c = *b.s.bloom;
+  for (int i = 0; i < 3; ++i) {
+    Point foot = b.Around(0.7);
+    double lean = b.rng.Uniform(-0.45, 0.45), length = b.rng.Uniform(0.09, 0.12);
+    Point top = Toward(foot, lean + b.rng.Uniform(-0.1, 0.1), length);
+    b.Line(foot, top, b.Hair() * 1.4, Mix(c, kShade, 0.4), 0.85);
+    for (int j = 0; j < 24; ++j) {
+      double t = 0.12 + 0.88 * j / 23.0, across = b.rng.Uniform(-1, 1) * 0.0065 * (1.1 - t * 0.5);
+      Point p{foot.x + (top.x - foot.x) * t + across, foot.y + (top.y - foot.y) * t};
+      Disc(b.cr(), p.x, p.y, 0.0058, Mix(c, kShade, 0.25), 0.8);
+      Disc(b.cr(), p.x - 0.001, p.y + 0.001, 0.0045, Mix(c, kSun, b.rng.Uniform(0, 0.35)));
+    }
+    // The female flowers: a small green knob or two with three curled styles.
+    Point f = Toward(foot, lean + kPi / 2, 0.008);
+    Disc(b.cr(), f.x, f.y, 0.007, kCalyx);
+  }
+}
+
 /// A soft haze of half-hidden petals in the flowers' colour, laid under a bunch of showy flowers.
 void Haze(const Bunch& b, int count, double size) {
   for (int i = 0; i < count; ++i) {
@@ -433,9 +454,10 @@ void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
 
 bool PaintFlowerForm(const Canvas& canvas, Rng& rng, const Species& s, Point centre, double radius) {
   static const std::map<std::string, std::function<void(const Bunch&)>> forms = {
-      {"axils", AxilClusters},    {"hanging", HangingClusters}, {"threads", ThreadTufts},
-      {"calyx", CalyxBells},      {"bells", BellSprays},        {"flame", FlameFlowers},
-      {"panicle", YellowPanicles}};
+      {"axils", AxilClusters},     {"hanging", HangingClusters},
+      {"threads", ThreadTufts},    {"calyx", CalyxBells},
+      {"bells", BellSprays},       {"flame", FlameFlowers},
+      {"panicle", YellowPanicles}, {"spikes", Spikes}};
   auto form = forms.find(s.bloomKind);
   if (form == forms.end() || !s.bloom) return false;
   form->second(Bunch{canvas, rng, s, centre, radius});
