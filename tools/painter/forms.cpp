@@ -233,14 +233,17 @@ void HangingDrupes(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   bool ellipsoid = b.s.fruitForm.find("ellipsoid") != std::string::npos;
   bool cupped = b.s.fruitForm.find("berry-like") != std::string::npos;
+  // The osmanthus's are few to a stalk and long like olives, each hanging clear of the next.
+  bool olive = b.s.fruitForm.find("olive") != std::string::npos;
   for (int i = 0; i < count; ++i) {
-    Point top = b.Around(0.75);
-    for (int j = 0, n = b.rng.Int(2, 5); j < n; ++j) {
-      double r = 0.014, a = kPi + (j - (n - 1) / 2.0) * 0.5 + b.rng.Uniform(-0.15, 0.15);
-      Point p = Toward(top, a, b.rng.Uniform(0.025, 0.04));
+    // The osmanthus's hang in a cluster from one leaf axil.
+    Point top = b.Around(olive ? 0.3 : 0.75);
+    for (int j = 0, n = olive ? b.rng.Int(1, 3) : b.rng.Int(2, 5); j < n; ++j) {
+      double r = 0.014, a = kPi + (j - (n - 1) / 2.0) * (olive ? 0.8 : 0.5) + b.rng.Uniform(-0.15, 0.15);
+      Point p = Toward(top, a, b.rng.Uniform(0.025, 0.04) * (olive ? 1.3 : 1));
       b.Line(top, {p.x, p.y + r}, b.canvas.Pixel() * 1.2, Mix(kCalyx, kShade, 0.2));
       if (cupped) Disc(b.cr(), p.x, p.y + r * 0.8, r * 0.55, kCalyx, 1, 0.6);
-      Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.12)), ellipsoid ? 1.35 : 1);
+      Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.12)), olive ? 1.6 : ellipsoid ? 1.35 : 1);
     }
   }
 }
