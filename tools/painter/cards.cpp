@@ -1139,17 +1139,19 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
       break;
     default: {
       Frame f = TreeFrame(s);
+      double units = std::min(1.65 / s.height, 2.1 / f.width);
+      // The tree is painted at the card's own resolution, so that it is as crisp as the card.
+      f.pixelsPerUnit = units * canvas.frame().pixelsPerUnit;
       Canvas tree(f);
       Season season = seasons[n - 7];
       // An evergreen's winter card shows the fruit that still hangs then, as the mandarin's does.
       bool fruit = s.bears && (season == s.fruitSeason || (season == kWinter && s.fruitsInWinter));
       PaintTree(tree, s, season, fruit ? Dress::Fruit : Dress::Season);
-      double units = std::min(1.65 / s.height, 2.1 / f.width);
       // A broad tree, shrunk to fit the width, stands with its middle on the card's middle rather than low
       // in it. The frame reaches a clump and a margin above the crown.
       double top = f.bottom + f.height - s.clump - 0.12;
       double root = kCentre.y - std::min(0.78, top * units / 2);
-      Stamp(canvas, tree, kCentre.x, root, units * canvas.frame().pixelsPerUnit / f.pixelsPerUnit);
+      Stamp(canvas, tree, kCentre.x, root, 1);
     }
   }
 }
