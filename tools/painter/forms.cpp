@@ -322,27 +322,44 @@ void WingedPairs(const Bunch& b, int count) {
   }
 }
 
-/// The goldenrain tree: papery lanterns of three sides, pointed at the foot, hanging in sprays.
+/// The goldenrain tree: papery lanterns of three sides, blown up like bladders, broad at the stalk and drawn
+/// to a point at the foot, netted with fine veins, hanging in sprays.
 void Lanterns(const Bunch& b, int count) {
   Colour c = b.s.fruit;
+  // The spray's branches all spring from one point of the shoot above.
+  Point hub{b.centre.x - b.radius * 0.15, b.centre.y + b.radius * 0.5};
   for (int i = 0; i < count; ++i) {
     Point top = b.Around(0.8);
     Point p{top.x + b.rng.Uniform(-0.01, 0.01), top.y - 0.02};
+    b.Line(hub, top, b.Hair() * 1.3, Hex("7a5a3a"), 0.9);
     Stalk(b.cr(), b.canvas, top, p, Hex("7a5a3a"));
     double size = b.rng.Uniform(0.075, 0.09), tilt = kPi + b.rng.Uniform(-0.25, 0.25);
-    Dab(b.cr(), Leaf::Ovate, p.x + 0.003, p.y - 0.003, size * 1.04, tilt, Mix(c, kShade, 0.35), 0.9);
-    Dab(b.cr(), Leaf::Ovate, p.x, p.y, size, tilt, Mix(c, kSun, b.rng.Uniform(0, 0.2)), 0.95);
-    Dab(b.cr(), Leaf::Lanceolate, p.x + 0.006, p.y, size * 0.95, tilt - 0.08, Mix(c, kShade, 0.18), 0.8);
-    // The ribs of the three papery valves run from the stalk to the point.
+    // A heart turned point down: its lobes are the bladder's shoulders round the stalk.
+    Dab(b.cr(), Leaf::Heart, p.x + 0.003, p.y - 0.003, size * 1.04, tilt, Mix(c, kShade, 0.35), 0.9);
+    Dab(b.cr(), Leaf::Heart, p.x, p.y, size, tilt, Mix(c, kSun, b.rng.Uniform(0.05, 0.25)), 0.95);
+    Dab(b.cr(), Leaf::Lanceolate, p.x + 0.008, p.y - size * 0.1, size * 0.85, tilt - 0.1,
+        Mix(c, kShade, 0.15), 0.7);
+    // The ribs of the three papery valves run from the stalk to the point, the veins between them.
     Point tip = Toward(p, tilt, size);
-    for (double across : {-0.4, 0.0, 0.4}) {
-      cairo_move_to(b.cr(), p.x, p.y);
-      Point mid = Toward(p, tilt, size * 0.55);
-      cairo_curve_to(b.cr(), mid.x + across * size * 0.5, mid.y, mid.x + across * size * 0.35, mid.y, tip.x,
-                     tip.y);
-    }
     SetColour(b.cr(), Mix(c, kShade, 0.4), 0.6);
-    cairo_set_line_width(b.cr(), b.canvas.Pixel());
+    cairo_set_line_width(b.cr(), b.Hair() * 1.1);
+    for (double across : {-0.5, 0.0, 0.5}) {
+      cairo_move_to(b.cr(), p.x, p.y);
+      Point mid = Toward(p, tilt, size * 0.45);
+      cairo_curve_to(b.cr(), mid.x + across * size * 0.7, mid.y, mid.x + across * size * 0.45,
+                     mid.y - size * 0.2, tip.x, tip.y);
+    }
+    cairo_stroke(b.cr());
+    SetColour(b.cr(), Mix(c, kShade, 0.25), 0.4);
+    cairo_set_line_width(b.cr(), b.Hair() * 0.8);
+    for (int k = 0; k < 7; ++k) {
+      double t = 0.2 + 0.1 * k;
+      Point on = Toward(p, tilt, size * t);
+      double half = size * 0.4 * std::sin(kPi * std::min(1.0, t * 1.15));
+      cairo_move_to(b.cr(), on.x - half, on.y + size * 0.04);
+      cairo_curve_to(b.cr(), on.x - half * 0.4, on.y - size * 0.04, on.x + half * 0.4, on.y - size * 0.04,
+                     on.x + half, on.y + size * 0.04);
+    }
     cairo_stroke(b.cr());
   }
 }
