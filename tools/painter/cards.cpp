@@ -169,7 +169,11 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
       double w = halfWidth(t) * (side == narrowSide ? 0.62 : 1);
       if (teeth > 0 && t > 0.08 && t < 0.95) {
         double phase = std::fmod(t * teeth, 1.0);
-        w += depth * (has(margin, "wavy") || has(margin, "crenate") ? std::sin(phase * kPi) : phase);
+        double bump = has(margin, "wavy") || has(margin, "crenate") ? std::sin(phase * kPi) : phase;
+        // Irregular teeth differ in depth from one to the next, the lowest cut deepest, almost into lobes.
+        if (has(margin, "irregular"))
+          bump *= 0.4 + std::fmod(std::floor(t * teeth) * 0.618, 1.0) * (t < 0.45 ? 2.4 : 1.2);
+        w += depth * bump;
       }
       outline.push_back({side * w, t});
     }
