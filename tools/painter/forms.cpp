@@ -331,7 +331,7 @@ void Lanterns(const Bunch& b, int count) {
   for (int i = 0; i < count; ++i) {
     Point top = b.Around(0.8);
     Point p{top.x + b.rng.Uniform(-0.01, 0.01), top.y - 0.02};
-    b.Line(hub, top, b.Hair() * 1.3, Hex("7a5a3a"), 0.9);
+    b.Line(hub, top, b.Hair() * 1.2, Mix(c, Hex("7a5a3a"), 0.5), 0.7);
     Stalk(b.cr(), b.canvas, top, p, Hex("7a5a3a"));
     double size = b.rng.Uniform(0.075, 0.09), tilt = kPi + b.rng.Uniform(-0.25, 0.25);
     // A heart turned point down: its lobes are the bladder's shoulders round the stalk.
