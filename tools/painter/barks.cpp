@@ -174,7 +174,7 @@ const std::map<std::string, BarkLook>& Looks() {
       {"juglans", {Net, 0.22, 0.55, 0, 0, "d8d4c8"}},
       {"ginkgo", {Furrows, 0.17, 0.75, 0, 0, ""}},
       {"castanea", {Net, 0.1, 0.8, 0, 0, "", 6.5}},
-      {"triadica", {Furrows, 0.075, 0.45, 0, 0, ""}},
+      {"triadica", {Net, 0.09, 0.3, 0, 0, "a09484", 4}},
       {"koelreuteria", {Furrows, 0.11, 0.45, 0, 0, "8a7a68"}},
       {"cercidiphyllum", {Strips, 0.12, 0.7, 0, 0.05, "8a8680"}},
       {"liriodendron", {Net, 0.13, 0.6, 0, 0, "a8a498"}},

@@ -364,6 +364,28 @@ void Lanterns(const Bunch& b, int count) {
   }
 }
 
+/// The tallow tree: its capsules have shed their brown valves and hold up their seeds, three together round a
+/// little brown column, white with wax, on stalks from the tip of the shoot.
+void WaxSeeds(const Bunch& b, int count) {
+  const Colour wax = b.s.fruit, column = Hex("5a4030");
+  Point hub{b.centre.x, b.centre.y + b.radius * 0.5};
+  for (int i = 0; i < count; ++i) {
+    Point p = b.Around(0.8);
+    b.Line(hub, p, b.Hair() * 1.2, column, 0.8);
+    Disc(b.cr(), p.x, p.y, 0.006, column);
+    for (int j = 0; j < 3; ++j) {
+      double a = j * 2 * kPi / 3 + b.rng.Uniform(-0.2, 0.2);
+      Point seed{p.x + std::cos(a) * 0.011, p.y + std::sin(a) * 0.011};
+      Disc(b.cr(), seed.x + 0.0015, seed.y - 0.0015, 0.0105, Mix(wax, kShade, 0.35));
+      Disc(b.cr(), seed.x, seed.y, 0.0095, wax);
+      Disc(b.cr(), seed.x - 0.003, seed.y + 0.003, 0.003, Mix(wax, kSun, 0.8), 0.9);
+    }
+    // A valve still clinging under some of them.
+    if (b.rng.Chance(0.35))
+      Dab(b.cr(), Leaf::Ovate, p.x + 0.006, p.y - 0.008, 0.016, kPi + 0.6, Mix(column, kSun, 0.2));
+  }
+}
+
 /// The katsura: little curved pods, two to four together on a short stalk.
 void CurvedPods(const Bunch& b, int count) {
   Colour c = b.s.fruit;
@@ -488,9 +510,16 @@ bool PaintFruitForm(const Canvas& canvas, Rng& rng, const Species& s, Point cent
                     double share) {
   // How many a bunch carries when its share is whole.
   static const std::map<std::string, std::pair<int, std::function<void(const Bunch&, int)>>> forms = {
-      {"capsules", {3, FlatCapsules}},     {"longpods", {1, StrapPods}},   {"keys", {4, WingedPairs}},
-      {"lanterns", {4, Lanterns}},         {"drupes", {3, HangingDrupes}}, {"curved", {3, CurvedPods}},
-      {"aggregate", {2, WoodyAggregates}}, {"walnut", {2, Husks}},         {"bur", {2, Burs}}};
+      {"capsules", {3, FlatCapsules}},
+      {"longpods", {1, StrapPods}},
+      {"keys", {4, WingedPairs}},
+      {"lanterns", {4, Lanterns}},
+      {"drupes", {3, HangingDrupes}},
+      {"curved", {3, CurvedPods}},
+      {"aggregate", {2, WoodyAggregates}},
+      {"walnut", {2, Husks}},
+      {"bur", {2, Burs}},
+      {"tallow", {6, WaxSeeds}}};
   auto form = forms.find(s.fruitKind);
   if (form == forms.end()) return false;
   int count = std::max(1, static_cast<int>(std::round(form->second.first * share * rng.Uniform(0.6, 1.3))));

@@ -707,18 +707,13 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
-  if (k == "floss" || k == "tallow") {
-    bool tallow = k == "tallow";
-    for (int i = 0, n = count(tallow ? 6 : 4); i < n; ++i) {
+  if (k == "floss") {
+    for (int i = 0, n = count(4); i < n; ++i) {
       Point p = around();
-      if (tallow) {
-        for (int j = 0; j < 3; ++j) Disc(cr, p.x + (j - 1) * 0.014, p.y + (j == 1 ? 0.01 : 0), 0.011, c);
-      } else {
-        // The capsule in the fruit's colour, split open at its top, and the white floss spilling out.
-        Dab(cr, Leaf::Ovate, p.x, p.y - 0.01, 0.07, kPi, c);
-        for (int j = 0; j < 6; ++j)
-          Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.01, 0.035), 0.024, kFloss, 0.85);
-      }
+      // The capsule in the fruit's colour, split open at its top, and the white floss spilling out.
+      Dab(cr, Leaf::Ovate, p.x, p.y - 0.01, 0.07, kPi, c);
+      for (int j = 0; j < 6; ++j)
+        Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.01, 0.035), 0.024, kFloss, 0.85);
     }
     return;
   }
