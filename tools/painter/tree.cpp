@@ -650,7 +650,8 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
       {"figs", 0.02},    {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
-    int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
+    // The ginkgo's seeds hang singly or in pairs from its spurs, not in bunches.
+    int n = count(k == "ginkgo" ? 2 : r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
     for (int i = 0; i < n; ++i) {
       Point p = around();
       if (k == "cherry" || k == "ginkgo" || k == "drupes" || k == "loquat") {
