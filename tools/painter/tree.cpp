@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "forms.h"
@@ -150,6 +151,8 @@ struct Tuft {
   double r;
   double z;      // drawing order: low values are behind the branches
   double angle;  // the direction of the twig that carries it
+  // Where a clump that fills the crown between the branches meets the nearest wood; its twig starts there.
+  std::optional<Point> wood;
 };
 
 struct Skeleton {
@@ -227,7 +230,7 @@ class Grower {
         if (reach > 0.04) Branch(at, angle, reach, std::max(width, 0.012), plan_.depth, 1);
       }
     }
-    sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0});
+    sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0, {}});
   }
 
   void Branch(Point from, double angle, double length, double width, int depth, int order) {
@@ -270,20 +273,24 @@ class Grower {
       Point p{rng_.Uniform(-e.rx, e.rx), e.cy + rng_.Uniform(-e.ry, e.ry)};
       if (!e.Inside(p)) continue;
       double best = 1e9, angle = 0;
+      Point near;
       for (const auto& seg : sk_.segments) {
         if (seg.order < 2) continue;
         double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y;
         double t =
             std::clamp(((p.x - seg.a.x) * dx + (p.y - seg.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
         double d = std::hypot(seg.a.x + dx * t - p.x, seg.a.y + dy * t - p.y);
-        if (d < best) best = d, angle = std::atan2(dx, dy);
+        if (d < best) best = d, angle = std::atan2(dx, dy), near = {seg.a.x + dx * t, seg.a.y + dy * t};
       }
-      if (best < r * 0.9) AddTuft(p, angle, 0.85);
+      if (best < r * 0.9) {
+        AddTuft(p, angle, 0.85);
+        sk_.tufts.back().wood = near;
+      }
     }
   }
 
   void AddTuft(Point p, double angle, double size) {
-    sk_.tufts.push_back({p, s_.clump * size * rng_.Uniform(0.6, 1.0), rng_.Unit(), angle});
+    sk_.tufts.push_back({p, s_.clump * size * rng_.Uniform(0.6, 1.0), rng_.Unit(), angle, {}});
   }
 
   /// Roots that hang from a banyan's limbs; the longest reach the ground as pillars.
@@ -393,6 +400,10 @@ void Twigs(const Canvas& canvas, const Species& s, const Skeleton& sk, Rng& rng)
   cairo_set_line_width(cr, canvas.Pixel() * 1.1);
   bool upright = s.habit == "column" || s.habit == "ginkgo";
   for (const auto& tuft : sk.tufts) {
+    if (tuft.wood) {
+      cairo_move_to(cr, tuft.wood->x, tuft.wood->y);
+      cairo_line_to(cr, tuft.p.x, tuft.p.y);
+    }
     int n = s.habit == "crooked" ? 2 : 4;
     for (int i = 0; i < n; ++i) {
       double a = tuft.angle + rng.Uniform(-0.7, 0.7) * (upright ? 0.5 : 1),
@@ -862,7 +873,7 @@ void Buds(cairo_t* cr, const Skeleton& sk) {
 void PaintBunch(const Canvas& canvas, const Species& s, double x, double y, double radius, bool flowers,
                 uint64_t seed) {
   Rng rng(seed);
-  Tuft t{{x, y}, radius, 1, 0};
+  Tuft t{{x, y}, radius, 1, 0, {}};
   if (flowers && s.bloom)
     Flowers(canvas, rng, s, t);
   else if (!flowers)
