@@ -439,18 +439,19 @@ void BareSpurs(const Canvas& canvas, const Species& s, const std::vector<Point>&
   }
 }
 
+/// The point `length` away from p in the direction `angle`, from upright, positive to the left.
+Point Toward(Point p, double angle, double length) {
+  return {p.x - std::sin(angle) * length, p.y + std::cos(angle) * length};
+}
+
 /// One catkin from the point where it grows: a short stalk, then a tail of tiny flowers packed round its
 /// axis, thickest past its middle. A drooping one bends down under its weight; an upright one rises from the
-/// leaf axil and arches a little at its tip; a fuzzy one bristles with stamens. `lean` is the direction it
-/// leaves the twig, from upright, positive to the left.
-void Catkin(const Canvas& canvas, Rng& rng, Point from, double lean, double length, Colour c, bool upright,
-            bool fuzzy) {
+/// leaf axil, arches a little at its tip and bristles with stamens. `lean` is the direction it leaves the
+/// twig.
+void Catkin(const Canvas& canvas, Rng& rng, Point from, double lean, double length, Colour c, bool upright) {
   cairo_t* cr = canvas.cr();
   const int steps = 26;
   const double thick = length < 0.3 ? 0.028 : 0.036, step = length / steps;
-  auto toward = [](Point p, double a, double l) {
-    return Point{p.x - std::sin(a) * l, p.y + std::cos(a) * l};
-  };
   double down = lean >= 0 ? kPi : -kPi;
   std::vector<std::pair<Point, double>> axis;
   Point p = from;
@@ -459,7 +460,7 @@ void Catkin(const Canvas& canvas, Rng& rng, Point from, double lean, double leng
     double t = static_cast<double>(i) / steps;
     a = lean + (down - lean) * (upright ? 0.35 * t * t : t);
     axis.push_back({p, a});
-    p = toward(p, a + rng.Uniform(-0.05, 0.05), step);
+    p = Toward(p, a + rng.Uniform(-0.05, 0.05), step);
   }
   // The stalk, a tenth of its length, bare.
   size_t stalk = steps / 10;
@@ -478,10 +479,10 @@ void Catkin(const Canvas& canvas, Rng& rng, Point from, double lean, double leng
       double light = (std::cos(heading) * k * -0.7 + std::sin(heading) * k * 0.7);
       Disc(cr, f.x, f.y, w * 0.62, Mix(c, light > 0 ? kSun : kShade, 0.08 + 0.22 * std::abs(light)), 0.95);
     }
-    if (fuzzy && i % 2 == 0)
+    if (upright && i % 2 == 0)
       for (int k = 0; k < 3; ++k) {
         double out = heading + (rng.Chance(0.5) ? 1 : -1) * rng.Uniform(1.1, 2.0);
-        Point tip = toward(q, out, w * rng.Uniform(1.2, 1.9));
+        Point tip = Toward(q, out, w * rng.Uniform(1.2, 1.9));
         cairo_move_to(cr, q.x, q.y);
         cairo_line_to(cr, tip.x, tip.y);
         SetColour(cr, Mix(c, kShade, 0.15), 0.8);
@@ -504,7 +505,7 @@ bool OnOldWood(const Species& s) {
 /// stigmas.
 void CatkinSpray(const Canvas& canvas, const Species& s, Rng& rng, const std::vector<Point>& stem) {
   auto has = [&](const char* word) { return s.flowerWords.find(word) != std::string::npos; };
-  bool upright = has("upright"), fuzzy = upright;
+  bool upright = has("upright");
   double length = has("short") ? 0.22 : upright ? 0.5 : 0.44;
   Colour c = *s.bloom;
   // A catkin hangs to the lower right of the twig, where the card is open.
@@ -526,9 +527,9 @@ void CatkinSpray(const Canvas& canvas, const Species& s, Rng& rng, const std::ve
   for (const auto& [at, lean] : anchors)
     for (int k = 0; k < (upright ? 2 : 1); ++k)
       Catkin(canvas, rng, at, lean + k * (lean > 0 ? 0.45 : -0.45), length * rng.Uniform(0.85, 1.1), c,
-             upright, fuzzy);
+             upright);
   if (has("female")) {
-    // Two or three small green flasks at the tip, each crowned by a pair of curled, feathery stigmas.
+    // Two small green flasks at the tip, each crowned by a pair of curled, feathery stigmas.
     Point tip = stem.back();
     for (int k = 0; k < 2; ++k) {
       Point f{tip.x - 0.03 + k * 0.06, tip.y + 0.02 + k * 0.015};
@@ -553,15 +554,12 @@ void GinkgoSpurs(const Canvas& canvas, const Species& s, Rng& rng, const std::ve
   cairo_t* cr = canvas.cr();
   const Colour young = s.foliage[kSpring] ? s.foliage[kSpring]->colour : kLeafGreen;
   const Colour pollen = Hex("d6d68a");
-  auto toward = [](Point p, double a, double l) {
-    return Point{p.x - std::sin(a) * l, p.y + std::cos(a) * l};
-  };
   // A spur: short, thick and ringed with the scars of the years' leaves.
   auto spur = [&](Point at, double a) {
-    Point top = toward(at, a, 0.16);
+    Point top = Toward(at, a, 0.16);
     Limb(cr, at, top, 0.055, 0.05, Mix(s.bark, kSun, 0.1));
     for (double t = 0.3; t < 1; t += 0.22) {
-      Point ring = toward(at, a, 0.16 * t);
+      Point ring = Toward(at, a, 0.16 * t);
       cairo_move_to(cr, ring.x - std::cos(a) * 0.024, ring.y - std::sin(a) * 0.024);
       cairo_line_to(cr, ring.x + std::cos(a) * 0.024, ring.y + std::sin(a) * 0.024);
     }
@@ -574,7 +572,7 @@ void GinkgoSpurs(const Canvas& canvas, const Species& s, Rng& rng, const std::ve
   auto fans = [&](Point top, double a) {
     for (int k = -2; k <= 2; ++k) {
       double b = a + k * 0.5 + rng.Uniform(-0.1, 0.1);
-      Point end = toward(top, b, 0.17);
+      Point end = Toward(top, b, 0.17);
       cairo_move_to(cr, top.x, top.y);
       cairo_line_to(cr, end.x, end.y);
       SetColour(cr, Mix(young, kShade, 0.3));
@@ -589,24 +587,24 @@ void GinkgoSpurs(const Canvas& canvas, const Species& s, Rng& rng, const std::ve
   fans(female, 0.9);
   // The pollen cones hang in a loose bunch, each on its own short stalk.
   for (int k = 0; k < 5; ++k) {
-    Point foot = toward(male, kPi + (k - 2) * 0.5, 0.06 + 0.03 * (k % 2));
+    Point foot = Toward(male, kPi + (k - 2) * 0.5, 0.06 + 0.03 * (k % 2));
     cairo_move_to(cr, male.x, male.y);
     cairo_line_to(cr, foot.x, foot.y);
     SetColour(cr, Mix(pollen, kShade, 0.4));
     cairo_set_line_width(cr, 0.008);
     cairo_stroke(cr);
-    Catkin(canvas, rng, foot, kPi + (k - 2) * 0.22, 0.28 * rng.Uniform(0.85, 1.15), pollen, false, false);
+    Catkin(canvas, rng, foot, kPi + (k - 2) * 0.22, 0.28 * rng.Uniform(0.85, 1.15), pollen, false);
   }
   for (int k = 0; k < 3; ++k) {
     double a = -0.3 + k * 0.3;
-    Point fork = toward(female, a, 0.32 + 0.05 * (k % 2));
+    Point fork = Toward(female, a, 0.32 + 0.05 * (k % 2));
     cairo_move_to(cr, female.x, female.y);
     cairo_line_to(cr, fork.x, fork.y);
     SetColour(cr, Mix(young, kShade, 0.35));
     cairo_set_line_width(cr, 0.009);
     cairo_stroke(cr);
     for (int side : {-1, 1}) {
-      Point ovule = toward(fork, a + side * 0.8, 0.045);
+      Point ovule = Toward(fork, a + side * 0.8, 0.045);
       cairo_move_to(cr, fork.x, fork.y);
       cairo_line_to(cr, ovule.x, ovule.y);
       cairo_stroke(cr);
