@@ -431,6 +431,25 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   SpeciesLeaf(canvas, s, tip, s.dab == Leaf::Large ? 1.5 : 1.3, -0.55, c);
 }
 
+/// A whole compound leaf drawn small, its stalk at `at`, as it grows beside flowers and fruit.
+void SmallCompoundLeaf(const Canvas& canvas, const Species& s, Rng& rng, Point at, double length,
+                       double angle, Colour c) {
+  // The leaf card's stalk is 1.5 long; this one is that stalk, scaled down.
+  constexpr double kStalk = 1.5;
+  std::vector<Point> stalk;
+  for (int i = 0; i <= 8; ++i) {
+    double t = i / 8.0;
+    stalk.push_back({0.04 * std::sin(t * 3), kStalk * t});
+  }
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, length / kStalk, length / kStalk);
+  CompoundLeaf(canvas, s, stalk, rng, c);
+  cairo_restore(cr);
+}
+
 /// Short side spurs on a bare flowering twig, where the flowers sit before the leaves.
 void BareSpurs(const Canvas& canvas, const Species& s, const std::vector<Point>& stem) {
   for (size_t i = 3; i + 1 < stem.size(); i += 2) {
@@ -657,7 +676,7 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
       Point at = stem[std::min<size_t>(2 + i * 2 + (flowers && OnOldWood(s) ? 2 : 0), stem.size() - 1)];
       double angle = (i % 2 ? 1 : -1) * 1.1;
       if (s.dab == Leaf::Feather)
-        BigLeaf(canvas, Leaf::Lanceolate, at, 0.45, angle, leaf);
+        SmallCompoundLeaf(canvas, s, rng, at, 0.62, angle, leaf);
       else
         SpeciesLeaf(canvas, s, at, 0.45, angle, leaf);
     }
