@@ -51,8 +51,9 @@ Point Toward(Point p, double angle, double length) {
 /// The sweet osmanthus: tight clusters of tiny four-lobed flowers in the leaf axils.
 void AxilClusters(const Bunch& b) {
   Colour c = *b.s.bloom;
+  // The clusters crowd the axils near the bunch's middle.
   for (int i = 0; i < 4; ++i) {
-    Point at = b.Around(0.8);
+    Point at = b.Around(0.4);
     for (int j = 0, n = b.rng.Int(5, 9); j < n; ++j) {
       double a = b.rng.Uniform(0, 2 * kPi), d = b.rng.Uniform(0, 0.03);
       Point p{at.x + std::cos(a) * d, at.y + std::sin(a) * d};
