@@ -1,5 +1,6 @@
 #include "twigs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "brush.h"
+#include "forms.h"
 
 namespace painter {
 
@@ -18,6 +20,7 @@ struct Study {
   const Canvas& canvas;
   Rng& rng;
   const Species& s;
+  Colour green;  // the leaves' colour in the study's season
 
   cairo_t* cr() const { return canvas.cr(); }
 };
@@ -196,17 +199,14 @@ void Chestnut(const Study& st) {
   }
 }
 
-// The conifers in winter keep their needles: each shoot as the species bears them.
+// The conifers keep their needles all year: each shoot as the species bears them.
 
-Colour Needles(const Species& s) {
-  return Evergreen(s);
-}
-
-/// The deodar: needles in rosettes on short spurs along the shoot.
-void Deodar(const Study& st) {
+/// The deodar's shoot: needles in rosettes on short spurs along it; returns the spurs' ends.
+std::vector<Point> DeodarShoot(const Study& st) {
   auto pts = Shoot(st.rng, 6, false);
   Wood(st, pts, 0.035, st.s.bark);
-  Colour c = Needles(st.s);
+  Colour c = st.green;
+  std::vector<Point> spurs;
   cairo_set_line_width(st.cr(), 0.009);
   for (size_t i = 1; i < pts.size(); ++i) {
     double side = i % 2 ? 1 : -1;
@@ -220,60 +220,95 @@ void Deodar(const Study& st) {
       SetColour(st.cr(), Mix(c, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0, 0.3)));
       cairo_stroke(st.cr());
     }
+    spurs.push_back(spur);
   }
+  return spurs;
+}
+
+void Deodar(const Study& st) {
+  DeodarShoot(st);
+}
+
+/// Long needles two to a bundle along the shoot's joints from `first` to the one before `end`.
+void NeedlePairs(const Study& st, const std::vector<Point>& pts, size_t first, size_t end, double length) {
+  Colour c = st.green;
+  cairo_set_line_width(st.cr(), 0.008);
+  for (size_t i = first; i < end; ++i)
+    for (int k = 0; k < 5; ++k) {
+      double a = Heading(pts, i) + st.rng.Uniform(-1.2, 1.2);
+      for (int pair = 0; pair < 2; ++pair) {
+        cairo_move_to(st.cr(), pts[i].x, pts[i].y);
+        Point tip = Toward(pts[i], a + (pair ? 0.06 : -0.06), length * st.rng.Uniform(0.8, 1.05));
+        cairo_line_to(st.cr(), tip.x, tip.y);
+        SetColour(st.cr(), Mix(c, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0, 0.3)));
+        cairo_stroke(st.cr());
+      }
+    }
 }
 
 /// The pine: long needles two to a bundle, and a cluster of resinous buds at the tip.
 void Pine(const Study& st) {
   auto pts = Shoot(st.rng, 6, false);
   Wood(st, pts, 0.05, Mix(st.s.bark, Hex("a0603a"), 0.3));
-  Colour c = Needles(st.s);
-  cairo_set_line_width(st.cr(), 0.008);
-  for (size_t i = 2; i + 1 < pts.size(); ++i)
-    for (int k = 0; k < 5; ++k) {
-      double a = Heading(pts, i) + st.rng.Uniform(-1.2, 1.2);
-      for (int pair = 0; pair < 2; ++pair) {
-        cairo_move_to(st.cr(), pts[i].x, pts[i].y);
-        Point tip = Toward(pts[i], a + (pair ? 0.06 : -0.06), st.rng.Uniform(0.32, 0.42));
-        cairo_line_to(st.cr(), tip.x, tip.y);
-        SetColour(st.cr(), Mix(c, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0, 0.3)));
-        cairo_stroke(st.cr());
-      }
-    }
+  NeedlePairs(st, pts, 2, pts.size() - 1, 0.4);
   double a = Heading(pts, pts.size() - 1);
   for (int k = -1; k <= 1; ++k) Bud(st, pts.back(), a + k * 0.4, k == 0 ? 0.16 : 0.1, Hex("a0603a"));
 }
 
-/// A shoot of scale leaves, its side shoots forking off in one flat plane: the arborvitae's upright fan,
-/// or, rounder and cord-like, the juniper's, which keeps a few prickly young needles.
-void ScaleSpray(const Study& st, bool cords) {
+/// The end of a branchlet, where a conifer bears its cones.
+struct ShootTip {
+  Point p;
+  double angle;
+};
+
+/// A spray of scale leaves: branchlets that fork again and again, painted as flat green cords edged with
+/// the points of their scales. The arborvitae forks regularly in one flat fan; the juniper's cords are
+/// rounder, fork unevenly and keep a few prickly young needles. Returns the branchlets' tips.
+std::vector<ShootTip> ScaleSpray(const Study& st, bool cords) {
   auto pts = Shoot(st.rng, 8, false);
-  Colour c = Needles(st.s);
-  std::function<void(Point, double, double, int)> frond = [&](Point p, double a, double length, int depth) {
+  Colour c = st.green;
+  std::vector<ShootTip> tips;
+  std::function<void(Point, double, double, double, int)> branchlet = [&](Point p, double a, double length,
+                                                                          double width, int depth) {
     Point q = Toward(p, a, length);
-    for (double t = 0; t < 1; t += 0.06) {
-      Point on{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-      Dab(st.cr(), Leaf::Scale, on.x, on.y, cords ? 0.05 : 0.065, a + (std::fmod(t * 16, 2) < 1 ? 0.5 : -0.5),
-          Mix(c, std::fmod(t * 16, 2) < 1 ? kSun : kShade, 0.15));
+    // The forks first, so that the branchlet that carries them lies over their feet.
+    if (depth > 0) {
+      const int forks = cords ? 3 : 7;
+      for (int k = 0; k < forks; ++k) {
+        double t = 0.15 + 0.75 * k / forks, side = k % 2 ? 1 : -1;
+        double spread = cords ? st.rng.Uniform(0.35, 1.0) : 0.55;
+        Point from{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        branchlet(from, a + side * spread, length * (1 - t) * (cords ? 0.75 : 0.6),
+                  width * (cords ? 0.72 : 0.8), depth - 1);
+      }
+    } else {
+      tips.push_back({q, a});
     }
-    if (depth == 0) return;
-    for (double t : {0.3, 0.55, 0.8})
-      for (int side : {-1, 1})
-        frond({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, a + side * 0.75, length * (1 - t) * 0.7,
-              depth - 1);
+    Limb(st.cr(), p, q, width, width * 0.75, c);
+    // The scales' points along both edges, staggered like the plaits of a cord.
+    const double step = width * 0.9;
+    for (double along = step; along < length; along += step) {
+      double side = std::fmod(along / step, 2.0) < 1 ? -1 : 1;
+      Point on = Toward(p, a, along);
+      Point edge{on.x - std::cos(a) * side * width * 0.42, on.y - std::sin(a) * side * width * 0.42};
+      Dab(st.cr(), Leaf::Scale, edge.x, edge.y, width * 1.3, a + side * 0.45,
+          Mix(c, side < 0 ? kSun : kShade, 0.3), 0.9);
+    }
+    if (cords && depth == 0 && st.rng.Chance(0.35)) {
+      // A young shoot with needles standing out in threes.
+      cairo_set_line_width(st.cr(), 0.008);
+      for (int k = 0; k < 6; ++k) {
+        Point at = Toward(p, a, length * (0.3 + 0.1 * k));
+        Point tip = Toward(at, a + (k % 2 ? 0.7 : -0.7), 0.07);
+        cairo_move_to(st.cr(), at.x, at.y);
+        cairo_line_to(st.cr(), tip.x, tip.y);
+        SetColour(st.cr(), Mix(c, kSun, 0.25));
+        cairo_stroke(st.cr());
+      }
+    }
   };
-  frond(pts[0], Heading(pts, 0), 1.5, 2);
-  if (cords) {
-    cairo_set_line_width(st.cr(), 0.01);
-    for (int k = 0; k < 10; ++k) {
-      Point p = pts[1 + k % 3];
-      cairo_move_to(st.cr(), p.x, p.y);
-      Point tip = Toward(p, Heading(pts, 1) + st.rng.Uniform(-1.2, 1.2), 0.09);
-      cairo_line_to(st.cr(), tip.x, tip.y);
-      SetColour(st.cr(), Mix(c, kSun, 0.2));
-      cairo_stroke(st.cr());
-    }
-  }
+  branchlet(pts[0], Heading(pts, 0), 1.55, cords ? 0.04 : 0.055, cords ? 3 : 2);
+  return tips;
 }
 
 void Arborvitae(const Study& st) {
@@ -283,16 +318,200 @@ void Juniper(const Study& st) {
   ScaleSpray(st, true);
 }
 
-/// The taiwania: crowded awl-shaped needles curving forward, set spirally round the shoot.
-void Taiwania(const Study& st) {
-  auto pts = Shoot(st.rng, 12, false);
+/// The taiwania's shoot: crowded awl-shaped needles curving forward, set spirally round it.
+void AwlShoot(const Study& st, const std::vector<Point>& pts) {
   Wood(st, pts, 0.03, st.s.bark);
-  Colour c = Needles(st.s);
+  Colour c = st.green;
   for (size_t i = 1; i < pts.size(); ++i)
-    for (int k = 0; k < 7; ++k) {
-      double a = Heading(pts, i) + (k % 2 ? 1 : -1) * st.rng.Uniform(0.4, 1.0);
-      Dab(st.cr(), Leaf::Lanceolate, pts[i].x, pts[i].y, 0.12, a, Mix(c, k < 2 ? kSun : kShade, 0.15));
+    for (double t = 0; t < 1; t += 0.34) {
+      Point at{pts[i - 1].x + (pts[i].x - pts[i - 1].x) * t, pts[i - 1].y + (pts[i].y - pts[i - 1].y) * t};
+      for (int k = 0; k < 4; ++k) {
+        double a = Heading(pts, i) + (k % 2 ? 1 : -1) * st.rng.Uniform(0.4, 1.0);
+        Dab(st.cr(), Leaf::Lanceolate, at.x, at.y, 0.12, a, Mix(c, k < 2 ? kSun : kShade, 0.15));
+      }
     }
+}
+
+void Taiwania(const Study& st) {
+  AwlShoot(st, Shoot(st.rng, 12, false));
+}
+
+// The conifers' cones of the flowering season, each on the shoot that bears them.
+
+/// An elongated body along the angle from p, shaded away from the light: the core of a cone.
+void ConeBody(const Study& st, Point p, double angle, double length, double width, Colour c) {
+  Point mid = Toward(p, angle, length / 2);
+  cairo_t* cr = st.cr();
+  cairo_save(cr);
+  cairo_translate(cr, mid.x, mid.y);
+  cairo_rotate(cr, angle);
+  Disc(cr, width * 0.08, -length * 0.04, width / 2, Mix(c, kShade, 0.35), 1, length / width);
+  Disc(cr, 0, 0, width * 0.46, c, 1, length / width);
+  Disc(cr, -width * 0.18, length * 0.1, width * 0.16, Mix(c, kSun, 0.45), 0.8, length / width * 0.7);
+  cairo_restore(cr);
+}
+
+/// A pollen cone: a small blunt catkin crowded with pollen sacs in staggered rows.
+void PollenCone(const Study& st, Point p, double angle, double length, double width, Colour c) {
+  ConeBody(st, p, angle, length, width, c);
+  const int rows = std::max(3, static_cast<int>(length / (width * 0.32)));
+  for (int row = 1; row < rows; ++row) {
+    Point on = Toward(p, angle, length * row / rows);
+    for (int k = -1; k <= 1; ++k) {
+      double across = (k + (row % 2 ? 0.5 : 0)) * width * 0.28;
+      if (std::abs(across) > width * 0.4) continue;
+      Disc(st.cr(), on.x + std::cos(angle) * across, on.y + std::sin(angle) * across, width * 0.12,
+           Mix(c, k < 0 ? kSun : kShade, 0.3), 0.85);
+    }
+  }
+}
+
+/// A seed cone of overlapping scales, its stalk end at p; the scales' free tips point to its top.
+void SeedCone(const Study& st, Point p, double angle, double length, double width, Colour c) {
+  ConeBody(st, p, angle, length, width, c);
+  const int rows = std::max(3, static_cast<int>(length / (width * 0.3)));
+  for (int row = rows - 1; row >= 1; --row) {
+    double t = static_cast<double>(row) / rows, girth = std::sin(kPi * t);
+    Point on = Toward(p, angle, length * (t - 0.08));
+    for (int k = -1; k <= 1; ++k) {
+      double across = (k + (row % 2 ? 0.5 : 0)) * width * 0.3 * girth;
+      if (std::abs(across) > width * 0.42) continue;
+      Dab(st.cr(), Leaf::Ovate, on.x + std::cos(angle) * across, on.y + std::sin(angle) * across,
+          width * 0.34 * (0.6 + 0.4 * girth), angle, Mix(c, k < 0 ? kSun : kShade, 0.22), 0.9);
+    }
+  }
+}
+
+/// A wash of pale bloom over a fleshy cone.
+void Bloom(const Study& st, Point p, double r) {
+  Disc(st.cr(), p.x - r * 0.2, p.y + r * 0.2, r * 0.7, Hex("e8eef0"), 0.3);
+}
+
+/// The pine in May: last year's shoot with its paired needles, the new pale candle rising from its tip,
+/// yellow pollen cones crowded round the candle's foot and a small red seed conelet at its top.
+void PineCones(const Study& st) {
+  auto pts = Shoot(st.rng, 5, false, 0.15);
+  Wood(st, pts, 0.06, Mix(st.s.bark, Hex("a0603a"), 0.3));
+  NeedlePairs(st, pts, 1, pts.size(), 0.46);
+  const Point foot = pts.back(), top{foot.x + 0.06, foot.y + 0.9};
+  const double up = std::atan2(-(top.x - foot.x), top.y - foot.y);
+  const Colour pollen = Hex("dcb84a"), candle = Hex("cfc8a0");
+  // The pollen cones stand round the candle's foot; those behind it are painted first, in shade.
+  const int count = 34;
+  auto cones = [&](bool front) {
+    for (int k = 0; k < count; ++k) {
+      double turn = k * 2.4, round = std::sin(turn), depth = std::cos(turn);
+      if ((depth > 0) != front) continue;
+      Point at = Toward(foot, up, 0.03 + 0.3 * k / count);
+      at.x += std::cos(up) * round * 0.06;
+      at.y += std::sin(up) * round * 0.06;
+      PollenCone(st, at, up - round * 1.15, 0.17, 0.066,
+                 Mix(pollen, front ? kSun : kShade, 0.08 + 0.12 * std::abs(depth)));
+    }
+  };
+  cones(false);
+  Limb(st.cr(), foot, top, 0.1, 0.05, candle);
+  // The candle's young needles are still short and pressed to it.
+  cairo_set_line_width(st.cr(), 0.009);
+  for (int k = 0; k < 16; ++k) {
+    double t = 0.38 + 0.55 * k / 16.0, side = k % 2 ? 1 : -1;
+    Point at = Toward(foot, up, 0.9 * t), tip = Toward(at, up + side * 0.3, 0.1);
+    cairo_move_to(st.cr(), at.x, at.y);
+    cairo_line_to(st.cr(), tip.x, tip.y);
+    SetColour(st.cr(), Mix(st.green, kSun, 0.45));
+    cairo_stroke(st.cr());
+  }
+  cones(true);
+  SeedCone(st, Toward(top, up, -0.03), up + 0.35, 0.16, 0.1, Hex("a4465a"));
+  SeedCone(st, Toward(top, up, -0.08), up - 0.55, 0.12, 0.08, Hex("8e3c50"));
+}
+
+/// The deodar in autumn: upright, finger-like pollen cones stand on the short spurs among the needle
+/// rosettes, and small pale green seed cones sit upright on others.
+void DeodarCones(const Study& st) {
+  auto spurs = DeodarShoot(st);
+  for (size_t i = 0; i < spurs.size(); ++i) {
+    double lean = st.rng.Uniform(-0.15, 0.15);
+    if (i == 2 || i == 5)
+      SeedCone(st, spurs[i], lean, 0.16, 0.1, Hex("8aaa86"));
+    else
+      PollenCone(st, spurs[i], lean, st.rng.Uniform(0.26, 0.34), 0.07, Hex("c8a458"));
+  }
+}
+
+/// The juniper in spring: tiny yellow pollen cones at the tips of its cords, and last year's small
+/// blue-green berry cones, still without their bloom.
+void JuniperCones(const Study& st) {
+  auto tips = ScaleSpray(st, true);
+  for (size_t i = 0; i < tips.size(); ++i) {
+    const ShootTip& t = tips[i];
+    if (i % 4 == 1) {
+      Ball(st.cr(), Toward(t.p, t.angle, 0.03), 0.05, Hex("6e9c94"));
+      Bloom(st, Toward(t.p, t.angle, 0.03), 0.05);
+    } else if (i % 4 != 3) {
+      PollenCone(st, Toward(t.p, t.angle, -0.01), t.angle, 0.06, 0.04, Hex("d8b040"));
+    }
+  }
+}
+
+/// The arborvitae in spring: small yellow-brown pollen cones at the tips of the flat sprays, and fleshy
+/// blue-green seed cones with a bloom, each scale ending in a hook bent back.
+void ArborvitaeCones(const Study& st) {
+  auto tips = ScaleSpray(st, false);
+  cairo_t* cr = st.cr();
+  for (size_t i = 0; i < tips.size(); ++i) {
+    const ShootTip& t = tips[i];
+    if (i % 9 != 4) {
+      if (i % 3 == 0) PollenCone(st, Toward(t.p, t.angle, -0.01), t.angle, 0.07, 0.05, Hex("c89a50"));
+      continue;
+    }
+    const double length = 0.21, width = 0.15;
+    const Colour flesh = Hex("7aa098");
+    ConeBody(st, t.p, t.angle, length, width, flesh);
+    Point mid = Toward(t.p, t.angle, length / 2);
+    Bloom(st, mid, width * 0.5);
+    // Three scales show, parted by two seams, each with its horn near the top curling outward.
+    cairo_set_line_width(cr, 0.007);
+    for (int side : {-1, 1}) {
+      Point base = Toward(t.p, t.angle, length * 0.1), apex = Toward(t.p, t.angle, length * 0.95);
+      double off = side * width * 0.17;
+      cairo_move_to(cr, base.x + std::cos(t.angle) * off, base.y + std::sin(t.angle) * off);
+      cairo_line_to(cr, apex.x + std::cos(t.angle) * off * 0.6, apex.y + std::sin(t.angle) * off * 0.6);
+      SetColour(cr, Mix(flesh, kShade, 0.4), 0.8);
+      cairo_stroke(cr);
+    }
+    cairo_set_line_width(cr, 0.016);
+    for (int k = -1; k <= 1; ++k) {
+      Point root = Toward(t.p, t.angle, length * 0.72);
+      root.x += std::cos(t.angle) * k * width * 0.32;
+      root.y += std::sin(t.angle) * k * width * 0.32;
+      double out = t.angle + (k == 0 ? 0.2 : k * 1.3);
+      Point bend = Toward(root, out, 0.06), hook = Toward(bend, out + (k >= 0 ? 1.7 : -1.7), 0.04);
+      cairo_move_to(cr, root.x, root.y);
+      cairo_curve_to(cr, bend.x, bend.y, bend.x, bend.y, hook.x, hook.y);
+      SetColour(cr, Mix(flesh, kShade, 0.45));
+      cairo_stroke(cr);
+    }
+  }
+}
+
+/// The taiwania in spring: small pollen cones in clusters at the tips of the shoots, and a small round
+/// seed cone at the tip of another.
+void TaiwaniaCones(const Study& st) {
+  auto main = Shoot(st.rng, 10, false, 1.05);
+  std::vector<Point> left, right;
+  for (int k = 0; k <= 5; ++k) {
+    left.push_back({main[4].x - 0.07 * k, main[4].y + 0.075 * k});
+    right.push_back({main[6].x + 0.08 * k, main[6].y + 0.05 * k});
+  }
+  for (const auto* shoot : {&left, &right, &main}) AwlShoot(st, *shoot);
+  for (const auto* shoot : {&left, &main}) {
+    double a = Heading(*shoot, shoot->size() - 1);
+    for (int k = -2; k <= 2; ++k)
+      PollenCone(st, Toward(shoot->back(), a, -0.05 * std::abs(k)), a + k * 0.5, 0.17, 0.066,
+                 Mix(Hex("d0aa58"), kShade, 0.06 * std::abs(k)));
+  }
+  SeedCone(st, right.back(), Heading(right, right.size() - 1), 0.17, 0.13, Hex("8a9a5a"));
 }
 
 }  // namespace
@@ -306,7 +525,20 @@ bool PaintTwigStudy(const Canvas& canvas, Rng& rng, const Species& s) {
       {"juniperus", Juniper},   {"taiwania", Taiwania}};
   auto study = studies.find(s.name);
   if (study == studies.end()) return false;
-  study->second(Study{canvas, rng, s});
+  study->second(Study{canvas, rng, s, Evergreen(s)});
+  return true;
+}
+
+bool PaintConeStudy(const Canvas& canvas, Rng& rng, const Species& s) {
+  static const std::map<std::string, std::function<void(const Study&)>> studies = {
+      {"pinus", PineCones},
+      {"cedrus", DeodarCones},
+      {"juniperus", JuniperCones},
+      {"platycladus", ArborvitaeCones},
+      {"taiwania", TaiwaniaCones}};
+  auto study = studies.find(s.name);
+  if (study == studies.end()) return false;
+  study->second(Study{canvas, rng, s, s.foliage[kSpring] ? s.foliage[kSpring]->colour : Evergreen(s)});
   return true;
 }
 
