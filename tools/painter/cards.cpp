@@ -427,7 +427,7 @@ void BareSpurs(const Canvas& canvas, const Species& s, const std::vector<Point>&
 }
 
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
-  if (flowers && PaintConeStudy(canvas, rng, s)) return;
+  if (PaintShootStudy(canvas, rng, s, !flowers)) return;
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
   PaintStem(canvas, stem, s.bark, 0.04);

@@ -199,6 +199,131 @@ void Chestnut(const Study& st) {
   }
 }
 
+/// A twice-pinnate leaf, fern-like: side stalks in pairs along its stalk, each with rows of tiny pointed
+/// leaflets.
+void FernLeaf(const Study& st, Point p, double angle, double length, Colour c) {
+  cairo_t* cr = st.cr();
+  Point end = Toward(p, angle, length);
+  cairo_move_to(cr, p.x, p.y);
+  cairo_line_to(cr, end.x, end.y);
+  SetColour(cr, Mix(c, kShade, 0.35));
+  cairo_set_line_width(cr, 0.01);
+  cairo_stroke(cr);
+  for (double t = 0.18; t < 0.98; t += 0.12)
+    for (int side : {-1, 1}) {
+      Point at = Toward(p, angle, length * t);
+      double a = angle + side * 1.0, pinna = length * 0.36 * (1.15 - t);
+      Point tip = Toward(at, a, pinna);
+      cairo_move_to(cr, at.x, at.y);
+      cairo_line_to(cr, tip.x, tip.y);
+      SetColour(cr, Mix(c, kShade, 0.3));
+      cairo_set_line_width(cr, 0.005);
+      cairo_stroke(cr);
+      for (double u = 0.12; u < 1; u += 0.11)
+        for (int face : {-1, 1})
+          Dab(cr, Leaf::Lanceolate, Toward(at, a, pinna * u).x, Toward(at, a, pinna * u).y, 0.035,
+              a + face * 1.1, Mix(c, face > 0 ? kSun : kShade, st.rng.Uniform(0.05, 0.2)));
+    }
+}
+
+/// The jacaranda at the end of winter: a grey twig with its leaves in pairs, the last fern-like leaves
+/// turning yellow before they fall, and a round, flat woody capsule kept from last year, split along its
+/// rim.
+void Jacaranda(const Study& st) {
+  auto pts = Shoot(st.rng, 6, false, 0.9);
+  Wood(st, pts, 0.045, st.s.bark);
+  cairo_t* cr = st.cr();
+  // Paired leaf scars below, then the two last leaves, yellowing, at the top pair of joints.
+  for (size_t i = 1; i + 2 < pts.size(); ++i)
+    for (int side : {-1, 1})
+      Bud(st, pts[i], Heading(pts, i) + side * 1.0, 0.045, Mix(st.s.bark, kShade, 0.2));
+  const Colour yellowing = Hex("c8b85a");
+  FernLeaf(st, pts[pts.size() - 2], Heading(pts, pts.size() - 2) - 1.0, 0.75, yellowing);
+  FernLeaf(st, pts.back(), Heading(pts, pts.size() - 1) + 0.9, 0.55, Mix(yellowing, Hex("8aa050"), 0.4));
+  // The capsule hangs on a stalk from a lower joint.
+  Point from = pts[2], hang{pts[2].x + 0.22, pts[2].y - 0.22};
+  cairo_move_to(cr, from.x, from.y);
+  cairo_curve_to(cr, from.x + 0.1, from.y, hang.x, hang.y + 0.12, hang.x, hang.y);
+  SetColour(cr, Mix(st.s.bark, kShade, 0.2));
+  cairo_set_line_width(cr, 0.012);
+  cairo_stroke(cr);
+  const Colour wood = Hex("7a5a3c");
+  Point c{hang.x, hang.y - 0.16};
+  Disc(cr, c.x + 0.015, c.y - 0.02, 0.17, Mix(wood, kShade, 0.4), 1, 0.92);
+  Disc(cr, c.x, c.y, 0.165, wood, 1, 0.92);
+  Disc(cr, c.x - 0.05, c.y + 0.05, 0.07, Mix(wood, kSun, 0.25), 0.7);
+  // The seam along the rim where the two valves part, with a wavy edge.
+  cairo_move_to(cr, c.x - 0.16, c.y);
+  for (int k = 1; k <= 12; ++k) {
+    double x = c.x - 0.16 + 0.32 * k / 12;
+    cairo_line_to(cr, x, c.y + (k % 2 ? 0.012 : -0.012));
+  }
+  SetColour(cr, Mix(wood, kShade, 0.55), 0.9);
+  cairo_set_line_width(cr, 0.01);
+  cairo_stroke(cr);
+}
+
+// The flame tree's ripe pod: dark brown and woody.
+const Colour kPod = Hex("4a3022");
+
+/// The flame tree's pod hanging from a twig: a long, flat woody strap, a little curved, narrowing to its
+/// stalk and its tip, with a thickened rim and faint cross lines over the seeds inside.
+void HangingPod(const Study& st, Point from, double length, double lean, Colour pod) {
+  cairo_t* cr = st.cr();
+  const double width = 0.15;
+  std::vector<Point> spine;
+  for (int k = 0; k <= 16; ++k) {
+    double t = k / 16.0;
+    spine.push_back({from.x + lean * t + 0.06 * std::sin(t * kPi), from.y - length * t});
+  }
+  auto half = [&](size_t k) {
+    double t = static_cast<double>(k) / (spine.size() - 1);
+    return width / 2 * std::min({1.0, t / 0.08, (1 - t) / 0.06 + 0.25});
+  };
+  cairo_move_to(cr, spine[0].x, spine[0].y);
+  for (size_t k = 0; k < spine.size(); ++k) cairo_line_to(cr, spine[k].x - half(k), spine[k].y);
+  for (size_t k = spine.size(); k-- > 0;) cairo_line_to(cr, spine[k].x + half(k), spine[k].y);
+  cairo_close_path(cr);
+  SetColour(cr, pod);
+  cairo_fill(cr);
+  // The rim is thick and catches the light on its left, shades on its right.
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, spine[1].x + side * half(1) * 0.8, spine[1].y);
+    for (size_t k = 1; k + 1 < spine.size(); ++k)
+      cairo_line_to(cr, spine[k].x + side * half(k) * 0.8, spine[k].y);
+    SetColour(cr, Mix(pod, side < 0 ? kSun : kShade, 0.3), 0.9);
+    cairo_set_line_width(cr, 0.022);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_width(cr, 0.006);
+  for (size_t k = 2; k + 2 < spine.size(); ++k) {
+    cairo_move_to(cr, spine[k].x - half(k) * 0.55, spine[k].y + 0.01);
+    cairo_line_to(cr, spine[k].x + half(k) * 0.55, spine[k].y - 0.01);
+  }
+  SetColour(cr, Mix(pod, kShade, 0.45), 0.7);
+  cairo_stroke(cr);
+  cairo_move_to(cr, spine[0].x, spine[0].y + 0.04);
+  cairo_line_to(cr, spine[0].x, spine[0].y);
+  SetColour(cr, Mix(pod, kShade, 0.3));
+  cairo_set_line_width(cr, 0.02);
+  cairo_stroke(cr);
+}
+
+/// The flame tree in the dry season: a stout, bare grey twig with small buds over its leaf scars, and a
+/// long, flat woody pod, dark brown, hanging from it like a sword.
+void FlameTree(const Study& st) {
+  auto pts = Shoot(st.rng, 5, false, 1.1);
+  cairo_t* cr = st.cr();
+  HangingPod(st, {pts[4].x + 0.03, pts[4].y}, 1.35, -0.05, kPod);
+  Wood(st, pts, 0.08, st.s.bark);
+  for (size_t i = 1; i < pts.size(); ++i) {
+    double side = i % 2 ? 1 : -1, a = Heading(pts, i) + side * 0.9;
+    Dab(cr, Leaf::Heart, pts[i].x + side * 0.03, pts[i].y - 0.01, 0.07, kPi, Mix(st.s.bark, kSun, 0.35));
+    Bud(st, Toward(pts[i], a, 0.03), a, 0.055, Hex("6a5040"));
+  }
+  Bud(st, pts.back(), Heading(pts, pts.size() - 1), 0.08, Hex("6a5040"));
+}
+
 // The conifers keep their needles all year: each shoot as the species bears them.
 
 /// The deodar's shoot: needles in rosettes on short spurs along it; returns the spurs' ends.
@@ -347,7 +472,8 @@ void ConeBody(const Study& st, Point p, double angle, double length, double widt
   cairo_rotate(cr, angle);
   Disc(cr, width * 0.08, -length * 0.04, width / 2, Mix(c, kShade, 0.35), 1, length / width);
   Disc(cr, 0, 0, width * 0.46, c, 1, length / width);
-  Disc(cr, -width * 0.18, length * 0.1, width * 0.16, Mix(c, kSun, 0.45), 0.8, length / width * 0.7);
+  // Cones are matte: only a soft light on the lit side, no glint.
+  Disc(cr, -width * 0.2, length * 0.05, width * 0.14, Mix(c, kSun, 0.35), 0.45, length / width * 0.8);
   cairo_restore(cr);
 }
 
@@ -454,64 +580,194 @@ void JuniperCones(const Study& st) {
   }
 }
 
+/// The arborvitae's fleshy cone at a spray's tip: three scales show, parted by two seams, each with its
+/// horn near the top curling outward; a young cone wears a bloom, a ripe one has dried and opened a little.
+void HookedCone(const Study& st, const ShootTip& t, Colour flesh, bool ripe) {
+  cairo_t* cr = st.cr();
+  const double length = 0.21, width = ripe ? 0.17 : 0.15;
+  ConeBody(st, t.p, t.angle, length, width, flesh);
+  if (!ripe) Bloom(st, Toward(t.p, t.angle, length / 2), width * 0.5);
+  cairo_set_line_width(cr, ripe ? 0.012 : 0.007);
+  for (int side : {-1, 1}) {
+    Point base = Toward(t.p, t.angle, length * 0.1), apex = Toward(t.p, t.angle, length * 0.95);
+    double off = side * width * 0.17;
+    cairo_move_to(cr, base.x + std::cos(t.angle) * off, base.y + std::sin(t.angle) * off);
+    cairo_line_to(cr, apex.x + std::cos(t.angle) * off * (ripe ? 1.4 : 0.6),
+                  apex.y + std::sin(t.angle) * off * (ripe ? 1.4 : 0.6));
+    SetColour(cr, Mix(flesh, kShade, ripe ? 0.6 : 0.4), 0.85);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_width(cr, 0.016);
+  for (int k = -1; k <= 1; ++k) {
+    Point root = Toward(t.p, t.angle, length * 0.72);
+    root.x += std::cos(t.angle) * k * width * 0.32;
+    root.y += std::sin(t.angle) * k * width * 0.32;
+    double out = t.angle + (k == 0 ? 0.2 : k * 1.3);
+    Point bend = Toward(root, out, 0.06), hook = Toward(bend, out + (k >= 0 ? 1.7 : -1.7), 0.04);
+    cairo_move_to(cr, root.x, root.y);
+    cairo_curve_to(cr, bend.x, bend.y, bend.x, bend.y, hook.x, hook.y);
+    SetColour(cr, Mix(flesh, kShade, 0.45));
+    cairo_stroke(cr);
+  }
+}
+
 /// The arborvitae in spring: small yellow-brown pollen cones at the tips of the flat sprays, and fleshy
 /// blue-green seed cones with a bloom, each scale ending in a hook bent back.
 void ArborvitaeCones(const Study& st) {
   auto tips = ScaleSpray(st, false);
-  cairo_t* cr = st.cr();
   for (size_t i = 0; i < tips.size(); ++i) {
     const ShootTip& t = tips[i];
-    if (i % 9 != 4) {
-      if (i % 3 == 0) PollenCone(st, Toward(t.p, t.angle, -0.01), t.angle, 0.07, 0.05, Hex("c89a50"));
-      continue;
-    }
-    const double length = 0.21, width = 0.15;
-    const Colour flesh = Hex("7aa098");
-    ConeBody(st, t.p, t.angle, length, width, flesh);
-    Point mid = Toward(t.p, t.angle, length / 2);
-    Bloom(st, mid, width * 0.5);
-    // Three scales show, parted by two seams, each with its horn near the top curling outward.
-    cairo_set_line_width(cr, 0.007);
-    for (int side : {-1, 1}) {
-      Point base = Toward(t.p, t.angle, length * 0.1), apex = Toward(t.p, t.angle, length * 0.95);
-      double off = side * width * 0.17;
-      cairo_move_to(cr, base.x + std::cos(t.angle) * off, base.y + std::sin(t.angle) * off);
-      cairo_line_to(cr, apex.x + std::cos(t.angle) * off * 0.6, apex.y + std::sin(t.angle) * off * 0.6);
-      SetColour(cr, Mix(flesh, kShade, 0.4), 0.8);
-      cairo_stroke(cr);
-    }
-    cairo_set_line_width(cr, 0.016);
-    for (int k = -1; k <= 1; ++k) {
-      Point root = Toward(t.p, t.angle, length * 0.72);
-      root.x += std::cos(t.angle) * k * width * 0.32;
-      root.y += std::sin(t.angle) * k * width * 0.32;
-      double out = t.angle + (k == 0 ? 0.2 : k * 1.3);
-      Point bend = Toward(root, out, 0.06), hook = Toward(bend, out + (k >= 0 ? 1.7 : -1.7), 0.04);
-      cairo_move_to(cr, root.x, root.y);
-      cairo_curve_to(cr, bend.x, bend.y, bend.x, bend.y, hook.x, hook.y);
-      SetColour(cr, Mix(flesh, kShade, 0.45));
-      cairo_stroke(cr);
-    }
+    if (i % 9 == 4)
+      HookedCone(st, t, Hex("7aa098"), false);
+    else if (i % 3 == 0)
+      PollenCone(st, Toward(t.p, t.angle, -0.01), t.angle, 0.07, 0.05, Hex("c89a50"));
   }
 }
 
 /// The taiwania in spring: small pollen cones in clusters at the tips of the shoots, and a small round
 /// seed cone at the tip of another.
-void TaiwaniaCones(const Study& st) {
+/// The taiwania's flowering or fruiting sprig: a shoot with two side shoots; returns the three shoots.
+std::vector<std::vector<Point>> TaiwaniaSprig(const Study& st) {
   auto main = Shoot(st.rng, 10, false, 1.05);
   std::vector<Point> left, right;
   for (int k = 0; k <= 5; ++k) {
     left.push_back({main[4].x - 0.07 * k, main[4].y + 0.075 * k});
     right.push_back({main[6].x + 0.08 * k, main[6].y + 0.05 * k});
   }
-  for (const auto* shoot : {&left, &right, &main}) AwlShoot(st, *shoot);
-  for (const auto* shoot : {&left, &main}) {
-    double a = Heading(*shoot, shoot->size() - 1);
+  std::vector<std::vector<Point>> shoots{left, right, main};
+  for (const auto& shoot : shoots) AwlShoot(st, shoot);
+  return shoots;
+}
+
+void TaiwaniaCones(const Study& st) {
+  auto shoots = TaiwaniaSprig(st);
+  for (size_t i : {0, 2}) {
+    const auto& shoot = shoots[i];
+    double a = Heading(shoot, shoot.size() - 1);
     for (int k = -2; k <= 2; ++k)
-      PollenCone(st, Toward(shoot->back(), a, -0.05 * std::abs(k)), a + k * 0.5, 0.17, 0.066,
+      PollenCone(st, Toward(shoot.back(), a, -0.05 * std::abs(k)), a + k * 0.5, 0.17, 0.066,
                  Mix(Hex("d0aa58"), kShade, 0.06 * std::abs(k)));
   }
-  SeedCone(st, right.back(), Heading(right, right.size() - 1), 0.17, 0.13, Hex("8a9a5a"));
+  SeedCone(st, shoots[1].back(), Heading(shoots[1], shoots[1].size() - 1), 0.17, 0.13, Hex("8a9a5a"));
+}
+
+// The conifers' ripe cones, each on the shoot that bears them.
+
+/// A ripe woody cone, its stalk end at p: an egg of scales whose tips each show a diamond-shaped shield
+/// with a small boss at its middle.
+void WoodyCone(const Study& st, Point p, double angle, double length, double width, Colour c) {
+  cairo_t* cr = st.cr();
+  ConeBody(st, p, angle, length, width, c);
+  Point mid = Toward(p, angle, length / 2);
+  cairo_save(cr);
+  cairo_translate(cr, mid.x, mid.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, width / 2, length / 2);
+  cairo_arc(cr, 0, 0, 0.96, 0, 2 * kPi);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_translate(cr, mid.x, mid.y);
+  cairo_rotate(cr, angle);
+  const double cell = width * 0.26;
+  for (int row = -8; row <= 8; ++row)
+    for (int col = -4; col <= 4; ++col) {
+      double x = (col + (row % 2 ? 0.5 : 0)) * cell, y = row * cell * 0.55;
+      // Shields toward the rim are seen edge-on and look narrower.
+      double edge = 1 - std::min(0.7, std::abs(x) / (width * 0.55));
+      cairo_move_to(cr, x - cell * 0.5 * edge, y);
+      cairo_line_to(cr, x, y + cell * 0.28);
+      cairo_line_to(cr, x + cell * 0.5 * edge, y);
+      cairo_line_to(cr, x, y - cell * 0.28);
+      cairo_close_path(cr);
+      SetColour(cr, Mix(c, x < 0 ? kSun : kShade, 0.15 + 0.1 * (1 - edge)));
+      cairo_fill_preserve(cr);
+      SetColour(cr, Mix(c, kShade, 0.55), 0.8);
+      cairo_set_line_width(cr, 0.006);
+      cairo_stroke(cr);
+      Disc(cr, x, y, cell * 0.07, Mix(c, kShade, 0.6));
+    }
+  cairo_restore(cr);
+}
+
+/// The pine in autumn: last year's woody cones, paired on short stalks below the needles of the shoot.
+void PineRipe(const Study& st) {
+  auto pts = Shoot(st.rng, 6, false, 0.95);
+  Wood(st, pts, 0.055, Mix(st.s.bark, Hex("a0603a"), 0.3));
+  NeedlePairs(st, pts, 1, pts.size(), 0.42);
+  const Colour cone = Hex("8a6038");
+  Point at = pts[3];
+  double a = Heading(pts, 3);
+  WoodyCone(st, Toward(at, a - 2.2, 0.02), a - 2.2, 0.42, 0.3, Mix(cone, kShade, 0.1));
+  WoodyCone(st, Toward(at, a + 1.9, 0.02), a + 1.9, 0.46, 0.32, cone);
+}
+
+/// A deodar's barrel cone, standing upright on its spur: broad, smooth scales pressed tight in rows and a
+/// blunt, sunken top.
+void BarrelCone(const Study& st, Point p, double length, double width, Colour c) {
+  cairo_t* cr = st.cr();
+  ConeBody(st, p, 0, length, width, c);
+  cairo_set_line_width(cr, 0.008);
+  for (double t = 0.14; t < 0.92; t += 0.085) {
+    double half = width * 0.46 * std::sqrt(std::sin(kPi * std::clamp(t * 1.05, 0.05, 0.95)));
+    double y = p.y + length * t;
+    cairo_move_to(cr, p.x - half, y);
+    cairo_curve_to(cr, p.x - half * 0.4, y - 0.025, p.x + half * 0.4, y - 0.025, p.x + half, y);
+    SetColour(cr, Mix(c, kShade, 0.45), 0.85);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, p.x - width * 0.25, p.y + length * 0.96);
+  cairo_curve_to(cr, p.x - width * 0.1, p.y + length * 0.9, p.x + width * 0.1, p.y + length * 0.9,
+                 p.x + width * 0.25, p.y + length * 0.96);
+  SetColour(cr, Mix(c, kShade, 0.5));
+  cairo_stroke(cr);
+}
+
+/// The deodar in autumn: big barrel cones standing upright on the branch, one still bluish green, one
+/// ripening red-brown.
+void DeodarRipe(const Study& st) {
+  auto spurs = DeodarShoot(st);
+  BarrelCone(st, spurs[1], 0.42, 0.28, Hex("7a9a8a"));
+  BarrelCone(st, spurs[3], 0.48, 0.31, Hex("8a5a3e"));
+}
+
+/// The juniper in autumn: round berry cones, blue-purple under a white bloom, at the tips of its cords.
+void JuniperRipe(const Study& st) {
+  auto tips = ScaleSpray(st, true);
+  for (size_t i = 1; i < tips.size(); i += 3) {
+    Point at = Toward(tips[i].p, tips[i].angle, 0.04);
+    Ball(st.cr(), at, 0.065, Mix(Hex("5a5a8a"), kShade, 0.05 * static_cast<double>(i % 2)));
+    Bloom(st, at, 0.065);
+  }
+}
+
+/// The arborvitae in autumn: its fleshy cones ripen from blue-green to red-brown, the hooked scales
+/// parting as they dry.
+void ArborvitaeRipe(const Study& st) {
+  auto tips = ScaleSpray(st, false);
+  const Colour ripe[] = {Hex("7aa098"), Hex("8a5a40"), Hex("9a6a48")};
+  for (size_t i = 4, n = 0; i < tips.size() && n < 4; i += 9, ++n)
+    HookedCone(st, tips[i], ripe[n % 3], n % 3 != 0);
+}
+
+/// The flame tree in autumn: a twig in leaf, its fern-like leaves spread, with the long pods hanging below,
+/// one still green, one ripened dark brown.
+void FlameTreeRipe(const Study& st) {
+  std::vector<Point> pts;
+  for (int k = 0; k <= 5; ++k)
+    pts.push_back({-0.7 + 0.25 * k, 0.55 + 0.06 * k + st.rng.Uniform(-0.02, 0.02)});
+  HangingPod(st, pts[1], 1.0, -0.1, Mix(Hex("5a7a3a"), kPod, 0.35));
+  HangingPod(st, {pts[3].x + 0.02, pts[3].y}, 1.15, 0.08, kPod);
+  Wood(st, pts, 0.06, st.s.bark);
+  FernLeaf(st, pts[0], 0.75, 0.45, st.green);
+  FernLeaf(st, pts[2], 0.3, 0.6, Mix(st.green, kSun, 0.1));
+  FernLeaf(st, pts.back(), -0.6, 0.55, st.green);
+}
+
+/// The taiwania in autumn: a small brown cone of thin scales at the tip of each shoot.
+void TaiwaniaRipe(const Study& st) {
+  for (const auto& shoot : TaiwaniaSprig(st))
+    SeedCone(st, shoot.back(), Heading(shoot, shoot.size() - 1), 0.2, 0.15, Hex("8a6a4a"));
 }
 
 }  // namespace
@@ -522,23 +778,29 @@ bool PaintTwigStudy(const Canvas& canvas, Rng& rng, const Species& s) {
       {"eriobotrya", Loquat},   {"ginkgo", Ginkgo},      {"liriodendron", TulipTree},
       {"juglans", Walnut},      {"acer", Maple},         {"castanea", Chestnut},
       {"cedrus", Deodar},       {"pinus", Pine},         {"platycladus", Arborvitae},
-      {"juniperus", Juniper},   {"taiwania", Taiwania}};
+      {"juniperus", Juniper},   {"taiwania", Taiwania},  {"jacaranda", Jacaranda},
+      {"delonix", FlameTree}};
   auto study = studies.find(s.name);
   if (study == studies.end()) return false;
   study->second(Study{canvas, rng, s, Evergreen(s)});
   return true;
 }
 
-bool PaintConeStudy(const Canvas& canvas, Rng& rng, const Species& s) {
-  static const std::map<std::string, std::function<void(const Study&)>> studies = {
-      {"pinus", PineCones},
-      {"cedrus", DeodarCones},
-      {"juniperus", JuniperCones},
-      {"platycladus", ArborvitaeCones},
-      {"taiwania", TaiwaniaCones}};
+bool PaintShootStudy(const Canvas& canvas, Rng& rng, const Species& s, bool ripe) {
+  using Studies = std::map<std::string, std::function<void(const Study&)>>;
+  static const Studies flowering = {{"pinus", PineCones},
+                                    {"cedrus", DeodarCones},
+                                    {"juniperus", JuniperCones},
+                                    {"platycladus", ArborvitaeCones},
+                                    {"taiwania", TaiwaniaCones}};
+  static const Studies fruiting = {{"pinus", PineRipe},        {"cedrus", DeodarRipe},
+                                   {"juniperus", JuniperRipe}, {"platycladus", ArborvitaeRipe},
+                                   {"taiwania", TaiwaniaRipe}, {"delonix", FlameTreeRipe}};
+  const Studies& studies = ripe ? fruiting : flowering;
   auto study = studies.find(s.name);
   if (study == studies.end()) return false;
-  study->second(Study{canvas, rng, s, s.foliage[kSpring] ? s.foliage[kSpring]->colour : Evergreen(s)});
+  const auto& leaves = s.foliage[ripe ? s.fruitSeason : kSpring];
+  study->second(Study{canvas, rng, s, leaves ? leaves->colour : Evergreen(s)});
   return true;
 }
 
