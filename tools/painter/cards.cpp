@@ -393,6 +393,19 @@ void CompoundLeaf(const Canvas& canvas, const Species& s, const std::vector<Poin
   BigLeaf(canvas, Leaf::Ovate, stem.back(), 0.34, 0.2, c);
 }
 
+/// The compound leaf of the leaf card, shrunk to go beside flowers or fruit, its stalk at `at`.
+void SmallCompoundLeaf(const Canvas& canvas, const Species& s, Point at, double angle, Rng& rng, Colour c) {
+  cairo_t* cr = canvas.cr();
+  std::vector<Point> stalk;
+  for (int i = 0; i <= 8; ++i) stalk.push_back({0, 1.5 * i / 8});
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, 0.36, 0.36);
+  CompoundLeaf(canvas, s, stalk, rng, c);
+  cairo_restore(cr);
+}
+
 void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
@@ -443,7 +456,7 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
       Point at = stem[2 + i * 2];
       double angle = (i % 2 ? 1 : -1) * 1.1;
       if (s.dab == Leaf::Feather)
-        BigLeaf(canvas, Leaf::Lanceolate, at, 0.45, angle, leaf);
+        SmallCompoundLeaf(canvas, s, at, angle, rng, leaf);
       else
         SpeciesLeaf(canvas, s, at, 0.45, angle, leaf);
     }
