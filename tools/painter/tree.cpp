@@ -124,9 +124,9 @@ Plan PlanFor(const Species& s) {
     cone(0.04);
     p.env.rx = w * 1.1;
   } else if (k == "sprays") {
-    // Several steep stems from near the ground under one dense, egg-shaped crown with a blunt top.
+    // Several steep stems from near the ground under one dense crown, broad low down and blunt on top.
     p = {0.06, false, 3, 0.32, 0.5, 0.74, 4, -0.03, 0.1, 1.25, 0.75, {}};
-    ellipse(0.52, 0.49);
+    cone(0.03);
   } else if (k == "deodar") {
     // Many level tiers from near the ground, their tips drooping, to a nodding leader.
     p = {0.06, true, 14, 1.5, 0.32, 0.55, 2, 0.09, 0.06, 0.5, 1.05, {}};
@@ -304,11 +304,14 @@ class Grower {
   /// shows the wood in its gaps.
   void FillCrown() {
     const Envelope& e = plan_.env;
-    double area = kPi * e.rx * e.ry, r = s_.clump;
+    // Points are tried over the box round the crown: an ellipse's, or a cone's from its foot to its tip.
+    const bool cone = e.kind == Envelope::Cone;
+    const double low = cone ? e.base : e.cy - e.ry, high = cone ? e.top : e.cy + e.ry;
+    double area = cone ? e.rx * (high - low) : kPi * e.rx * e.ry, r = s_.clump;
     const bool sprays = s_.habit == "sprays";
     int tries = static_cast<int>(area / (r * r) * (sprays ? 4 : 1.6));
     for (int i = 0; i < tries; ++i) {
-      Point p{rng_.Uniform(-e.rx, e.rx), e.cy + rng_.Uniform(-e.ry, e.ry)};
+      Point p{rng_.Uniform(-e.rx, e.rx), rng_.Uniform(low, high)};
       if (!e.Inside(p)) continue;
       double best = 1e9, angle = 0;
       for (const auto& seg : sk_.segments) {
@@ -320,7 +323,7 @@ class Grower {
         if (d < best) best = d, angle = std::atan2(dx, dy);
       }
       // The arborvitae's sprays fill its whole crown, far from any wood that shows.
-      if (best < r * (sprays ? 2.2 : 0.9)) AddTuft(p, angle, 0.85);
+      if (best < r * (sprays ? 1.7 : 0.9)) AddTuft(p, angle, 0.85);
     }
   }
 
@@ -490,37 +493,31 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
 }
 
 /// The arborvitae's foliage: flat sprays of scale leaves held upright on edge, each a fan of forking
-/// fingers, laid over the front of its crown.
+/// fingers over a faint shadow of its own, laid over the front of its crown.
 void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
   cairo_t* cr = canvas.cr();
-  const double turn = rng.Uniform(-0.3, 0.3), height = t.r * rng.Uniform(1.7, 2.1), spread = 0.22;
-  const Point foot{t.p.x, t.p.y - t.r * 0.8};
-  const Colour body = Mix(base, kShade, 0.08);
-  // The fan's body: from its foot out to each finger's tip and back.
-  auto tip = [&](int finger) {
-    double a = turn + finger * spread;
-    double l = height * (1 - 0.08 * std::abs(finger));
-    return Point{foot.x - std::sin(a) * l, foot.y + std::cos(a) * l};
-  };
-  cairo_move_to(cr, foot.x, foot.y);
-  for (int finger = -2; finger <= 2; ++finger) {
-    Point q = tip(finger);
-    cairo_line_to(cr, q.x, q.y);
-  }
-  cairo_close_path(cr);
-  SetColour(cr, Mix(body, kShade, 0.15), 0.9);
-  cairo_fill(cr);
-  // The fingers, lit on the side toward the sun, each a rope of tiny scales.
-  for (int finger = -2; finger <= 2; ++finger) {
-    Point q = tip(finger);
-    double a = turn + finger * spread;
-    Colour tone = Mix(body, finger < 0 ? kSun : kShade, 0.15 + 0.06 * std::abs(finger));
-    const double step = 0.016;
-    double length = std::hypot(q.x - foot.x, q.y - foot.y);
-    for (double along = length * 0.15; along < length; along += step) {
+  const double turn = rng.Uniform(-0.3, 0.3), height = t.r * rng.Uniform(1.5, 1.9), spread = 0.3;
+  const Point foot{t.p.x, t.p.y - t.r * 0.7};
+  Dab(cr, Leaf::Ovate, foot.x + t.r * 0.08, foot.y - t.r * 0.05, height, turn, Mix(base, kShade, 0.35), 0.55);
+  // A rope of tiny scales from p along the angle, thinning toward its tip.
+  auto rope = [&](Point p, double a, double length, double size, Colour tone) {
+    const double step = size * 0.4;
+    for (double along = 0; along < length; along += step) {
       double side = std::fmod(along / step, 2.0) < 1 ? -1 : 1;
-      Point p{foot.x - std::sin(a) * along, foot.y + std::cos(a) * along};
-      Dab(cr, Leaf::Scale, p.x, p.y, 0.04 * (1 - 0.45 * along / length), a + side * 0.6, tone, 0.95);
+      Point q{p.x - std::sin(a) * along, p.y + std::cos(a) * along};
+      Dab(cr, Leaf::Scale, q.x, q.y, size * (1 - 0.45 * along / length), a + side * 0.6, tone, 0.95);
+    }
+  };
+  for (int finger = -2; finger <= 2; ++finger) {
+    double a = turn + finger * spread + rng.Uniform(-0.06, 0.06);
+    double length = height * (1 - 0.1 * std::abs(finger));
+    Colour tone = Mix(base, finger < 0 ? kSun : kShade, 0.12 + 0.06 * std::abs(finger));
+    rope(foot, a, length, 0.036, tone);
+    // Each finger forks again in the same flat plane, its branchlets alternating.
+    for (int fork = 1; fork <= 3; ++fork) {
+      double along = length * (0.25 + 0.2 * fork), side = (fork + finger) % 2 ? 1 : -1;
+      Point from{foot.x - std::sin(a) * along, foot.y + std::cos(a) * along};
+      rope(from, a + side * 0.55, length * 0.28, 0.026, Mix(tone, kSun, 0.1));
     }
   }
 }
@@ -964,9 +961,9 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
       Colour tone = tones.empty()
                         ? leaves->colour
                         : tones[static_cast<size_t>(std::abs(t.p.x * 97 + t.p.y * 131)) % tones.size()];
-      // The arborvitae's front is made of its flat sprays alone, over a body of shaded clumps.
-      if (front && s.habit == "sprays")
-        UprightSprays(canvas, rng, t, tone);
+      // The arborvitae's crown is made of its flat sprays alone, those behind the wood in shade.
+      if (s.habit == "sprays")
+        UprightSprays(canvas, rng, t, Mix(tone, kShade, front ? 0 : 0.22));
       else
         Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(tone, kShade, front ? 0 : 0.12), front);
       if (front && s.habit == "columnar") PricklyTufts(canvas, rng, t, tone);
