@@ -929,14 +929,14 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
       break;
     default: {
       Frame f = TreeFrame(s);
+      // The tree is painted at the size it has on the card, so that its dabs stay sharp.
+      f.pixelsPerUnit = std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit;
       Canvas tree(f);
       Season season = seasons[n - 7];
       // An evergreen's winter card shows the fruit that still hangs then, as the mandarin's does.
       bool fruit = s.bears && (season == s.fruitSeason || (season == kWinter && s.fruitsInWinter));
       PaintTree(tree, s, season, fruit ? Dress::Fruit : Dress::Season);
-      double scale =
-          std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit / f.pixelsPerUnit;
-      Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, scale);
+      Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, 1);
     }
   }
 }

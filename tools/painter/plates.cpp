@@ -15,13 +15,14 @@ constexpr double kPageW = 1000, kPageH = 1400, kPagePixels = 0.8;
 /// Paints one card subject without its card and lays it on the page, centred on (x, y), `size` pixels wide.
 void Place(const Canvas& page, const Species& s, int subject, double x, double y, double size) {
   Frame f = CardFrame();
+  double pageUnitsPerCardUnit = size / f.width;
+  // The study is painted at the size it has on the page, so that it stays sharp.
+  f.pixelsPerUnit = pageUnitsPerCardUnit * page.frame().pixelsPerUnit;
   Canvas study(f);
   Rng rng(Rng::SeedOf("plate" + s.name + std::to_string(subject)));
   PaintCardSubject(study, s, subject, rng);
-  double pageUnitsPerCardUnit = size / f.width;
   // The subject's centre sits 0.3 above the card's middle; its study canvas is centred on the origin.
-  Stamp(page, study, x, y - 0.3 * pageUnitsPerCardUnit,
-        pageUnitsPerCardUnit * page.frame().pixelsPerUnit / f.pixelsPerUnit);
+  Stamp(page, study, x, y - 0.3 * pageUnitsPerCardUnit, 1);
 }
 
 }  // namespace
