@@ -89,8 +89,7 @@ Routine HostDailyRead(SaveCloudMaster& master) {
   if (!exchange) co_return;
   const std::string own = SaveCloudStatics().seed_id;
   const ExchangeFile_Server::Ticket read = exchange->DownLoadVisiteHill(own, true);
-  co_await NextFrame();
-  while (read->state == ExchangeFile_Server::State::wait) co_await NextFrame();
+  co_await Answered(read);
   if (read->state != ExchangeFile_Server::State::done) co_return;
   const auto record = GuestRecordOf(read->record, own);
   const GuestVisit visit = record ? ReadGuestVisit(*record) : GuestVisit{};

@@ -88,8 +88,7 @@ Routine MarkOwnPetalDay(bool takenHome) {
   if (!exchange) co_return;
   const std::string own = SaveCloudStatics().seed_id;
   const ExchangeFile_Server::Ticket read = exchange->DownLoadVisiteHill(own, true);
-  co_await NextFrame();
-  while (read->state == ExchangeFile_Server::State::wait) co_await NextFrame();
+  co_await Answered(read);
   if (read->state != ExchangeFile_Server::State::done) co_return;
   std::optional<platform::Json> record = platform::Json::object();
   if (!read->record.empty()) record = GuestRecordOf(read->record, own);
@@ -133,8 +132,7 @@ Routine ReadPetalGift() {
   if (!exchange) co_return;
   const std::string own = SaveCloudStatics().seed_id;
   const ExchangeFile_Server::Ticket read = exchange->DownLoadVisiteHill(own, true);
-  co_await NextFrame();
-  while (read->state == ExchangeFile_Server::State::wait) co_await NextFrame();
+  co_await Answered(read);
   if (read->state != ExchangeFile_Server::State::done) co_return;
   const auto record = GuestRecordOf(read->record, own);
   const std::optional<std::string> giver =

@@ -239,8 +239,7 @@ Routine SaveCloudMaster::Visit() {
     if (!exchange) break;
     co_await NextFrame();
     const ExchangeFile_Server::Ticket hill = exchange->DownLoadVisiteHill(FindNeighbor(), false);
-    co_await NextFrame();
-    while (hill->state == ExchangeFile_Server::State::wait) co_await NextFrame();
+    co_await Answered(hill);
     if (hill->state == ExchangeFile_Server::State::done) {
       if (CheckNeighborIfValid(hill->record)) {
         found = true;

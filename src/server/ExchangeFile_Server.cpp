@@ -327,4 +327,9 @@ Routine ExchangeFile_Server::Download_SaveFile_coro(std::string fileFULLName, Sl
   result->state = State::done;
 }
 
+Routine Answered(ExchangeFile_Server::Ticket ticket) {
+  do co_await NextFrame();
+  while (ticket->state == ExchangeFile_Server::State::wait);
+}
+
 }  // namespace knoll

@@ -96,4 +96,7 @@ class ExchangeFile_Server : public Component {
   Routine Download_SaveFile_coro(std::string fileFULLName, Slot result);
 };
 
+/// Waits, from the next frame on, until the server has answered an exchange.
+Routine Answered(ExchangeFile_Server::Ticket ticket);
+
 }  // namespace knoll

@@ -90,7 +90,24 @@ void Constellation::Step() {
   const glm::vec3 touch{p.x, p.y, 1};
   const glm::vec3 d = touch - here;
   if (glm::dot(d, d) > kReach) return;
+  if (NearestConstellation(touch) != my_constelllation) return;
   Tap();
+}
+
+Stars Constellation::NearestConstellation(const glm::vec3& touch) const {
+  ConstellationState& state = ConstellationStatics();
+  const long long frame = world().Time().frame;
+  if (state.nearestFrame == frame) return state.nearestConstellation;
+  state.nearestFrame = frame;
+  state.nearestConstellation = Stars::none;
+  float nearest = kReach;
+  for (const Constellation* star : world().FindAll<Constellation>()) {
+    const glm::vec3 d = touch - star->object().Position();
+    if (glm::dot(d, d) > nearest) continue;
+    nearest = glm::dot(d, d);
+    state.nearestConstellation = star->my_constelllation;
+  }
+  return state.nearestConstellation;
 }
 
 void Constellation::Tap() {

@@ -56,6 +56,8 @@ class Constellation : public Component {
  private:
   /// The world point of a finger that went down this frame, if any.
   bool NewTouch(glm::vec3& point) const;
+  /// The constellation whose star lies nearest the touch of this frame.
+  Stars NearestConstellation(const glm::vec3& touch) const;
   void Tap();
   void TakeNew();
   void TakeNoted();

@@ -27,6 +27,10 @@ struct ConstellationState {
   std::string noteDate;
   /// An attempt ended or began again.
   Event<> Finish;
+  /// The constellation of the star nearest this frame's touch, found once for all the stars: stars of
+  /// neighbouring constellations can lie within one finger's reach, and the nearer one takes the tap.
+  long long nearestFrame = -1;
+  Stars nearestConstellation = Stars::none;
 };
 
 /// The turning star field that holds the constellations.

@@ -153,5 +153,20 @@ TEST_F(StarGame, TapsOnTheGroundOrBetweenStarsDoNothing) {
   EXPECT_EQ(state.wrong, 1);
 }
 
+TEST_F(StarGame, ATapWithinReachOfTwoConstellationsGoesToTheNearerStar) {
+  Build();
+  const glm::vec3 neighbour = Star(Stars::天琴座, {cassiopeia[0].x + 0.5f, cassiopeia[0].y, 1});
+  Run(kFrame);
+  Constellation::UseStarLight();
+  const int wrong = state.wrong;
+  DoubleTap({cassiopeia[0].x + 0.15f, cassiopeia[0].y, 1});
+  EXPECT_EQ(state.current_constelllation, Stars::仙后座);
+  EXPECT_EQ(state.count, 1);
+  EXPECT_EQ(state.wrong, wrong) << "the nearby star of another constellation takes no part";
+  Tap({neighbour.x - 0.15f, neighbour.y, 1});
+  EXPECT_EQ(state.count, 1);
+  EXPECT_EQ(state.wrong, wrong + 1) << "a tap nearer the other constellation's star is a wrong star";
+}
+
 }  // namespace
 }  // namespace knoll

@@ -410,26 +410,100 @@ void PaintRiver(const Canvas& canvas, Season season) {
   }
 }
 
-/// Far ridges: three layers for the parallax, each lighter and bluer with distance.
-void PaintRidge(const Canvas& canvas, int index) {
-  cairo_t* cr = canvas.cr();
-  Rng rng(100 + index);
+/// A ridge of the parallax: each lies lower and nearer than the one before it.
+Ridge RidgeLine(int index) {
   static const double bases[] = {9.2, 7.4, 5.6}, heights[] = {1.8, 1.4, 1.0};
-  static const char* tops[] = {"c8d6dc", "a8c2c4", "8fb0a4"};
-  static const char* feet[] = {"e8ece0", "d0dcd0", "b8ccb0"};
-  Ridge ridge(rng, bases[index], heights[index]);
-  double x0 = kLeft - 3, x1 = kRight + 3;
+  Rng rng(100 + index);
+  return Ridge(rng, bases[index], heights[index]);
+}
+
+/// The outline of a ridge from left to right, closed along the foot of the picture.
+void RidgePath(cairo_t* cr, const Ridge& ridge, double x0, double x1) {
   cairo_move_to(cr, x0, 0);
   for (double x = x0; x <= x1; x += 0.1) cairo_line_to(cr, x, ridge.At(x));
   cairo_line_to(cr, x1, 0);
   cairo_close_path(cr);
-  Wash(cr, rng, Hex(tops[index]), Hex(feet[index]), bases[index] + heights[index], 1, 40);
-  // The nearest ridge carries woods, drawn as rows of small rounded crowns.
-  if (index == 2) {
-    for (int i = 0; i < 260; ++i) {
-      double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6);
-      Disc(cr, x, y, rng.Uniform(0.08, 0.16), Mix(Hex("7a9e88"), rng.Chance(0.5) ? kShade : kSun, 0.15), 0.6);
+}
+
+/// Far ridges: three layers for the parallax, each lighter and bluer with distance. The nearest carries
+/// woods, drawn as rows of small rounded crowns; in winter they stand bare among a few dark pines, over
+/// dry grass.
+void PaintRidge(const Canvas& canvas, int index, bool winter) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(200 + index);
+  static const char* tops[] = {"c8d6dc", "a8c2c4", "8fb0a4"};
+  static const char* feet[] = {"e8ece0", "d0dcd0", "b8ccb0"};
+  const Ridge ridge = RidgeLine(index);
+  const double x0 = kLeft - 3, x1 = kRight + 3;
+  RidgePath(cr, ridge, x0, x1);
+  const bool dry = winter && index == 2;
+  Wash(cr, rng, Hex(dry ? "9aa89c" : tops[index]), Hex(dry ? "c6c8b2" : feet[index]),
+       ridge.base + ridge.height, 1, 40);
+  if (index != 2) return;
+  for (int i = 0; i < 260; ++i) {
+    double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6), r = rng.Uniform(0.08, 0.16);
+    const Colour light = rng.Chance(0.5) ? kShade : kSun;
+    if (!winter) {
+      // A crown in leaf: its shaded body, then its sunny upper left.
+      const Colour leaves = Mix(Hex("7a9e88"), light, 0.15);
+      Disc(cr, x, y, r, Mix(leaves, kShade, 0.12), 0.55);
+      Disc(cr, x - r * 0.25, y + r * 0.25, r * 0.6, Mix(leaves, kSun, 0.18), 0.45);
+    } else if (rng.Chance(0.2)) {
+      // A pine keeps its dark green, narrow and upright.
+      Disc(cr, x, y, r * 0.7, Mix(Hex("4e6a5c"), light, 0.15), 0.65, 1.7);
+    } else {
+      // Bare woods at a distance are a faint purple-brown haze of twigs.
+      Disc(cr, x, y, r * 1.2, Mix(Hex("8e8076"), light, 0.15), 0.28);
     }
+  }
+}
+
+/// The snow that lies on a ridge on a day of snow cover: the far ones white from the crest down to a ragged
+/// snow line, with the slopes that face away from the light in a cold shade; the near one white all over
+/// but for its pines and a haze of bare woods.
+void PaintRidgeSnow(const Canvas& canvas, int index) {
+  cairo_t* cr = canvas.cr();
+  Rng rng(300 + index);
+  const Ridge ridge = RidgeLine(index);
+  const double x0 = kLeft - 3, x1 = kRight + 3;
+  if (index == 2) {
+    RidgePath(cr, ridge, x0, x1);
+    Wash(cr, rng, Hex("f4f6f8"), Hex("dfe6ea"), ridge.base + ridge.height, 1, 40);
+    // Bare trees on the snow are fine dark strokes; the pines keep their green.
+    cairo_set_line_width(cr, 0.018);
+    for (int i = 0; i < 520; ++i) {
+      double x = rng.Uniform(x0, x1), y = ridge.At(x) - rng.Uniform(0.05, 1.6), h = rng.Uniform(0.08, 0.2);
+      if (rng.Chance(0.12)) {
+        Disc(cr, x, y, h * 0.5, Hex("56705f"), 0.6, 1.7);
+        continue;
+      }
+      cairo_move_to(cr, x, y - h * 0.5);
+      cairo_line_to(cr, x + rng.Uniform(-0.02, 0.02), y + h * 0.5);
+      SetColour(cr, Hex("7d706a"), 0.35);
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  constexpr double kStep = 0.04;
+  const double line = ridge.base - ridge.height * 0.15;
+  auto snowLine = [&](double x) {
+    return line + 0.1 * std::sin(x * 3.1) + 0.04 * std::sin(x * 13.7 + 1) + 0.025 * std::sin(x * 31.3);
+  };
+  auto cap = [&](double from, double to) {
+    cairo_move_to(cr, from, std::min(ridge.At(from), snowLine(from)));
+    for (double x = from; x <= to; x += kStep) cairo_line_to(cr, x, ridge.At(x));
+    for (double x = to; x >= from; x -= kStep) cairo_line_to(cr, x, std::min(ridge.At(x), snowLine(x)));
+    cairo_close_path(cr);
+  };
+  cap(x0, x1);
+  SetColour(cr, Hex("f2f5f7"), 0.94);
+  cairo_fill(cr);
+  // Where the crest falls to the right the snow faces away from the sun.
+  for (double x = x0; x < x1; x += kStep) {
+    if (ridge.At(x + kStep) >= ridge.At(x) || ridge.At(x) <= snowLine(x)) continue;
+    cap(x, x + kStep);
+    SetColour(cr, Hex("b8c6d4"), 0.45);
+    cairo_fill(cr);
   }
 }
 
@@ -607,9 +681,18 @@ void PaintHouse(const Canvas& canvas, bool festival) {
 
 void BakeLand(Bake& bake) {
   for (int k = 0; k < 3; ++k) {
+    const std::string name = "ridge" + std::to_string(k + 1);
+    const Frame frame{kLeft - 3, 1, kRight - kLeft + 6, 10.6, 64};
+    Canvas canvas(frame), snow(frame);
+    PaintRidge(canvas, k, false);
+    bake.Write("Land/" + name, canvas, 0, 0);
+    PaintRidgeSnow(snow, k);
+    bake.Write("Land/snow_" + name, snow, 0, 0);
+  }
+  {
     Canvas canvas({kLeft - 3, 1, kRight - kLeft + 6, 10.6, 64});
-    PaintRidge(canvas, k);
-    bake.Write("Land/ridge" + std::to_string(k + 1), canvas, 0, 0);
+    PaintRidge(canvas, 2, true);
+    bake.Write("Land/4winter/ridge3", canvas, 0, 0);
   }
   for (int k = 0; k < 4; ++k) {
     auto season = static_cast<Season>(k);

@@ -454,37 +454,63 @@ void Twigs(const Canvas& canvas, const Species& s, const Skeleton& sk, Rng& rng)
   cairo_stroke(cr);
 }
 
-/// One clump of foliage: a shaded body, then dabs from dark to light with the sun at the upper left.
-void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Leaf leaf, Colour base,
-           bool ink) {
-  cairo_t* cr = canvas.cr();
-  Colour dark = Mix(base, kShade, 0.38), light = Mix(base, kSun, 0.42);
-  bool needles = leaf == Leaf::Needle;
-  SmoothClosed(cr, Blob(rng, c.x + r * 0.06, c.y - r * 0.08, r * 0.7, r * 0.7 * squash, 0.25, 9));
-  SetColour(cr, dark, needles ? 0.8 : 0.96);
-  if (ink) {
-    cairo_fill_preserve(cr);
-    Ink(canvas, 1, 0.22);
-    cairo_new_path(cr);
-  } else {
-    cairo_fill(cr);
+/// One clump of foliage where it stands in the crown, in its own tone.
+struct ClumpPlace {
+  Point c;
+  double r;
+  Colour base;
+};
+
+/// Where the sun falls on a crown as a whole. Each clump is shaded partly by its place in the crown, so
+/// that the crown reads as one leafy mass lit from the upper left, and partly by its own, which gives it
+/// depth.
+struct CrownLight {
+  Point centre;
+  double reach = 1;
+
+  static CrownLight Of(const std::vector<ClumpPlace>& clumps) {
+    if (clumps.empty()) return {};
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& k : clumps) {
+      x0 = std::min(x0, k.c.x - k.r), x1 = std::max(x1, k.c.x + k.r);
+      y0 = std::min(y0, k.c.y - k.r), y1 = std::max(y1, k.c.y + k.r);
+    }
+    return {{(x0 + x1) / 2, (y0 + y1) / 2}, std::max(x1 - x0, y1 - y0) / 2};
   }
-  double size = r * (leaf == Leaf::Feather  ? 0.5
-                     : leaf == Leaf::Needle ? 0.55
-                     : leaf == Leaf::Scale  ? 0.2
-                                            : 0.3);
-  // Needles and narrow leaves cover little each, so it takes more of them to hide the clump's dark body.
+  /// From about -1 in the shade to 1 toward the sun.
+  double At(Point p, const ClumpPlace& k) const {
+    auto toward = [&](Point from, double r) { return ((p.x - from.x) * -0.7 + (p.y - from.y) * 0.7) / r; };
+    return kCrownShare * toward(centre, reach) + (1 - kCrownShare) * toward(k.c, k.r);
+  }
+  static constexpr double kCrownShare = 0.55;
+};
+
+// How many leaves a clump of broad leaves carries in its middle pass; the dark one has fewer, the light
+// one half as many.
+constexpr double kLeavesPerClump = 34;
+
+/// The leaves of one clump, in three passes from dark to light.
+void ClumpLeaves(cairo_t* cr, Rng& rng, const ClumpPlace& k, double squash, Leaf leaf,
+                 const CrownLight& sun) {
+  Colour dark = Mix(k.base, kShade, 0.38), light = Mix(k.base, kSun, 0.42);
+  bool needles = leaf == Leaf::Needle;
+  double size = k.r * (leaf == Leaf::Feather  ? 0.5
+                       : leaf == Leaf::Needle ? 0.55
+                       : leaf == Leaf::Scale  ? 0.2
+                                              : 0.3);
+  // The leaves grow with their clump, so a small clump takes as many as a large one to hide its body;
+  // needles and narrow leaves cover little each, so it takes more of them.
   double many = needles ? 2 : leaf == Leaf::Lanceolate ? 1.7 : 1;
-  int n = static_cast<int>(std::clamp(30 * std::pow(r / 0.3, 2) * many, 6.0, 120.0 * many));
+  int n = static_cast<int>(kLeavesPerClump * many);
   for (int pass = 0; pass < 3; ++pass) {
     for (int i = 0; i < n / (pass == 2 ? 2 : 1); ++i) {
-      double a = rng.Uniform(0, 2 * kPi), d = r * std::sqrt(rng.Unit()) * (pass == 0 ? 1.0 : 0.85);
-      Point p{c.x + std::cos(a) * d, c.y + std::sin(a) * d * squash};
-      // The light pass keeps to the upper left, the dark one to the lower right.
-      double toward = ((p.x - c.x) * -0.7 + (p.y - c.y) * 0.7) / r;
+      double a = rng.Uniform(0, 2 * kPi), d = k.r * std::sqrt(rng.Unit()) * (pass == 0 ? 1.0 : 0.85);
+      Point p{k.c.x + std::cos(a) * d, k.c.y + std::sin(a) * d * squash};
+      // The light pass keeps to the sunny side, the dark one to the shade.
+      double toward = sun.At(p, k);
       if (pass == 2 && toward < -0.1) continue;
       if (pass == 0 && toward > 0.3) continue;
-      Colour tone = pass == 0 ? Mix(dark, base, 0.3) : pass == 1 ? base : light;
+      Colour tone = pass == 0 ? Mix(dark, k.base, 0.3) : pass == 1 ? k.base : light;
       tone = Mix(tone, rng.Chance(0.5) ? kSun : kShade, rng.Uniform(0, 0.1));
       double angle = needles ? a + kPi / 2 + rng.Uniform(-0.4, 0.4) : rng.Uniform(0, 2 * kPi);
       Dab(cr, leaf, p.x, p.y, size * rng.Uniform(0.8, 1.2), angle, tone, 0.93);
@@ -492,12 +518,36 @@ void Clump(const Canvas& canvas, Rng& rng, Point c, double r, double squash, Lea
   }
 }
 
+/// One rank of clumps: all their dark bodies first, as one mass, then their leaves, so that no clump's body
+/// lies over its neighbour's leaves as a dark ball. The front rank is inked along its outer edge only: the
+/// bodies are filled over the ink where they overlap.
+void Clumps(const Canvas& canvas, Rng& rng, const std::vector<ClumpPlace>& clumps, const CrownLight& sun,
+            double squash, Leaf leaf, bool ink) {
+  cairo_t* cr = canvas.cr();
+  bool needles = leaf == Leaf::Needle;
+  std::vector<std::vector<Point>> bodies;
+  for (const auto& k : clumps)
+    bodies.push_back(
+        Blob(rng, k.c.x + k.r * 0.06, k.c.y - k.r * 0.08, k.r * 0.7, k.r * 0.7 * squash, 0.25, 9));
+  if (ink) {
+    for (const auto& body : bodies) SmoothClosed(cr, body);
+    Ink(canvas, 2, 0.22);
+    cairo_new_path(cr);
+  }
+  for (size_t i = 0; i < clumps.size(); ++i) {
+    SmoothClosed(cr, bodies[i]);
+    SetColour(cr, Mix(clumps[i].base, kShade, 0.38), needles ? 0.8 : 0.96);
+    cairo_fill(cr);
+  }
+  for (const auto& k : clumps) ClumpLeaves(cr, rng, k, squash, leaf, sun);
+}
+
 /// The arborvitae's foliage: flat sprays of scale leaves held upright on edge, each a fan of forking
 /// fingers over a faint shadow of its own, laid over the front of its crown.
-void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
+void UprightSprays(const Canvas& canvas, Rng& rng, const ClumpPlace& t, Colour base) {
   cairo_t* cr = canvas.cr();
   const double turn = rng.Uniform(-0.3, 0.3), height = t.r * rng.Uniform(1.5, 1.9), spread = 0.3;
-  const Point foot{t.p.x, t.p.y - t.r * 0.7};
+  const Point foot{t.c.x, t.c.y - t.r * 0.7};
   Dab(cr, Leaf::Ovate, foot.x + t.r * 0.08, foot.y - t.r * 0.05, height, turn, Mix(base, kShade, 0.35), 0.55);
   // A rope of tiny scales from p along the angle, thinning toward its tip.
   auto rope = [&](Point p, double a, double length, double size, Colour tone) {
@@ -524,12 +574,13 @@ void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
 
 /// The juniper's foliage seen close: rough tufts of scale cords with prickly young needles standing out,
 /// each lit on top over a shadow of its own, laid over the front of its clumps.
-void PricklyTufts(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
+void PricklyTufts(const Canvas& canvas, Rng& rng, const ClumpPlace& t) {
+  const Colour base = t.base;
   cairo_t* cr = canvas.cr();
   cairo_set_line_width(cr, canvas.Pixel() * 1.3);
   for (int k = 0; k < 3; ++k) {
     double a = rng.Uniform(0, 2 * kPi), d = t.r * 0.7 * std::sqrt(rng.Unit());
-    Point c{t.p.x + std::cos(a) * d, t.p.y + std::sin(a) * d};
+    Point c{t.c.x + std::cos(a) * d, t.c.y + std::sin(a) * d};
     Dab(cr, Leaf::Ovate, c.x + t.r * 0.05, c.y - t.r * 0.12, t.r * 0.4, kPi / 2 + 0.3,
         Mix(base, kShade, 0.45), 0.8);
     Colour lit = Mix(base, kSun, rng.Uniform(0.25, 0.4));
@@ -952,22 +1003,30 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
     for (const auto& t : sk.tufts)
       if (rng.Unit() < leaves->density) kept.push_back(t);
   }
+  // Each clump of a mixed crown keeps one tone, taken from where it stands so that every picture agrees.
+  std::vector<ClumpPlace> ranks[2];
+  for (const auto& t : kept) {
+    const auto& tones = leaves->tones;
+    Colour tone = tones.empty()
+                      ? leaves->colour
+                      : tones[static_cast<size_t>(std::abs(t.p.x * 97 + t.p.y * 131)) % tones.size()];
+    bool front = t.z >= 0.45;
+    ranks[front].push_back(
+        {t.p, t.r * (leaves->density < 1 ? 0.75 : 1), Mix(tone, kShade, front ? 0 : 0.12)});
+  }
+  std::vector<ClumpPlace> all = ranks[0];
+  all.insert(all.end(), ranks[1].begin(), ranks[1].end());
+  const CrownLight sun = CrownLight::Of(all);
   auto paintClumps = [&](bool front) {
-    for (const auto& t : kept) {
-      if ((t.z >= 0.45) != front) continue;
-      double r = t.r * (leaves->density < 1 ? 0.75 : 1);
-      // Each clump of a mixed crown keeps one tone, taken from where it stands so that every picture agrees.
-      const auto& tones = leaves->tones;
-      Colour tone = tones.empty()
-                        ? leaves->colour
-                        : tones[static_cast<size_t>(std::abs(t.p.x * 97 + t.p.y * 131)) % tones.size()];
-      // The arborvitae's crown is made of its flat sprays alone, those behind the wood in shade.
-      if (s.habit == "sprays")
-        UprightSprays(canvas, rng, t, Mix(tone, kShade, front ? 0 : 0.22));
-      else
-        Clump(canvas, rng, t.p, r, plan.squash, s.dab, Mix(tone, kShade, front ? 0 : 0.12), front);
-      if (front && s.habit == "columnar") PricklyTufts(canvas, rng, t, tone);
+    // The arborvitae's crown is made of its flat sprays alone, those behind the wood in shade.
+    if (s.habit == "sprays") {
+      for (const auto& k : ranks[front])
+        UprightSprays(canvas, rng, k, front ? k.base : Mix(k.base, kShade, 0.12));
+      return;
     }
+    Clumps(canvas, rng, ranks[front], sun, plan.squash, s.dab, front);
+    if (front && s.habit == "columnar")
+      for (const auto& k : ranks[front]) PricklyTufts(canvas, rng, k);
   };
   if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
   if (leaves) paintClumps(false);

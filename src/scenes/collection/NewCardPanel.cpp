@@ -25,7 +25,8 @@ constexpr glm::vec2 kAmountSize{300, 120};
 // The number alone could be anything: a line beneath it says that it counts the cards of this opening.
 constexpr glm::vec2 kAmountLabelAt{0, -1025};
 constexpr glm::vec2 kAmountLabelSize{800, 90};
-constexpr float kShadeAlpha = 0.88f;
+// Deep enough that the words of a panel left open below (the lottery box's list) cannot be read through it.
+constexpr float kShadeAlpha = 0.95f;
 // The lettering sits in the blank foot of the picture, as on a printed card.
 constexpr glm::vec2 kNameAt{0, -360};
 constexpr glm::vec2 kNameSize{760, 120};

@@ -9,6 +9,7 @@
 #include "garden/SummerGrass.h"
 #include "garden/Tree_SeasonSprite.h"
 #include "scenes/garden/Garden.h"
+#include "sky/NightTeinte.h"
 
 namespace knoll {
 namespace {
@@ -36,6 +37,7 @@ void DressTreeForSeason(World& world, Object& tree, Tree species) {
   auto& sprite = grass.Add<SpriteRenderer>();
   sprite.sortingOrder = kGrassOrder;
   sprite.SetEnabled(false);
+  grass.Add<NightTeinte>().color = kMoonlitLand;
   auto& summer = grass.Add<SummerGrass>();
   for (int i = 1; i <= kGrassPictures; ++i)
     summer.grass.push_back(Picture(world, fmt::format("Garden/grass{}", i)));

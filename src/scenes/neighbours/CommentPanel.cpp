@@ -48,7 +48,8 @@ constexpr int kMostCharacters = 500;
 constexpr glm::vec2 kButtonAt{-450, -1130};
 constexpr glm::vec2 kButtonSize{190, 190};
 constexpr glm::vec2 kPigeonAt{62, 62};
-constexpr glm::vec2 kPigeonSize{120, 120};
+// The pigeon picture is 84 by 100.
+constexpr glm::vec2 kPigeonSize{101, 120};
 
 void BuildWriting(World& world, Object& paper, WriteComment& writer) {
   Object& writing = widgets::Panel(world, paper, "writing", "Panels/paper", {0, 0}, kPaper);

@@ -7,19 +7,27 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "garden/SeasonSprite.h"
 #include "scenes/garden/Garden.h"
 #include "shell/HouseMenu.h"
 #include "sky/ChunjiePicture.h"
 #include "sky/MoveBg.h"
 #include "sky/NightTeinte.h"
+#include "sky/SnowCover.h"
 #include "sky/Windmill_Rotate.h"
 
 namespace knoll {
 namespace {
 
 constexpr int kRidges = 3;
+// The nearest ridge, whose woods stand bare and whose grass is dry in winter.
+constexpr int kWoodedRidge = 3;
+// Each ridge leaves the order above it to its snow.
+constexpr int kOrdersPerRidge = 2;
 // The far ridges by night, a little deeper than the moonlit hill.
 constexpr Color kRidgeNight{0.34f, 0.38f, 0.6f, 1};
+// Their snow keeps more of the moonlight, a little less than the snow on the hill.
+constexpr Color kRidgeSnowNight{0.52f, 0.57f, 0.8f, 1};
 constexpr float kSailsStartSpeed = 40;
 // The tap of the house covers most of its picture, leaving the corners of the roof to the hill.
 constexpr float kHouseBoxShare = 0.85f;
@@ -65,8 +73,18 @@ Object& BuildScenery(World& world, Object& land) {
     auto& sprite = ridge.Add<SpriteRenderer>();
     sprite.SetSprite(fmt::format("Land/ridge{}", i));
     sprite.SetSortingLayer(SortingLayer::Backdrop);
-    sprite.sortingOrder = i;
+    sprite.sortingOrder = i * kOrdersPerRidge;
     TintRidgeForSeason(ridge);
+    if (i == kWoodedRidge) {
+      auto& seasonal = ridge.Add<SeasonSprite>();
+      seasonal.FourSeasonsFromSpring.assign(3, fmt::format("Land/ridge{}", i));
+      seasonal.FourSeasonsFromSpring.push_back(fmt::format("Land/4winter/ridge{}", i));
+    }
+    // On a day of snow cover the ridges are white like the hill.
+    Object& snow = world.Create("snow", &ridge);
+    snow.Add<SpriteRenderer>().SetSprite(fmt::format("Land/snow_ridge{}", i));
+    snow.Add<SnowCover>();
+    TintForNight(snow, kRidgeSnowNight);
     TintForNight(ridge, kRidgeNight);
     parallax.backgrounds.push_back(&ridge);
   }

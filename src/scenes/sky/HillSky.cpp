@@ -13,7 +13,7 @@
 namespace knoll {
 namespace {
 
-// Drawing orders on the backdrop, behind the far ridges (1 to 3).
+// Drawing orders on the backdrop, behind the far ridges and their snow (2 to 7).
 constexpr int kSkyOrder = -10;
 constexpr int kInkVeilOrder = -9;
 constexpr int kDimVeilOrder = -8;
