@@ -187,7 +187,7 @@ const std::map<std::string, BarkLook>& Looks() {
       {"juniperus", {Strips, 0.09, 0.6, 0, 0.35, "a86a4e"}},
       {"pinus", {Plates, 0.24, 0.8, 0, 0, "b0603e"}},
       {"taiwania", {Strips, 0.13, 0.55, 0, 0.08, "a87a5e"}},
-      {"jacaranda", {Plates, 0.06, 0.4, 0, 0, ""}},
+      {"jacaranda", {Plates, 0.07, 0.25, 0, 0, "8a7e70"}},
       {"delonix", {Smooth, 0.14, 0.25, 25, 0, "a09888"}}};
   return looks;
 }

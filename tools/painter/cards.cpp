@@ -410,6 +410,7 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale) {
+    if (PaintLeafStudy(canvas, rng, s)) return;
     auto stem = Stem(rng, 1.5);
     PaintStem(canvas, stem, s.bark, 0.035);
     ConiferShoot(canvas, s, stem, rng, c);

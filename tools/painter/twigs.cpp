@@ -388,8 +388,9 @@ struct ShootTip {
 
 /// A spray of scale leaves: branchlets that fork again and again, painted as flat green cords edged with
 /// the points of their scales. The arborvitae forks regularly in one flat fan; the juniper's cords are
-/// rounder, fork unevenly and keep a few prickly young needles. Returns the branchlets' tips.
-std::vector<ShootTip> ScaleSpray(const Study& st, bool cords) {
+/// rounder, fork unevenly and keep a few prickly young needles. A `zoom` above 1 shows less of the spray,
+/// larger. Returns the branchlets' tips.
+std::vector<ShootTip> ScaleSpray(const Study& st, bool cords, double zoom = 1) {
   auto pts = Shoot(st.rng, 8, false);
   Colour c = st.green;
   std::vector<ShootTip> tips;
@@ -410,9 +411,27 @@ std::vector<ShootTip> ScaleSpray(const Study& st, bool cords) {
       tips.push_back({q, a});
     }
     Limb(st.cr(), p, q, width, width * 0.75, c);
+    if (zoom > 1) {
+      // Seen close, the scales lie pressed to the shoot in pairs, the edge scales folded round it and a
+      // flat face scale, with its small gland, between each pair.
+      const double step = width * 1.1;
+      for (double along = step * 0.5; along < length - step * 0.3; along += step) {
+        Point on = Toward(p, a, along);
+        double taper = 1 - 0.3 * along / length;
+        for (int side : {-1, 1}) {
+          Point edge{on.x - std::cos(a) * side * width * 0.28, on.y - std::sin(a) * side * width * 0.28};
+          Dab(st.cr(), Leaf::Scale, edge.x, edge.y, width * 1.25 * taper, a + side * 0.16,
+              Mix(c, side < 0 ? kSun : kShade, 0.25), 0.95);
+        }
+        Point face = Toward(on, a, width * 0.45);
+        Dab(st.cr(), Leaf::Ovate, face.x, face.y, width * 0.75 * taper, a, Mix(c, kSun, 0.15), 0.95);
+        Point gland = Toward(face, a, width * 0.35 * taper);
+        Disc(st.cr(), gland.x, gland.y, width * 0.05, Mix(c, kShade, 0.5), 0.8, 1.6);
+      }
+    }
     // The scales' points along both edges, staggered like the plaits of a cord.
     const double step = width * 0.9;
-    for (double along = step; along < length; along += step) {
+    for (double along = step; zoom <= 1 && along < length; along += step) {
       double side = std::fmod(along / step, 2.0) < 1 ? -1 : 1;
       Point on = Toward(p, a, along);
       Point edge{on.x - std::cos(a) * side * width * 0.42, on.y - std::sin(a) * side * width * 0.42};
@@ -421,10 +440,10 @@ std::vector<ShootTip> ScaleSpray(const Study& st, bool cords) {
     }
     if (cords && depth == 0 && st.rng.Chance(0.35)) {
       // A young shoot with needles standing out in threes.
-      cairo_set_line_width(st.cr(), 0.008);
+      cairo_set_line_width(st.cr(), 0.008 * zoom);
       for (int k = 0; k < 6; ++k) {
         Point at = Toward(p, a, length * (0.3 + 0.1 * k));
-        Point tip = Toward(at, a + (k % 2 ? 0.7 : -0.7), 0.07);
+        Point tip = Toward(at, a + (k % 2 ? 0.7 : -0.7), 0.07 * zoom);
         cairo_move_to(st.cr(), at.x, at.y);
         cairo_line_to(st.cr(), tip.x, tip.y);
         SetColour(st.cr(), Mix(c, kSun, 0.25));
@@ -432,7 +451,7 @@ std::vector<ShootTip> ScaleSpray(const Study& st, bool cords) {
       }
     }
   };
-  branchlet(pts[0], Heading(pts, 0), 1.55, cords ? 0.04 : 0.055, cords ? 3 : 2);
+  branchlet(pts[0], Heading(pts, 0), 1.55, (cords ? 0.04 : 0.055) * zoom, zoom > 1 ? 1 : cords ? 3 : 2);
   return tips;
 }
 
@@ -444,21 +463,83 @@ void Juniper(const Study& st) {
 }
 
 /// The taiwania's shoot: crowded awl-shaped needles curving forward, set spirally round it.
-void AwlShoot(const Study& st, const std::vector<Point>& pts) {
-  Wood(st, pts, 0.03, st.s.bark);
+void AwlShoot(const Study& st, const std::vector<Point>& pts, double needle = 0.12) {
+  Wood(st, pts, needle / 4, st.s.bark);
   Colour c = st.green;
   for (size_t i = 1; i < pts.size(); ++i)
     for (double t = 0; t < 1; t += 0.34) {
       Point at{pts[i - 1].x + (pts[i].x - pts[i - 1].x) * t, pts[i - 1].y + (pts[i].y - pts[i - 1].y) * t};
       for (int k = 0; k < 4; ++k) {
         double a = Heading(pts, i) + (k % 2 ? 1 : -1) * st.rng.Uniform(0.4, 1.0);
-        Dab(st.cr(), Leaf::Lanceolate, at.x, at.y, 0.12, a, Mix(c, k < 2 ? kSun : kShade, 0.15));
+        Dab(st.cr(), Leaf::Lanceolate, at.x, at.y, needle, a, Mix(c, k < 2 ? kSun : kShade, 0.15));
       }
     }
 }
 
 void Taiwania(const Study& st) {
   AwlShoot(st, Shoot(st.rng, 12, false));
+}
+
+// The conifers' leaves seen close.
+
+/// A needle from its foot, long and stiff, bowing a little, lit along one edge.
+void Needle(const Study& st, Point from, double angle, double length, double width, double bow, Colour c) {
+  Point p = from;
+  for (int k = 1; k <= 6; ++k) {
+    double t = k / 6.0;
+    Point q = Toward(p, angle + bow * t, length / 6);
+    Limb(st.cr(), p, q, width * (1 - 0.7 * (t - 1.0 / 6)), width * (1 - 0.7 * t), c);
+    p = q;
+  }
+}
+
+/// The pine: its needles two to a bundle, long and stiff, each pair held at its foot in a short papery
+/// sheath, on a piece of shoot clad in brown scales.
+void PineNeedles(const Study& st) {
+  const Point from{-0.5, -0.5}, to{-0.15, -0.15};
+  Limb(st.cr(), from, to, 0.07, 0.06, Mix(st.s.bark, Hex("a0603a"), 0.3));
+  for (int k = 0; k < 4; ++k) {
+    double t = 0.2 + 0.25 * k, a = -0.75 + 0.3 * k + st.rng.Uniform(-0.05, 0.05);
+    Point foot{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    Colour c = Mix(st.green, k % 2 ? kShade : kSun, 0.1);
+    for (int pair : {-1, 1})
+      Needle(st, Toward(foot, a, 0.1), a + pair * 0.05, 1.3 - 0.08 * k, 0.032, pair * 0.12, c);
+    Dab(st.cr(), Leaf::Lanceolate, foot.x, foot.y, 0.16, a, Hex("a08058"));
+    Dab(st.cr(), Leaf::Lanceolate, foot.x, foot.y, 0.1, a + 0.05, Mix(Hex("a08058"), kSun, 0.3));
+  }
+}
+
+/// The deodar: stiff needles in dense rosettes on short spurs, and single needles set spirally along the
+/// young long shoot at its tip.
+void DeodarNeedles(const Study& st) {
+  auto pts = Shoot(st.rng, 5, false, 1.0);
+  Wood(st, pts, 0.05, st.s.bark);
+  for (size_t i = 1; i + 1 < pts.size(); ++i) {
+    double side = i % 2 ? 1 : -1, a = Heading(pts, i) + side * 0.9;
+    Point spur = Toward(pts[i], a, 0.08);
+    Limb(st.cr(), pts[i], spur, 0.045, 0.04, Mix(st.s.bark, kSun, 0.1));
+    for (int k = 0; k < 22; ++k) {
+      double turn = a + st.rng.Uniform(-1.5, 1.5);
+      Needle(st, spur, turn, st.rng.Uniform(0.3, 0.4), 0.018, st.rng.Uniform(-0.1, 0.1),
+             Mix(st.green, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0.05, 0.25)));
+    }
+  }
+  for (int k = 0; k < 10; ++k) {
+    double t = 0.1 + 0.08 * k, side = k % 2 ? 1 : -1;
+    Point at{pts[pts.size() - 2].x + (pts.back().x - pts[pts.size() - 2].x) * t,
+             pts[pts.size() - 2].y + (pts.back().y - pts[pts.size() - 2].y) * t};
+    Needle(st, at, Heading(pts, pts.size() - 1) + side * 0.6, 0.28, 0.016, 0, Mix(st.green, kSun, 0.15));
+  }
+}
+
+void ArborvitaeScales(const Study& st) {
+  ScaleSpray(st, false, 2.2);
+}
+void JuniperScales(const Study& st) {
+  ScaleSpray(st, true, 2.0);
+}
+void TaiwaniaNeedles(const Study& st) {
+  AwlShoot(st, Shoot(st.rng, 7, false), 0.26);
 }
 
 // The conifers' cones of the flowering season, each on the shoot that bears them.
@@ -783,6 +864,19 @@ bool PaintTwigStudy(const Canvas& canvas, Rng& rng, const Species& s) {
   auto study = studies.find(s.name);
   if (study == studies.end()) return false;
   study->second(Study{canvas, rng, s, Evergreen(s)});
+  return true;
+}
+
+bool PaintLeafStudy(const Canvas& canvas, Rng& rng, const Species& s) {
+  static const std::map<std::string, std::function<void(const Study&)>> studies = {
+      {"pinus", PineNeedles},
+      {"cedrus", DeodarNeedles},
+      {"juniperus", JuniperScales},
+      {"platycladus", ArborvitaeScales},
+      {"taiwania", TaiwaniaNeedles}};
+  auto study = studies.find(s.name);
+  if (study == studies.end()) return false;
+  study->second(Study{canvas, rng, s, s.foliage[kSummer] ? s.foliage[kSummer]->colour : Evergreen(s)});
   return true;
 }
 
