@@ -402,9 +402,10 @@ std::vector<ShootTip> ScaleSpray(const Study& st, bool cords, double zoom = 1) {
       const int forks = cords ? 3 : 7;
       for (int k = 0; k < forks; ++k) {
         double t = 0.15 + 0.75 * k / forks, side = k % 2 ? 1 : -1;
-        double spread = cords ? st.rng.Uniform(0.35, 1.0) : 0.55;
+        // The arborvitae's fan forks evenly, the juniper's cords at random; each spray a little its own.
+        double spread = cords ? st.rng.Uniform(0.35, 1.0) : st.rng.Uniform(0.45, 0.65);
         Point from{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
-        branchlet(from, a + side * spread, length * (1 - t) * (cords ? 0.75 : 0.6),
+        branchlet(from, a + side * spread, length * (1 - t) * (cords ? 0.75 : st.rng.Uniform(0.5, 0.68)),
                   width * (cords ? 0.72 : 0.8), depth - 1);
       }
     } else {
