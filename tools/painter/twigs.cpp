@@ -203,26 +203,25 @@ void Chestnut(const Study& st) {
 /// leaflets.
 void FernLeaf(const Study& st, Point p, double angle, double length, Colour c) {
   cairo_t* cr = st.cr();
-  Point end = Toward(p, angle, length);
-  cairo_move_to(cr, p.x, p.y);
-  cairo_line_to(cr, end.x, end.y);
-  SetColour(cr, Mix(c, kShade, 0.35));
-  cairo_set_line_width(cr, 0.01);
-  cairo_stroke(cr);
+  auto line = [&](Point from, Point to, double shade, double width) {
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    SetColour(cr, Mix(c, kShade, shade));
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
+  line(p, Toward(p, angle, length), 0.35, 0.01);
   for (double t = 0.18; t < 0.98; t += 0.12)
     for (int side : {-1, 1}) {
       Point at = Toward(p, angle, length * t);
       double a = angle + side * 1.0, pinna = length * 0.36 * (1.15 - t);
-      Point tip = Toward(at, a, pinna);
-      cairo_move_to(cr, at.x, at.y);
-      cairo_line_to(cr, tip.x, tip.y);
-      SetColour(cr, Mix(c, kShade, 0.3));
-      cairo_set_line_width(cr, 0.005);
-      cairo_stroke(cr);
-      for (double u = 0.12; u < 1; u += 0.11)
+      line(at, Toward(at, a, pinna), 0.3, 0.005);
+      for (double u = 0.12; u < 1; u += 0.11) {
+        Point leaflet = Toward(at, a, pinna * u);
         for (int face : {-1, 1})
-          Dab(cr, Leaf::Lanceolate, Toward(at, a, pinna * u).x, Toward(at, a, pinna * u).y, 0.035,
-              a + face * 1.1, Mix(c, face > 0 ? kSun : kShade, st.rng.Uniform(0.05, 0.2)));
+          Dab(cr, Leaf::Lanceolate, leaflet.x, leaflet.y, 0.035, a + face * 1.1,
+              Mix(c, face > 0 ? kSun : kShade, st.rng.Uniform(0.05, 0.2)));
+      }
     }
 }
 
