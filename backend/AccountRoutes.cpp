@@ -54,7 +54,9 @@ void AddAccountRoutes(httplib::Server& server, Services& services) {
 
   Post<IdentityCheckRequest>(server, "/v1/identify/check", [&services](const IdentityCheckRequest& request) {
     if (!request.Name || !request.IdCard) return ErrorWord(words::kBadRequest);
-    const IdentityVerdict verdict = services.identity.Check(*request.Name, *request.IdCard);
+    const IdentityKey* key = services.identity.Get();
+    if (!key) return ErrorWord(words::kServerError);
+    const IdentityVerdict verdict = key->Check(*request.Name, *request.IdCard);
     if (verdict == IdentityVerdict::unreadable) return ErrorWord(words::kIdCardUnreadable);
     IdentityCheckReply reply;
     reply.errcode = kIdentityOk;

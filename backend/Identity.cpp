@@ -138,4 +138,19 @@ IdentityVerdict IdentityKey::Check(std::string_view name, std::string_view encry
                                                                : IdentityVerdict::mismatch;
 }
 
+PendingIdentityKey::PendingIdentityKey(std::filesystem::path folder)
+    : made_(std::async(std::launch::async, [folder = std::move(folder)] {
+              Made made;
+              made.key = IdentityKey::OpenOrCreate(folder, made.error);
+              return made;
+            }).share()) {}
+
+const IdentityKey* PendingIdentityKey::Get() const {
+  return made_.get().key.get();
+}
+
+const std::string& PendingIdentityKey::Error() const {
+  return made_.get().error;
+}
+
 }  // namespace knoll::backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,26 @@ class IdentityKey {
   explicit IdentityKey(std::unique_ptr<Key> key);
   std::unique_ptr<Key> key_;
   std::string publicXml_;
+};
+
+/// The identity key, opened or made on a thread of its own: making one takes a good part of a second,
+/// and a server that starts, the game's first launch with it, need not wait for it. Whoever needs the key
+/// waits for it then.
+class PendingIdentityKey {
+ public:
+  explicit PendingIdentityKey(std::filesystem::path folder);
+
+  /// The key once it is open; nothing when it could neither be opened nor made.
+  const IdentityKey* Get() const;
+  /// Why there is no key; "" when there is one.
+  const std::string& Error() const;
+
+ private:
+  struct Made {
+    std::unique_ptr<IdentityKey> key;
+    std::string error;
+  };
+  std::shared_future<Made> made_;
 };
 
 }  // namespace knoll::backend

@@ -20,7 +20,7 @@ struct Services {
   Store& store;
   const Texts& texts;
   Accounts& accounts;
-  const IdentityKey& identity;
+  const PendingIdentityKey& identity;
   std::function<TimePoint()> now;
   const ResidentHills& residents;
 };

@@ -54,7 +54,7 @@ struct Server::State {
   std::optional<Texts> texts;
   std::unique_ptr<Mailer> mailer;
   std::unique_ptr<Accounts> accounts;
-  std::unique_ptr<IdentityKey> identity;
+  std::unique_ptr<PendingIdentityKey> identity;
   std::unique_ptr<ResidentHills> residents;
   std::unique_ptr<Services> services;
 
@@ -94,8 +94,7 @@ bool Server::State::Open() {
   }
   texts = Texts::Load(dir / kTablesFolder, options.wordListKey, error);
   if (!texts) return false;
-  identity = IdentityKey::OpenOrCreate(dir, error);
-  if (!identity) return false;
+  identity = std::make_unique<PendingIdentityKey>(dir);
   mailer = std::make_unique<Mailer>(options.mail, dir / kOutboxName);
   accounts = std::make_unique<Accounts>(*store, *mailer, options.accessKey, options.now);
   residents = std::make_unique<ResidentHills>(options.savePassword);
@@ -273,7 +272,12 @@ int Server::HeldReplies() const {
 
 const std::string& Server::IdentityPublicKey() const {
   static const std::string none;
-  return state_->identity ? state_->identity->PublicKeyXml() : none;
+  const IdentityKey* key = state_->identity ? state_->identity->Get() : nullptr;
+  return key ? key->PublicKeyXml() : none;
+}
+
+std::string Server::IdentityError() const {
+  return state_->identity ? state_->identity->Error() : "the server has not started";
 }
 
 }  // namespace knoll::backend

@@ -55,8 +55,11 @@ class Server {
   /// The replies now held by `SetSlow`.
   int HeldReplies() const;
 
-  /// The public key of the identity check, for the game's build, in the XML key-value form.
+  /// The public key of the identity check, for the game's build, in the XML key-value form. The key is
+  /// made or opened beside the start: this waits for it, and is "" when it could not be had.
   const std::string& IdentityPublicKey() const;
+  /// Why there is no identity key; "" when there is one.
+  std::string IdentityError() const;
 
  private:
   struct State;

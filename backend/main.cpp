@@ -54,6 +54,12 @@ int main(int argc, char** argv) {
     std::cerr << "knoll-server: " << server.Error() << "\n";
     return 1;
   }
+  // A server that cannot keep its identity key says so at once rather than at the first check.
+  if (server.IdentityPublicKey().empty()) {
+    std::cerr << "knoll-server: " << server.IdentityError() << "\n";
+    server.Stop();
+    return 1;
+  }
   std::cout << "knoll-server: listening on " << options.bind << ":" << server.Port() << ", data in "
             << options.dataDir.string() << std::endl;
   int signal = 0;

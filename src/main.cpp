@@ -77,8 +77,9 @@ int Run(int argc, char** argv) {
     server = std::make_unique<backend::Server>(serverOptions);
     if (!server->Start()) return Fail("knoll: the bundled server cannot start: " + server->Error());
     serverUrl = "http://127.0.0.1:" + std::to_string(server->Port()) + "/v1/";
-    // The identity check encrypts with the key of the server it speaks to.
-    settings.identityPublicKey = server->IdentityPublicKey();
+    // The identity check encrypts with the key of the server it speaks to, which may still be making it.
+    settings.identityPublicKey.clear();
+    settings.identityPublicKeyFrom = [&server] { return server->IdentityPublicKey(); };
   }
 
   Devices devices;

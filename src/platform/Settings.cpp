@@ -24,4 +24,9 @@ Settings Settings::FromEnvironment() {
   return settings;
 }
 
+std::string Settings::IdentityPublicKey() const {
+  if (!identityPublicKey.empty() || !identityPublicKeyFrom) return identityPublicKey;
+  return identityPublicKeyFrom();
+}
+
 }  // namespace knoll::platform

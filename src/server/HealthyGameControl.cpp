@@ -142,7 +142,7 @@ bool HealthyGameControl::CheckIDCard18(const std::string& IDCard) {
 
 Routine HealthyGameControl::ServerCheck(std::string name, std::string number) {
   co_await NextFrame();
-  const auto sealed = platform::RsaEncrypt(Platform().settings.identityPublicKey, number);
+  const auto sealed = platform::RsaEncrypt(Platform().settings.IdentityPublicKey(), number);
   if (!sealed) {
     // Without the server's key nothing can be asked, which counts as no server.
     platform::Log("实名认证密钥不可用");

@@ -269,6 +269,16 @@ TEST_F(IdentityCheck, ANumberThatDoesNotDecryptGetsAnErrorWord) {
         << card;
 }
 
+TEST_F(IdentityCheck, ADamagedKeyFileFailsTheCheckAloneWithAServerError) {
+  std::ofstream(folder_.Path() / "data" / "identity-key.pem") << "not a key";
+  Restart();
+  EXPECT_EQ(server_->IdentityPublicKey(), "");
+  EXPECT_FALSE(server_->IdentityError().empty());
+  EXPECT_EQ(Post("identify/check", IdentityCheckRequest{"ai", "bm90IGVuY3J5cHRlZA==", "李华"}).body,
+            "\"server_error\"");
+  EXPECT_TRUE(NewAccount().ID) << "the rest of the server answers";
+}
+
 TEST_F(IdentityCheck, TheKeyIsMadeOnceAndKeptPrivate) {
   const std::string key = server_->IdentityPublicKey();
   Restart();

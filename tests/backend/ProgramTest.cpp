@@ -126,6 +126,17 @@ TEST(ServerProgram, AFolderThatCannotBeWrittenIsOneClearLineAndAFailure) {
   EXPECT_EQ(server.Wait(), 1);
 }
 
+TEST(ServerProgram, ADamagedIdentityKeyIsOneClearLineAndAFailure) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  std::ofstream(folder.Path() / "data" / "identity-key.pem") << "not a key";
+  Program server({"--port", "0", "--data-dir", (folder.Path() / "data").string()});
+  const std::string line = server.Line();
+  EXPECT_TRUE(line.starts_with("knoll-server: ") && line.find("listening") == std::string::npos) << line;
+  EXPECT_EQ(server.Line(), "");
+  EXPECT_EQ(server.Wait(), 1);
+}
+
 TEST(ServerProgram, AWrongOptionIsOneClearLineAndAFailure) {
   const std::vector<std::vector<std::string>> cases = {
       {"--colour", "red"}, {"--port", "70000"}, {"--port", "x"}};

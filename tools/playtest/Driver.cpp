@@ -182,7 +182,12 @@ Json Driver::Player(const std::string& name) {
 Json Driver::Launch() {
   if (Running()) return Failure("the game is running already");
   platform::Settings settings = platform::Settings::FromEnvironment();
-  if (server_) settings.identityPublicKey = server_->IdentityPublicKey();
+  if (server_) {
+    settings.identityPublicKey.clear();
+    settings.identityPublicKeyFrom = [this] {
+      return server_ ? server_->IdentityPublicKey() : std::string();
+    };
+  }
   devices_ = std::make_unique<Devices>();
   devices_->display = platform::Display::OpenHeadless({options_.width, options_.height});
   devices_->input = std::make_unique<platform::Input>(*devices_->display);
