@@ -144,10 +144,12 @@ Plan PlanFor(const Species& s) {
   return p;
 }
 
-/// The dense conifers whose foliage clothes their limbs from the trunk outward: the deodar's tiers, the
-/// juniper's short limbs and the arborvitae's stems; other crowns gather round their smaller wood.
-bool ClothedFromTheTrunk(const std::string& habit) {
-  return habit == "deodar" || habit == "columnar" || habit == "sprays";
+/// The order of the thinnest wood that a crown's foliage gathers round. The dense conifers clothe their
+/// limbs from the trunk outward (the deodar's tiers, the juniper's short limbs, the arborvitae's stems), and
+/// the taiwania's raised crown its trunk as well; other crowns gather round their smaller wood.
+int ClothedFrom(const std::string& habit) {
+  if (habit == "taiwania") return 0;
+  return habit == "deodar" || habit == "columnar" || habit == "sprays" ? 1 : 2;
 }
 
 struct Segment {
@@ -315,7 +317,7 @@ class Grower {
       if (!e.Inside(p)) continue;
       double best = 1e9, angle = 0;
       for (const auto& seg : sk_.segments) {
-        if (seg.order < (ClothedFromTheTrunk(s_.habit) ? 1 : 2)) continue;
+        if (seg.order < ClothedFrom(s_.habit)) continue;
         double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y;
         double t =
             std::clamp(((p.x - seg.a.x) * dx + (p.y - seg.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
@@ -1029,8 +1031,12 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
       for (const auto& k : ranks[front]) PricklyTufts(canvas, rng, k);
   };
   if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
+  // The taiwania's dense, raised crown hides its wood: its trunk is painted behind all of it and shows as
+  // a clean bole below.
+  const bool hidden = leaves && s.habit == "taiwania";
+  if (hidden) PaintSegments(canvas, s, sk.segments, 3);
   if (leaves) paintClumps(false);
-  PaintSegments(canvas, s, sk.segments, leaves && leaves->density >= 1 ? 3 : 8);
+  if (!hidden) PaintSegments(canvas, s, sk.segments, leaves && leaves->density >= 1 ? 3 : 8);
   BarkMarks(canvas, s, sk.segments, rng);
   if (!leaves || leaves->density < 1) Twigs(canvas, s, sk, rng);
   if (leaves) paintClumps(true);
