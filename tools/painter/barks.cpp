@@ -17,11 +17,12 @@ constexpr double kLeft = -0.9, kRight = 0.9, kBottom = -0.7, kTop = 1.3;
 /// How a species' bark is marked: one of the few kinds of mark that barks are made of, and its measures.
 struct BarkLook {
   void (*paint)(cairo_t*, Rng&, const Species&, const BarkLook&);
-  double spacing;      // between fissures, plates or strips, in card units
-  double depth;        // how dark the cracks are, 0 to 1
-  double lenticels;    // pores across a smooth bark, per square unit
-  double twist;        // strips that wind round the trunk, in card units across per unit up
-  const char* second;  // a second tone: the pine's red flakes, the pachylarnax's pale patches; or ""
+  double spacing;        // between fissures, plates or strips, in card units
+  double depth;          // how dark the cracks are, 0 to 1
+  double lenticels;      // pores across a smooth bark, per square unit
+  double twist;          // strips that wind round the trunk, in card units across per unit up
+  const char* second;    // a second tone: the pine's red flakes, the pachylarnax's pale patches; or ""
+  double stretch = 3.2;  // a net's diamonds, their height against the spacing of its cracks
 };
 
 void Stroke(cairo_t* cr, Colour c, double alpha, double width) {
@@ -60,7 +61,7 @@ void Smooth(cairo_t* cr, Rng& rng, const Species& s, const BarkLook& look) {
 void Net(cairo_t* cr, Rng& rng, const Species& s, const BarkLook& look) {
   Colour crack = Mix(s.bark, kShade, look.depth),
          ridge = *look.second ? Hex(look.second) : Mix(s.bark, kSun, 0.4);
-  double period = look.spacing * 3.2;
+  double period = look.spacing * look.stretch;
   int column = 0;
   for (double x0 = kLeft - look.spacing; x0 < kRight + look.spacing; x0 += look.spacing, ++column) {
     // Each crack keeps its own stride and reach, so the diamonds are uneven as on a real trunk.
@@ -172,8 +173,8 @@ const std::map<std::string, BarkLook>& Looks() {
       {"acer", {Smooth, 0.09, 0.2, 8, 0, "8a9a7a"}},
       {"juglans", {Net, 0.22, 0.55, 0, 0, "d8d4c8"}},
       {"ginkgo", {Furrows, 0.17, 0.75, 0, 0, ""}},
-      {"castanea", {Net, 0.17, 0.7, 0, 0, ""}},
-      {"triadica", {Net, 0.12, 0.5, 0, 0, ""}},
+      {"castanea", {Net, 0.1, 0.8, 0, 0, "", 6.5}},
+      {"triadica", {Net, 0.09, 0.3, 0, 0, "a09484", 4}},
       {"koelreuteria", {Furrows, 0.11, 0.45, 0, 0, "8a7a68"}},
       {"cercidiphyllum", {Strips, 0.12, 0.7, 0, 0.05, "8a8680"}},
       {"liriodendron", {Net, 0.13, 0.6, 0, 0, "a8a498"}},

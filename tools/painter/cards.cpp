@@ -21,6 +21,8 @@ constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
 const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text
 // Fruit or flowers lighter than this, in lightness from 0 to 1, get a wash of the leaves' colour.
 constexpr double kPale = 0.85;
+// The fresh green of young fruit and female flowers.
+const Colour kLeafGreen = Hex("8aa64e");
 
 void CardFace(const Canvas& canvas, Rng& rng, Colour tint) {
   cairo_t* cr = canvas.cr();
@@ -141,7 +143,14 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
       if (t < 0.58) return 0.46 - 0.22 * std::sin(kPi / 2 * (t - 0.3) / 0.28);
       return 0.24 + 0.14 * std::sin(kPi * (t - 0.58) / 0.42);
     }
-    if (rhombic) return width * 1.2 * (t < 0.45 ? t / 0.45 : (1 - t) / 0.55);
+    // The tallow tree's leaf: nearly as broad as it is long, from a wedge base, then narrowing quickly into a
+    // long tip.
+    if (rhombic) {
+      if (t < 0.4) return width * 1.45 * t / 0.4;
+      double k = std::pow((1 - t) / 0.6, 0.8);
+      if (tail && t > 0.62) k *= 0.22 + 0.78 * std::exp(-(t - 0.62) * 11);
+      return width * 1.45 * k;
+    }
     // The poplar's leaf: broad across a flat base, then straight sides to the tip.
     if (triangular) return 0.42 * (t < 0.16 ? std::sin(kPi / 2 * t / 0.16) : std::pow((1 - t) / 0.84, 0.85));
     double k = t < widest ? std::sin(kPi / 2 * t / widest) : std::cos(kPi / 2 * (t - widest) / (1 - widest));
@@ -160,7 +169,11 @@ void ShapedLeaf(const Canvas& canvas, const Species& s, Point at, double size, d
       double w = halfWidth(t) * (side == narrowSide ? 0.62 : 1);
       if (teeth > 0 && t > 0.08 && t < 0.95) {
         double phase = std::fmod(t * teeth, 1.0);
-        w += depth * (has(margin, "wavy") || has(margin, "crenate") ? std::sin(phase * kPi) : phase);
+        double bump = has(margin, "wavy") || has(margin, "crenate") ? std::sin(phase * kPi) : phase;
+        // Irregular teeth differ in depth from one to the next, the lowest cut deepest, almost into lobes.
+        if (has(margin, "irregular"))
+          bump *= 0.4 + std::fmod(std::floor(t * teeth) * 0.618, 1.0) * (t < 0.45 ? 2.4 : 1.2);
+        w += depth * bump;
       }
       outline.push_back({side * w, t});
     }
@@ -393,19 +406,6 @@ void CompoundLeaf(const Canvas& canvas, const Species& s, const std::vector<Poin
   BigLeaf(canvas, Leaf::Ovate, stem.back(), 0.34, 0.2, c);
 }
 
-/// The compound leaf of the leaf card, shrunk to go beside flowers or fruit, its stalk at `at`.
-void SmallCompoundLeaf(const Canvas& canvas, const Species& s, Point at, double angle, Rng& rng, Colour c) {
-  cairo_t* cr = canvas.cr();
-  std::vector<Point> stalk;
-  for (int i = 0; i <= 8; ++i) stalk.push_back({0, 1.5 * i / 8});
-  cairo_save(cr);
-  cairo_translate(cr, at.x, at.y);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, 0.36, 0.36);
-  CompoundLeaf(canvas, s, stalk, rng, c);
-  cairo_restore(cr);
-}
-
 void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
@@ -432,12 +432,227 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   SpeciesLeaf(canvas, s, tip, s.dab == Leaf::Large ? 1.5 : 1.3, -0.55, c);
 }
 
+/// A whole compound leaf drawn small, its stalk at `at`, as it grows beside flowers and fruit.
+void SmallCompoundLeaf(const Canvas& canvas, const Species& s, Rng& rng, Point at, double length,
+                       double angle, Colour c) {
+  // The leaf card's stalk is 1.5 long; this one is that stalk, scaled down.
+  constexpr double kStalk = 1.5;
+  std::vector<Point> stalk;
+  for (int i = 0; i <= 8; ++i) {
+    double t = i / 8.0;
+    stalk.push_back({0.04 * std::sin(t * 3), kStalk * t});
+  }
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, length / kStalk, length / kStalk);
+  CompoundLeaf(canvas, s, stalk, rng, c);
+  cairo_restore(cr);
+}
+
 /// Short side spurs on a bare flowering twig, where the flowers sit before the leaves.
 void BareSpurs(const Canvas& canvas, const Species& s, const std::vector<Point>& stem) {
   for (size_t i = 3; i + 1 < stem.size(); i += 2) {
     double side = (i / 2) % 2 ? 1 : -1;
     Limb(canvas.cr(), stem[i], {stem[i].x + side * 0.22, stem[i].y + 0.12}, 0.022, 0.01, s.bark);
   }
+}
+
+/// The point `length` away from p in the direction `angle`, from upright, positive to the left.
+Point Toward(Point p, double angle, double length) {
+  return {p.x - std::sin(angle) * length, p.y + std::cos(angle) * length};
+}
+
+/// One catkin from the point where it grows: a short stalk, then a tail of tiny flowers packed round its
+/// axis, thickest past its middle. A drooping one bends down under its weight; an upright one rises from the
+/// leaf axil, arches a little at its tip and bristles with stamens. `lean` is the direction it leaves the
+/// twig.
+void Catkin(const Canvas& canvas, Rng& rng, Point from, double lean, double length, Colour c, bool upright) {
+  cairo_t* cr = canvas.cr();
+  const int steps = 26;
+  const double thick = length < 0.3 ? 0.028 : 0.036, step = length / steps;
+  double down = lean >= 0 ? kPi : -kPi;
+  std::vector<std::pair<Point, double>> axis;
+  Point p = from;
+  double a = lean;
+  for (int i = 0; i <= steps; ++i) {
+    double t = static_cast<double>(i) / steps;
+    a = lean + (down - lean) * (upright ? 0.35 * t * t : t);
+    axis.push_back({p, a});
+    p = Toward(p, a + rng.Uniform(-0.05, 0.05), step);
+  }
+  // The stalk, a tenth of its length, bare.
+  size_t stalk = steps / 10;
+  cairo_move_to(cr, from.x, from.y);
+  for (size_t i = 1; i <= stalk; ++i) cairo_line_to(cr, axis[i].first.x, axis[i].first.y);
+  SetColour(cr, Mix(c, kShade, 0.45));
+  cairo_set_line_width(cr, thick * 0.35);
+  cairo_stroke(cr);
+  for (size_t i = stalk; i < axis.size(); ++i) {
+    double t = static_cast<double>(i - stalk) / (axis.size() - stalk);
+    double w = thick * (0.55 + 0.45 * std::sin(kPi * std::min(1.0, 0.25 + t * 0.85)));
+    auto [q, heading] = axis[i];
+    for (int k = -1; k <= 1; ++k) {
+      // Across the axis; the side toward the upper left is lit.
+      Point f{q.x + std::cos(heading) * w * 0.55 * k, q.y + std::sin(heading) * w * 0.55 * k};
+      double light = (std::cos(heading) * k * -0.7 + std::sin(heading) * k * 0.7);
+      Disc(cr, f.x, f.y, w * 0.62, Mix(c, light > 0 ? kSun : kShade, 0.08 + 0.22 * std::abs(light)), 0.95);
+    }
+    if (upright && i % 2 == 0)
+      for (int k = 0; k < 3; ++k) {
+        double out = heading + (rng.Chance(0.5) ? 1 : -1) * rng.Uniform(1.1, 2.0);
+        Point tip = Toward(q, out, w * rng.Uniform(1.2, 1.9));
+        cairo_move_to(cr, q.x, q.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        SetColour(cr, Mix(c, kShade, 0.15), 0.8);
+        cairo_set_line_width(cr, canvas.Pixel() * 1.1);
+        cairo_stroke(cr);
+        Disc(cr, tip.x, tip.y, canvas.Pixel() * 2.2, Mix(c, Hex("d8b040"), 0.5));
+      }
+  }
+}
+
+/// Long drooping catkins hang from the bare nodes of last year's wood, below the new leafy shoot.
+bool OnOldWood(const Species& s) {
+  auto has = [&](const char* word) { return s.flowerWords.find(word) != std::string::npos; };
+  return s.bloomKind == "catkin" && !s.bloomsBare && !has("upright") && !has("short");
+}
+
+/// The catkins of a flower card, each from the twig it grows on: long drooping ones from the old wood, short
+/// ones from the leaf axils, those of a twig still bare from its spurs; upright ones rise from the leaf
+/// axils. Where the words name them, the small female flowers sit at the shoot's tip, with their feathery
+/// stigmas.
+void CatkinSpray(const Canvas& canvas, const Species& s, Rng& rng, const std::vector<Point>& stem) {
+  auto has = [&](const char* word) { return s.flowerWords.find(word) != std::string::npos; };
+  bool upright = has("upright");
+  double length = has("short") ? 0.22 : upright ? 0.5 : 0.44;
+  Colour c = *s.bloom;
+  // A catkin hangs to the lower right of the twig, where the card is open.
+  const double hang = -2.5;
+  std::vector<std::pair<Point, double>> anchors;
+  if (s.bloomsBare) {
+    for (size_t i = 3; i + 1 < stem.size(); i += 2) {
+      double side = (i / 2) % 2 ? 1 : -1;
+      anchors.push_back({{stem[i].x + side * 0.22, stem[i].y + 0.12}, hang});
+    }
+  } else if (upright) {
+    for (size_t i : {3, 5, 7}) anchors.push_back({stem[i], ((i / 2) % 2 ? 1 : -1) * 0.75});
+  } else if (OnOldWood(s)) {
+    for (size_t i : {2, 3, 4, 5}) anchors.push_back({stem[i], hang + (i % 2 ? 0.35 : -0.2)});
+  } else {
+    // Short catkins hang from the leaf axils, on the far side from their leaf.
+    for (size_t i : {2, 4, 6}) anchors.push_back({stem[i], (i / 2) % 2 ? -hang : hang});
+  }
+  for (const auto& [at, lean] : anchors)
+    for (int k = 0; k < (upright ? 2 : 1); ++k)
+      Catkin(canvas, rng, at, lean + k * (lean > 0 ? 0.45 : -0.45), length * rng.Uniform(0.85, 1.1), c,
+             upright);
+  if (has("female")) {
+    // Two small green flasks at the tip, each crowned by a pair of curled, feathery stigmas.
+    Point tip = stem.back();
+    for (int k = 0; k < 2; ++k) {
+      Point f{tip.x - 0.03 + k * 0.06, tip.y + 0.02 + k * 0.015};
+      Disc(canvas.cr(), f.x + 0.004, f.y - 0.004, 0.034, Mix(kLeafGreen, kShade, 0.35), 1, 1.3);
+      Disc(canvas.cr(), f.x, f.y, 0.031, kLeafGreen, 1, 1.3);
+      for (int side : {-1, 1}) {
+        cairo_move_to(canvas.cr(), f.x, f.y + 0.035);
+        cairo_curve_to(canvas.cr(), f.x + side * 0.03, f.y + 0.08, f.x + side * 0.07, f.y + 0.06,
+                       f.x + side * 0.06, f.y + 0.03);
+        SetColour(canvas.cr(), Hex("d8c47a"));
+        cairo_set_line_width(canvas.cr(), 0.016);
+        cairo_stroke(canvas.cr());
+      }
+    }
+  }
+}
+
+/// The ginkgo bears no flowers. In spring its stubby spur shoots put out a tuft of young fans, and from among
+/// them hang a male tree's pollen cones, like short pale catkins, or rise a female tree's long stalks, each
+/// forked at its tip into a pair of small green ovules. The card shows a spur of each.
+void GinkgoSpurs(const Canvas& canvas, const Species& s, Rng& rng, const std::vector<Point>& stem) {
+  cairo_t* cr = canvas.cr();
+  const Colour young = s.foliage[kSpring] ? s.foliage[kSpring]->colour : kLeafGreen;
+  const Colour pollen = Hex("d6d68a");
+  // A spur: short, thick and ringed with the scars of the years' leaves.
+  auto spur = [&](Point at, double a) {
+    Point top = Toward(at, a, 0.16);
+    Limb(cr, at, top, 0.055, 0.05, Mix(s.bark, kSun, 0.1));
+    for (double t = 0.3; t < 1; t += 0.22) {
+      Point ring = Toward(at, a, 0.16 * t);
+      cairo_move_to(cr, ring.x - std::cos(a) * 0.024, ring.y - std::sin(a) * 0.024);
+      cairo_line_to(cr, ring.x + std::cos(a) * 0.024, ring.y + std::sin(a) * 0.024);
+    }
+    SetColour(cr, Mix(s.bark, kShade, 0.45), 0.8);
+    cairo_set_line_width(cr, 0.008);
+    cairo_stroke(cr);
+    return top;
+  };
+  // Young fans on their long stalks, spread about the spur's tip.
+  auto fans = [&](Point top, double a) {
+    for (int k = -2; k <= 2; ++k) {
+      double b = a + k * 0.5 + rng.Uniform(-0.1, 0.1);
+      Point end = Toward(top, b, 0.17);
+      cairo_move_to(cr, top.x, top.y);
+      cairo_line_to(cr, end.x, end.y);
+      SetColour(cr, Mix(young, kShade, 0.3));
+      cairo_set_line_width(cr, 0.01);
+      cairo_stroke(cr);
+      BigLeaf(canvas, Leaf::Fan, end, 0.32 + 0.03 * (2 - std::abs(k)), b,
+              Mix(young, k < 0 ? kSun : kShade, 0.1));
+    }
+  };
+  Point male = spur(stem[2], -1.3), female = spur(stem[6], 1.1);
+  fans(male, -0.2);
+  fans(female, 0.9);
+  // The pollen cones hang in a loose bunch, each on its own short stalk.
+  for (int k = 0; k < 5; ++k) {
+    Point foot = Toward(male, kPi + (k - 2) * 0.5, 0.06 + 0.03 * (k % 2));
+    cairo_move_to(cr, male.x, male.y);
+    cairo_line_to(cr, foot.x, foot.y);
+    SetColour(cr, Mix(pollen, kShade, 0.4));
+    cairo_set_line_width(cr, 0.008);
+    cairo_stroke(cr);
+    Catkin(canvas, rng, foot, kPi + (k - 2) * 0.22, 0.28 * rng.Uniform(0.85, 1.15), pollen, false);
+  }
+  for (int k = 0; k < 3; ++k) {
+    double a = -0.3 + k * 0.3;
+    Point fork = Toward(female, a, 0.32 + 0.05 * (k % 2));
+    cairo_move_to(cr, female.x, female.y);
+    cairo_line_to(cr, fork.x, fork.y);
+    SetColour(cr, Mix(young, kShade, 0.35));
+    cairo_set_line_width(cr, 0.009);
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+      Point ovule = Toward(fork, a + side * 0.8, 0.045);
+      cairo_move_to(cr, fork.x, fork.y);
+      cairo_line_to(cr, ovule.x, ovule.y);
+      cairo_stroke(cr);
+      Disc(cr, ovule.x + 0.005, ovule.y - 0.005, 0.033, Mix(kLeafGreen, kShade, 0.35));
+      Disc(cr, ovule.x, ovule.y, 0.031, kLeafGreen);
+      Disc(cr, ovule.x - 0.01, ovule.y + 0.01, 0.009, Mix(kLeafGreen, kSun, 0.5));
+    }
+  }
+}
+
+/// A slender upright spike of tiny flowers packed round a thin axis, with a green knob of female flowers at
+/// its foot.
+void FlowerSpike(const Canvas& canvas, Rng& rng, Point from, double lean, double length, Colour c) {
+  cairo_t* cr = canvas.cr();
+  Point top{from.x - std::sin(lean) * length, from.y + std::cos(lean) * length};
+  cairo_move_to(cr, from.x, from.y);
+  cairo_line_to(cr, top.x, top.y);
+  SetColour(cr, Mix(c, kShade, 0.4));
+  cairo_set_line_width(cr, 0.008);
+  cairo_stroke(cr);
+  for (int j = 0; j < 60; ++j) {
+    double t = 0.1 + 0.9 * rng.Unit(), across = rng.Uniform(-1, 1) * 0.018 * (1.1 - t * 0.6);
+    Point p{from.x + (top.x - from.x) * t + std::cos(lean) * across,
+            from.y + (top.y - from.y) * t + std::sin(lean) * across};
+    Disc(cr, p.x, p.y, 0.011, Mix(c, kShade, 0.3), 0.8);
+    Disc(cr, p.x - 0.002, p.y + 0.002, 0.008, Mix(c, kSun, rng.Uniform(0, 0.35)));
+  }
+  Disc(cr, from.x, from.y + 0.02, 0.018, kLeafGreen);
 }
 
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
@@ -448,19 +663,36 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
   // Flowers and fruit are shown among the green leaves of the growing year, against which they stand out;
   // a tree that flowers before its leaves come shows its flowers on the bare twig.
   Colour leaf = s.foliage[kSummer] ? s.foliage[kSummer]->colour : CardLeafColour(s);
+  if (flowers && !s.bloom && s.flowerWords.find("ovules") != std::string::npos) {
+    GinkgoSpurs(canvas, s, rng, stem);
+    return;
+  }
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale)
     ConiferShoot(canvas, s, stem, rng, leaf);
   else if (flowers && s.bloomsBare)
     BareSpurs(canvas, s, stem);
   else if (s.foliage[kSummer] || s.evergreen)
     for (int i = 0; i < 3; ++i) {
-      Point at = stem[2 + i * 2];
+      // Above catkins on the old wood, only the new shoot is in leaf.
+      if (flowers && OnOldWood(s) && i == 0) continue;
+      Point at = stem[std::min<size_t>(2 + i * 2 + (flowers && OnOldWood(s) ? 2 : 0), stem.size() - 1)];
       double angle = (i % 2 ? 1 : -1) * 1.1;
       if (s.dab == Leaf::Feather)
-        SmallCompoundLeaf(canvas, s, at, angle, rng, leaf);
+        SmallCompoundLeaf(canvas, s, rng, at, 0.62, angle, leaf);
       else
         SpeciesLeaf(canvas, s, at, 0.45, angle, leaf);
     }
+  if (flowers && s.bloom && s.bloomKind == "catkin") {
+    CatkinSpray(canvas, s, rng, stem);
+    return;
+  }
+  if (flowers && s.bloom && s.bloomKind == "spikes") {
+    // Slender spikes stand up from the shoot's tip, one more from the last leaf's axil.
+    for (double lean : {0.45, 0.05, -0.35})
+      FlowerSpike(canvas, rng, stem.back(), lean, 0.44 * rng.Uniform(0.9, 1.1), *s.bloom);
+    FlowerSpike(canvas, rng, stem[6], -0.75, 0.32, *s.bloom);
+    return;
+  }
   cairo_save(cr);
   cairo_translate(cr, kCentre.x + 0.1, kCentre.y + 0.1);
   cairo_scale(cr, 4.2, 4.2);
@@ -930,14 +1162,19 @@ void PaintCardSubject(const Canvas& canvas, const Species& s, int n, Rng& rng) {
       break;
     default: {
       Frame f = TreeFrame(s);
-      // The tree is painted at the size it has on the card, so that its dabs stay sharp.
-      f.pixelsPerUnit = std::min(1.65 / s.height, 2.1 / f.width) * canvas.frame().pixelsPerUnit;
+      double units = std::min(1.65 / s.height, 2.1 / f.width);
+      // The tree is painted at the card's own resolution, so that it is as crisp as the card.
+      f.pixelsPerUnit = units * canvas.frame().pixelsPerUnit;
       Canvas tree(f);
       Season season = seasons[n - 7];
       // An evergreen's winter card shows the fruit that still hangs then, as the mandarin's does.
       bool fruit = s.bears && (season == s.fruitSeason || (season == kWinter && s.fruitsInWinter));
       PaintTree(tree, s, season, fruit ? Dress::Fruit : Dress::Season);
-      Stamp(canvas, tree, kCentre.x, kCentre.y - 0.78, 1);
+      // A broad tree, shrunk to fit the width, stands with its middle on the card's middle rather than low
+      // in it. The frame reaches a clump and a margin above the crown.
+      double top = f.bottom + f.height - s.clump - 0.12;
+      double root = kCentre.y - std::min(0.78, top * units / 2);
+      Stamp(canvas, tree, kCentre.x, root, 1);
     }
   }
 }

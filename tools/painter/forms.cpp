@@ -22,6 +22,12 @@ struct Bunch {
   double radius;
 
   cairo_t* cr() const { return canvas.cr(); }
+  /// One pixel of the picture in the units now drawn in, which a card's close-up scales.
+  double Hair() const {
+    double dx = 1, dy = 0;
+    cairo_device_to_user_distance(cr(), &dx, &dy);
+    return std::hypot(dx, dy);
+  }
   /// A point inside the bunch, nearer its middle more often than not.
   Point Around(double spread) const {
     double a = rng.Uniform(0, 2 * kPi), d = radius * spread * std::sqrt(rng.Unit());
@@ -45,8 +51,9 @@ Point Toward(Point p, double angle, double length) {
 /// The sweet osmanthus: tight clusters of tiny four-lobed flowers in the leaf axils.
 void AxilClusters(const Bunch& b) {
   Colour c = *b.s.bloom;
+  // The clusters crowd the axils near the bunch's middle.
   for (int i = 0; i < 4; ++i) {
-    Point at = b.Around(0.8);
+    Point at = b.Around(0.4);
     for (int j = 0, n = b.rng.Int(5, 9); j < n; ++j) {
       double a = b.rng.Uniform(0, 2 * kPi), d = b.rng.Uniform(0, 0.03);
       Point p{at.x + std::cos(a) * d, at.y + std::sin(a) * d};
@@ -140,6 +147,27 @@ void YellowPanicles(const Bunch& b) {
   }
 }
 
+/// The tallow tree: slender spikes of tiny yellow-green flowers standing up from the shoots' tips, the few
+/// female flowers at their foot.
+void Spikes(const Bunch& b) {
+  Colour c = *b.s.bloom;
+  for (int i = 0; i < 3; ++i) {
+    Point foot = b.Around(0.7);
+    double lean = b.rng.Uniform(-0.45, 0.45), length = b.rng.Uniform(0.09, 0.12);
+    Point top = Toward(foot, lean + b.rng.Uniform(-0.1, 0.1), length);
+    b.Line(foot, top, b.Hair() * 1.4, Mix(c, kShade, 0.4), 0.85);
+    for (int j = 0; j < 24; ++j) {
+      double t = 0.12 + 0.88 * j / 23.0, across = b.rng.Uniform(-1, 1) * 0.0065 * (1.1 - t * 0.5);
+      Point p{foot.x + (top.x - foot.x) * t + across, foot.y + (top.y - foot.y) * t};
+      Disc(b.cr(), p.x, p.y, 0.0058, Mix(c, kShade, 0.25), 0.8);
+      Disc(b.cr(), p.x - 0.001, p.y + 0.001, 0.0045, Mix(c, kSun, b.rng.Uniform(0, 0.35)));
+    }
+    // The female flowers: a small green knob or two with three curled styles.
+    Point f = Toward(foot, lean + kPi / 2, 0.008);
+    Disc(b.cr(), f.x, f.y, 0.007, kCalyx);
+  }
+}
+
 /// A soft haze of half-hidden petals in the flowers' colour, laid under a bunch of showy flowers.
 void Haze(const Bunch& b, int count, double size) {
   for (int i = 0; i < count; ++i) {
@@ -206,14 +234,17 @@ void HangingDrupes(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   bool ellipsoid = b.s.fruitForm.find("ellipsoid") != std::string::npos;
   bool cupped = b.s.fruitForm.find("berry-like") != std::string::npos;
+  // The osmanthus's are few to a stalk and long like olives, each hanging clear of the next.
+  bool olive = b.s.fruitForm.find("olive") != std::string::npos;
   for (int i = 0; i < count; ++i) {
-    Point top = b.Around(0.75);
-    for (int j = 0, n = b.rng.Int(2, 5); j < n; ++j) {
-      double r = 0.014, a = kPi + (j - (n - 1) / 2.0) * 0.5 + b.rng.Uniform(-0.15, 0.15);
-      Point p = Toward(top, a, b.rng.Uniform(0.025, 0.04));
+    // The osmanthus's hang in a cluster from one leaf axil.
+    Point top = b.Around(olive ? 0.3 : 0.75);
+    for (int j = 0, n = olive ? b.rng.Int(1, 3) : b.rng.Int(2, 5); j < n; ++j) {
+      double r = 0.014, a = kPi + (j - (n - 1) / 2.0) * (olive ? 0.8 : 0.5) + b.rng.Uniform(-0.15, 0.15);
+      Point p = Toward(top, a, b.rng.Uniform(0.025, 0.04) * (olive ? 1.3 : 1));
       b.Line(top, {p.x, p.y + r}, b.canvas.Pixel() * 1.2, Mix(kCalyx, kShade, 0.2));
       if (cupped) Disc(b.cr(), p.x, p.y + r * 0.8, r * 0.55, kCalyx, 1, 0.6);
-      Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.12)), ellipsoid ? 1.35 : 1);
+      Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.12)), olive ? 1.6 : ellipsoid ? 1.35 : 1);
     }
   }
 }
@@ -297,28 +328,67 @@ void WingedPairs(const Bunch& b, int count) {
   }
 }
 
-/// The goldenrain tree: papery lanterns of three sides, pointed at the foot, hanging in sprays.
+/// The goldenrain tree: papery lanterns of three sides, blown up like bladders, broad at the stalk and drawn
+/// to a point at the foot, netted with fine veins, hanging in sprays.
 void Lanterns(const Bunch& b, int count) {
   Colour c = b.s.fruit;
+  // The spray's branches all spring from one point of the shoot above.
+  Point hub{b.centre.x - b.radius * 0.15, b.centre.y + b.radius * 0.5};
   for (int i = 0; i < count; ++i) {
     Point top = b.Around(0.8);
     Point p{top.x + b.rng.Uniform(-0.01, 0.01), top.y - 0.02};
+    b.Line(hub, top, b.Hair() * 1.2, Mix(c, Hex("7a5a3a"), 0.5), 0.7);
     Stalk(b.cr(), b.canvas, top, p, Hex("7a5a3a"));
     double size = b.rng.Uniform(0.075, 0.09), tilt = kPi + b.rng.Uniform(-0.25, 0.25);
-    Dab(b.cr(), Leaf::Ovate, p.x + 0.003, p.y - 0.003, size * 1.04, tilt, Mix(c, kShade, 0.35), 0.9);
-    Dab(b.cr(), Leaf::Ovate, p.x, p.y, size, tilt, Mix(c, kSun, b.rng.Uniform(0, 0.2)), 0.95);
-    Dab(b.cr(), Leaf::Lanceolate, p.x + 0.006, p.y, size * 0.95, tilt - 0.08, Mix(c, kShade, 0.18), 0.8);
-    // The ribs of the three papery valves run from the stalk to the point.
+    // A heart turned point down: its lobes are the bladder's shoulders round the stalk.
+    Dab(b.cr(), Leaf::Heart, p.x + 0.003, p.y - 0.003, size * 1.04, tilt, Mix(c, kShade, 0.35), 0.9);
+    Dab(b.cr(), Leaf::Heart, p.x, p.y, size, tilt, Mix(c, kSun, b.rng.Uniform(0.05, 0.25)), 0.95);
+    Dab(b.cr(), Leaf::Lanceolate, p.x + 0.008, p.y - size * 0.1, size * 0.85, tilt - 0.1,
+        Mix(c, kShade, 0.15), 0.7);
+    // The ribs of the three papery valves run from the stalk to the point, the veins between them.
     Point tip = Toward(p, tilt, size);
-    for (double across : {-0.4, 0.0, 0.4}) {
-      cairo_move_to(b.cr(), p.x, p.y);
-      Point mid = Toward(p, tilt, size * 0.55);
-      cairo_curve_to(b.cr(), mid.x + across * size * 0.5, mid.y, mid.x + across * size * 0.35, mid.y, tip.x,
-                     tip.y);
-    }
     SetColour(b.cr(), Mix(c, kShade, 0.4), 0.6);
-    cairo_set_line_width(b.cr(), b.canvas.Pixel());
+    cairo_set_line_width(b.cr(), b.Hair() * 1.1);
+    for (double across : {-0.5, 0.0, 0.5}) {
+      cairo_move_to(b.cr(), p.x, p.y);
+      Point mid = Toward(p, tilt, size * 0.45);
+      cairo_curve_to(b.cr(), mid.x + across * size * 0.7, mid.y, mid.x + across * size * 0.45,
+                     mid.y - size * 0.2, tip.x, tip.y);
+    }
     cairo_stroke(b.cr());
+    SetColour(b.cr(), Mix(c, kShade, 0.25), 0.4);
+    cairo_set_line_width(b.cr(), b.Hair() * 0.8);
+    for (int k = 0; k < 7; ++k) {
+      double t = 0.2 + 0.1 * k;
+      Point on = Toward(p, tilt, size * t);
+      double half = size * 0.4 * std::sin(kPi * std::min(1.0, t * 1.15));
+      cairo_move_to(b.cr(), on.x - half, on.y + size * 0.04);
+      cairo_curve_to(b.cr(), on.x - half * 0.4, on.y - size * 0.04, on.x + half * 0.4, on.y - size * 0.04,
+                     on.x + half, on.y + size * 0.04);
+    }
+    cairo_stroke(b.cr());
+  }
+}
+
+/// The tallow tree: its capsules have shed their brown valves and hold up their seeds, three together round a
+/// little brown column, white with wax, on stalks from the tip of the shoot.
+void WaxSeeds(const Bunch& b, int count) {
+  const Colour wax = b.s.fruit, column = Hex("5a4030");
+  Point hub{b.centre.x, b.centre.y + b.radius * 0.5};
+  for (int i = 0; i < count; ++i) {
+    Point p = b.Around(0.8);
+    b.Line(hub, p, b.Hair() * 1.2, column, 0.8);
+    Disc(b.cr(), p.x, p.y, 0.006, column);
+    for (int j = 0; j < 3; ++j) {
+      double a = j * 2 * kPi / 3 + b.rng.Uniform(-0.2, 0.2);
+      Point seed{p.x + std::cos(a) * 0.011, p.y + std::sin(a) * 0.011};
+      Disc(b.cr(), seed.x + 0.0015, seed.y - 0.0015, 0.0105, Mix(wax, kShade, 0.35));
+      Disc(b.cr(), seed.x, seed.y, 0.0095, wax);
+      Disc(b.cr(), seed.x - 0.003, seed.y + 0.003, 0.003, Mix(wax, kSun, 0.8), 0.9);
+    }
+    // A valve still clinging under some of them.
+    if (b.rng.Chance(0.35))
+      Dab(b.cr(), Leaf::Ovate, p.x + 0.006, p.y - 0.008, 0.016, kPi + 0.6, Mix(column, kSun, 0.2));
   }
 }
 
@@ -364,6 +434,56 @@ void WoodyAggregates(const Bunch& b, int count) {
   }
 }
 
+/// The walnut: round green husks, one to three together at the tip of the shoot on a short stout stalk, their
+/// skin freckled with pale pores.
+void Husks(const Bunch& b, int count) {
+  Colour c = b.s.fruit;
+  Point top = b.Around(0.6);
+  count = std::min(count, 3);
+  for (int i = 0; i < count; ++i) {
+    double a = kPi + (i - (count - 1) / 2.0) * 1.1 + b.rng.Uniform(-0.1, 0.1), r = b.rng.Uniform(0.044, 0.05);
+    Point p = Toward(top, a, 0.025 + r * 1.2);
+    b.Line(top, Toward(top, a, 0.04), b.canvas.Pixel() * 2.5, Mix(kCalyx, kShade, 0.3));
+    Ball(b.cr(), p, r, Mix(c, kShade, b.rng.Uniform(0, 0.1)), 1.06);
+    for (int k = 0; k < 14; ++k) {
+      double u = b.rng.Uniform(0, 2 * kPi), d = r * 0.8 * std::sqrt(b.rng.Unit());
+      Disc(b.cr(), p.x + std::cos(u) * d, p.y + std::sin(u) * d, r * 0.05, Mix(c, kSun, 0.55), 0.85);
+    }
+  }
+}
+
+/// The chestnut: burs thick with long fine spines, green ripening to yellow-brown, one to three together; in
+/// a bunch of them one has split open and shows the glossy brown nuts inside.
+void Burs(const Bunch& b, int count) {
+  Colour c = b.s.fruit;
+  const Colour nut = Hex("6a3e22");
+  Point top = b.Around(0.6);
+  for (int i = 0; i < count; ++i) {
+    double a = kPi + (i - (count - 1) / 2.0) * 1.0, r = 0.04;
+    Point p = Toward(top, a, r * 1.4);
+    auto spines = [&](int n, double from, double to, Colour tone) {
+      for (int j = 0; j < n; ++j) {
+        double u = (j + b.rng.Unit()) * 2 * kPi / n, l = r * b.rng.Uniform(to * 0.85, to);
+        b.Line({p.x + std::cos(u) * r * from, p.y + std::sin(u) * r * from},
+               {p.x + std::cos(u) * l, p.y + std::sin(u) * l}, b.Hair() * 1.3, tone, 0.9);
+      }
+    };
+    spines(40, 0.6, 1.55, Mix(c, kShade, 0.3));
+    Disc(b.cr(), p.x, p.y, r * 0.9, Mix(c, kShade, 0.15));
+    spines(40, 0.1, 1.15, Mix(c, kSun, 0.25));
+    if (count > 1 && i == count - 1) {
+      // The husk gapes in a star, the nuts showing between its valves.
+      Disc(b.cr(), p.x, p.y, r * 0.62, Mix(c, kSun, 0.45));
+      for (int k = -1; k <= 1; k += 2) {
+        Point n{p.x + k * r * 0.3, p.y + r * 0.02};
+        Disc(b.cr(), n.x, n.y, r * 0.4, Mix(nut, kShade, 0.3), 1, 1.15);
+        Disc(b.cr(), n.x - r * 0.03, n.y + r * 0.03, r * 0.36, nut, 1, 1.15);
+        Disc(b.cr(), n.x - r * 0.12, n.y + r * 0.14, r * 0.09, Mix(nut, kSun, 0.55), 0.9);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Ball(cairo_t* cr, Point p, double r, Colour c, double tall) {
@@ -382,9 +502,10 @@ void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
 
 bool PaintFlowerForm(const Canvas& canvas, Rng& rng, const Species& s, Point centre, double radius) {
   static const std::map<std::string, std::function<void(const Bunch&)>> forms = {
-      {"axils", AxilClusters},    {"hanging", HangingClusters}, {"threads", ThreadTufts},
-      {"calyx", CalyxBells},      {"bells", BellSprays},        {"flame", FlameFlowers},
-      {"panicle", YellowPanicles}};
+      {"axils", AxilClusters},     {"hanging", HangingClusters},
+      {"threads", ThreadTufts},    {"calyx", CalyxBells},
+      {"bells", BellSprays},       {"flame", FlameFlowers},
+      {"panicle", YellowPanicles}, {"spikes", Spikes}};
   auto form = forms.find(s.bloomKind);
   if (form == forms.end() || !s.bloom) return false;
   form->second(Bunch{canvas, rng, s, centre, radius});
@@ -395,9 +516,16 @@ bool PaintFruitForm(const Canvas& canvas, Rng& rng, const Species& s, Point cent
                     double share) {
   // How many a bunch carries when its share is whole.
   static const std::map<std::string, std::pair<int, std::function<void(const Bunch&, int)>>> forms = {
-      {"capsules", {3, FlatCapsules}},    {"longpods", {1, StrapPods}},   {"keys", {4, WingedPairs}},
-      {"lanterns", {4, Lanterns}},        {"drupes", {3, HangingDrupes}}, {"curved", {3, CurvedPods}},
-      {"aggregate", {2, WoodyAggregates}}};
+      {"capsules", {3, FlatCapsules}},
+      {"longpods", {1, StrapPods}},
+      {"keys", {4, WingedPairs}},
+      {"lanterns", {4, Lanterns}},
+      {"drupes", {3, HangingDrupes}},
+      {"curved", {3, CurvedPods}},
+      {"aggregate", {2, WoodyAggregates}},
+      {"walnut", {2, Husks}},
+      {"bur", {2, Burs}},
+      {"tallow", {6, WaxSeeds}}};
   auto form = forms.find(s.fruitKind);
   if (form == forms.end()) return false;
   int count = std::max(1, static_cast<int>(std::round(form->second.first * share * rng.Uniform(0.6, 1.3))));

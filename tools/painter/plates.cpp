@@ -16,7 +16,7 @@ constexpr double kPageW = 1000, kPageH = 1400, kPagePixels = 0.8;
 void Place(const Canvas& page, const Species& s, int subject, double x, double y, double size) {
   Frame f = CardFrame();
   double pageUnitsPerCardUnit = size / f.width;
-  // The study is painted at the size it has on the page, so that it stays sharp.
+  // The study is painted at the page's own resolution, so that it is as crisp as the page.
   f.pixelsPerUnit = pageUnitsPerCardUnit * page.frame().pixelsPerUnit;
   Canvas study(f);
   Rng rng(Rng::SeedOf("plate" + s.name + std::to_string(subject)));
@@ -40,9 +40,11 @@ void BakePlates(Bake& bake, const Species& s) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     if (plate == 1) {
-      Place(page, s, 8, 0, 120, 820);
-      Place(page, s, 7, -230, -430, 420);
-      Place(page, s, 9, 230, -430, 420);
+      // The summer tree large, spring and the late season small beneath it, the three together in the
+      // middle of the page.
+      Place(page, s, 8, 0, 230, 900);
+      Place(page, s, 7, -230, -360, 440);
+      Place(page, s, 9, 230, -360, 440);
     } else {
       const int subjects[] = {1, 2, 3, 4, 5, 6};
       for (int i = 0; i < 6; ++i) Place(page, s, subjects[i], i % 2 ? 210 : -210, 400 - (i / 2) * 420, 440);

@@ -122,22 +122,48 @@ void MapleKeys(const Study& st) {
   }
 }
 
-/// The walnut: round nuts in their wrinkled shells, a raised seam round the middle.
+/// The walnut: a round nut in its deeply wrinkled shell, a raised seam round its middle and a point at its
+/// tip, and half a shell beside it with the two-lobed kernel inside.
 void Walnuts(const Study& st) {
-  const Colour shell = Hex("b48c5a");
-  for (int i = 0; i < 2; ++i) {
-    Point p{st.centre.x + (i ? 0.3 : -0.3), st.centre.y + (i ? -0.12 : 0.14)};
-    double a = st.rng.Uniform(-0.4, 0.4);
-    Seed(st, p, 0.5, 0.44, a, shell, false);
-    Ridges(st, p, 0.5, 0.44, a, 1, Mix(shell, kShade, 0.2));
-    cairo_t* cr = st.cr();
-    SetColour(cr, Mix(shell, kShade, 0.45), 0.6);
-    cairo_set_line_width(cr, st.canvas.Pixel() * 1.3);
-    for (int k = 0; k < 14; ++k) {
-      Point q{p.x + st.rng.Uniform(-0.15, 0.15), p.y + st.rng.Uniform(-0.18, 0.18)};
-      cairo_move_to(cr, q.x, q.y);
-      cairo_curve_to(cr, q.x + 0.03, q.y + 0.02, q.x + 0.01, q.y + 0.05, q.x + st.rng.Uniform(0.02, 0.06),
-                     q.y + 0.06);
+  const Colour shell = Hex("b48c5a"), kernel = Hex("d8b880");
+  cairo_t* cr = st.cr();
+  Point whole{st.centre.x - 0.3, st.centre.y + 0.16}, half{st.centre.x + 0.32, st.centre.y - 0.16};
+  double a = st.rng.Uniform(-0.4, 0.4);
+  Seed(st, whole, 0.62, 0.55, a, shell, false);
+  // The wrinkles: short winding grooves packed over the shell, darker than it.
+  SetColour(cr, Mix(shell, kShade, 0.4), 0.7);
+  cairo_set_line_width(cr, 0.014);
+  for (int k = 0; k < 56; ++k) {
+    double u = st.rng.Uniform(0, 2 * kPi), d = 0.23 * std::sqrt(st.rng.Unit());
+    Point q{whole.x + std::cos(u) * d * 0.88, whole.y + std::sin(u) * d};
+    double turn = st.rng.Uniform(0, 2 * kPi);
+    cairo_move_to(cr, q.x, q.y);
+    cairo_curve_to(cr, q.x + std::cos(turn) * 0.03, q.y + std::sin(turn) * 0.03,
+                   q.x + std::cos(turn + 1.6) * 0.04, q.y + std::sin(turn + 1.6) * 0.04,
+                   q.x + std::cos(turn + 0.8) * 0.05, q.y + std::sin(turn + 0.8) * 0.05);
+  }
+  cairo_stroke(cr);
+  Ridges(st, whole, 0.62, 0.55, a, 1, Mix(shell, kShade, 0.25));
+  Point tip{whole.x - std::sin(a) * 0.32, whole.y + std::cos(a) * 0.32};
+  Dab(cr, Leaf::Lanceolate, tip.x, tip.y - std::cos(a) * 0.03, 0.05, a, Mix(shell, kShade, 0.3));
+  // The half shell: its rim, the woody wall inside, and the kernel's two wrinkled lobes.
+  double b = st.rng.Uniform(-0.3, 0.3);
+  Seed(st, half, 0.6, 0.53, b, shell, false);
+  OvalPath(cr, half, 0.51, 0.44, b);
+  SetColour(cr, Mix(shell, kShade, 0.25));
+  cairo_fill(cr);
+  for (int side : {-1, 1}) {
+    Point lobe{half.x + std::cos(b) * side * 0.1, half.y + std::sin(b) * side * 0.1};
+    OvalPath(cr, lobe, 0.44, 0.18, b + side * 0.08);
+    SetColour(cr, Mix(kernel, kSun, side < 0 ? 0.2 : 0));
+    cairo_fill(cr);
+    SetColour(cr, Mix(kernel, kShade, 0.35), 0.7);
+    cairo_set_line_width(cr, 0.01);
+    for (double t = -0.15; t < 0.17; t += 0.06) {
+      Point q{lobe.x - std::sin(b) * t, lobe.y + std::cos(b) * t};
+      cairo_move_to(cr, q.x - std::cos(b) * 0.05, q.y - std::sin(b) * 0.05);
+      cairo_curve_to(cr, q.x, q.y + 0.025, q.x, q.y - 0.025, q.x + std::cos(b) * 0.05,
+                     q.y + std::sin(b) * 0.05);
     }
     cairo_stroke(cr);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "forms.h"
@@ -164,6 +165,8 @@ struct Tuft {
   double r;
   double z;      // drawing order: low values are behind the branches
   double angle;  // the direction of the twig that carries it
+  // Where a clump that fills the crown between the branches meets the nearest wood; its twig starts there.
+  std::optional<Point> wood;
 };
 
 struct Skeleton {
@@ -253,7 +256,7 @@ class Grower {
         q = next;
       }
     } else {
-      sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0});
+      sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0, {}});
     }
   }
 
@@ -316,21 +319,25 @@ class Grower {
       Point p{rng_.Uniform(-e.rx, e.rx), rng_.Uniform(low, high)};
       if (!e.Inside(p)) continue;
       double best = 1e9, angle = 0;
+      Point near;
       for (const auto& seg : sk_.segments) {
         if (seg.order < ClothedFrom(s_.habit)) continue;
         double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y;
         double t =
             std::clamp(((p.x - seg.a.x) * dx + (p.y - seg.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
         double d = std::hypot(seg.a.x + dx * t - p.x, seg.a.y + dy * t - p.y);
-        if (d < best) best = d, angle = std::atan2(dx, dy);
+        if (d < best) best = d, angle = std::atan2(dx, dy), near = {seg.a.x + dx * t, seg.a.y + dy * t};
       }
       // The arborvitae's sprays fill its whole crown, far from any wood that shows.
-      if (best < r * (sprays ? 1.7 : 0.9)) AddTuft(p, angle, 0.85);
+      if (best < r * (sprays ? 1.7 : 0.9)) {
+        AddTuft(p, angle, 0.85);
+        sk_.tufts.back().wood = near;
+      }
     }
   }
 
   void AddTuft(Point p, double angle, double size) {
-    sk_.tufts.push_back({p, s_.clump * size * rng_.Uniform(0.6, 1.0), rng_.Unit(), angle});
+    sk_.tufts.push_back({p, s_.clump * size * rng_.Uniform(0.6, 1.0), rng_.Unit(), angle, {}});
   }
 
   /// Roots that hang from a banyan's limbs; the longest reach the ground as pillars.
@@ -440,6 +447,10 @@ void Twigs(const Canvas& canvas, const Species& s, const Skeleton& sk, Rng& rng)
   cairo_set_line_width(cr, canvas.Pixel() * 1.1);
   bool upright = s.habit == "column" || s.habit == "ginkgo";
   for (const auto& tuft : sk.tufts) {
+    if (tuft.wood) {
+      cairo_move_to(cr, tuft.wood->x, tuft.wood->y);
+      cairo_line_to(cr, tuft.p.x, tuft.p.y);
+    }
     int n = s.habit == "crooked" ? 2 : 4;
     for (int i = 0; i < n; ++i) {
       double a = tuft.angle + rng.Uniform(-0.7, 0.7) * (upright ? 0.5 : 1),
@@ -674,11 +685,18 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
       for (const auto& f : florets) Disc(cr, f.x, f.y, 0.012, Mix(c, kSun, rng.Uniform(0, 0.3)));
     }
   } else if (k == "catkin") {
+    // Catkins hang; the chestnut's stand up and out from the leaves, in plumes.
+    bool upright = s.flowerWords.find("upright") != std::string::npos;
     cairo_set_line_width(cr, canvas.Pixel() * 2.2);
     for (int i = 0; i < 6; ++i) {
       Point p = around(0.9);
+      double out = p.x < 0 ? -1 : 1;
       cairo_move_to(cr, p.x, p.y);
-      cairo_curve_to(cr, p.x + 0.01, p.y - 0.02, p.x - 0.01, p.y - 0.05, p.x + 0.005, p.y - 0.075);
+      if (upright)
+        cairo_curve_to(cr, p.x + out * 0.02, p.y + 0.02, p.x + out * 0.045, p.y + 0.04, p.x + out * 0.07,
+                       p.y + 0.035);
+      else
+        cairo_curve_to(cr, p.x + 0.01, p.y - 0.02, p.x - 0.01, p.y - 0.05, p.x + 0.005, p.y - 0.075);
       SetColour(cr, c, 0.95);
       cairo_stroke(cr);
     }
@@ -721,13 +739,13 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},     {"apricot", 0.045},  {"mume", 0.036},   {"peach", 0.055},
-      {"apple", 0.055},    {"orange", 0.055},   {"walnut", 0.05},  {"ginkgo", 0.028},
-      {"persimmon", 0.06}, {"loquat", 0.036},   {"drupes", 0.02},  {"figs", 0.02},
-      {"berries", 0.022},  {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
+      {"plum", 0.042},   {"apricot", 0.045}, {"mume", 0.036},     {"peach", 0.055},  {"apple", 0.055},
+      {"orange", 0.055}, {"ginkgo", 0.028},  {"persimmon", 0.06}, {"loquat", 0.036}, {"drupes", 0.02},
+      {"figs", 0.02},    {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022}, {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
-    int n = count(r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
+    // The ginkgo's seeds hang singly or in pairs from its spurs, not in bunches.
+    int n = count(k == "ginkgo" ? 2 : r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
     for (int i = 0; i < n; ++i) {
       Point p = around();
       if (k == "cherry" || k == "ginkgo" || k == "drupes" || k == "loquat") {
@@ -784,18 +802,13 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
-  if (k == "floss" || k == "tallow") {
-    bool tallow = k == "tallow";
-    for (int i = 0, n = count(tallow ? 6 : 4); i < n; ++i) {
+  if (k == "floss") {
+    for (int i = 0, n = count(4); i < n; ++i) {
       Point p = around();
-      if (tallow) {
-        for (int j = 0; j < 3; ++j) Disc(cr, p.x + (j - 1) * 0.014, p.y + (j == 1 ? 0.01 : 0), 0.011, c);
-      } else {
-        // The capsule in the fruit's colour, split open at its top, and the white floss spilling out.
-        Dab(cr, Leaf::Ovate, p.x, p.y - 0.01, 0.07, kPi, c);
-        for (int j = 0; j < 6; ++j)
-          Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.01, 0.035), 0.024, kFloss, 0.85);
-      }
+      // The capsule in the fruit's colour, split open at its top, and the white floss spilling out.
+      Dab(cr, Leaf::Ovate, p.x, p.y - 0.01, 0.07, kPi, c);
+      for (int j = 0; j < 6; ++j)
+        Disc(cr, p.x + rng.Uniform(-0.04, 0.04), p.y + rng.Uniform(-0.01, 0.035), 0.024, kFloss, 0.85);
     }
     return;
   }
@@ -879,21 +892,6 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     }
     return;
   }
-  if (k == "bur") {
-    for (int i = 0, n = count(3); i < n; ++i) {
-      Point p = around();
-      cairo_set_line_width(cr, canvas.Pixel());
-      SetColour(cr, Mix(c, kShade, 0.2));
-      for (int j = 0; j < 16; ++j) {
-        double a = j * kPi / 8;
-        cairo_move_to(cr, p.x, p.y);
-        cairo_line_to(cr, p.x + std::cos(a) * 0.05, p.y + std::sin(a) * 0.05);
-      }
-      cairo_stroke(cr);
-      Ball(cr, p, 0.034, c);
-    }
-    return;
-  }
   if (k == "follicle") {
     for (int i = 0, n = count(3); i < n; ++i) {
       Point p = around();
@@ -958,7 +956,7 @@ void Buds(cairo_t* cr, const Skeleton& sk) {
 void PaintBunch(const Canvas& canvas, const Species& s, double x, double y, double radius, bool flowers,
                 uint64_t seed) {
   Rng rng(seed);
-  Tuft t{{x, y}, radius, 1, 0};
+  Tuft t{{x, y}, radius, 1, 0, {}};
   if (flowers && s.bloom)
     Flowers(canvas, rng, s, t);
   else if (!flowers)

@@ -199,6 +199,87 @@ void Chestnut(const Study& st) {
   }
 }
 
+/// Pale pores dotted along the wood between the nodes.
+void Pores(const Study& st, const std::vector<Point>& pts, Colour wood, int each) {
+  for (size_t i = 1; i < pts.size(); ++i)
+    for (int k = 0; k < each; ++k) {
+      double t = st.rng.Unit(), across = st.rng.Uniform(-0.018, 0.018);
+      Point p{pts[i - 1].x + (pts[i].x - pts[i - 1].x) * t + across,
+              pts[i - 1].y + (pts[i].y - pts[i - 1].y) * t};
+      Disc(st.cr(), p.x, p.y, 0.006, Mix(wood, kSun, 0.55), 0.9, 0.55);
+    }
+}
+
+/// The tallow tree: a stout grey-brown twig with pale pores, and at each node a half-moon leaf scar with a
+/// small round bud sitting on it.
+void Tallow(const Study& st) {
+  auto pts = Shoot(st.rng, 6, false);
+  Colour wood = Mix(st.s.bark, Hex("8a7a68"), 0.35);
+  Wood(st, pts, 0.085, wood);
+  Pores(st, pts, wood, 3);
+  for (size_t i = 1; i < pts.size(); ++i) {
+    double side = i % 2 ? 1 : -1, a = Heading(pts, i);
+    Point scar = Toward(pts[i], a + side * 1.35, 0.045);
+    cairo_save(st.cr());
+    cairo_translate(st.cr(), scar.x, scar.y);
+    cairo_rotate(st.cr(), a);
+    cairo_scale(st.cr(), 1, 0.6);
+    cairo_arc(st.cr(), 0, 0, 0.048, kPi, 2 * kPi);
+    cairo_close_path(st.cr());
+    cairo_restore(st.cr());
+    SetColour(st.cr(), Mix(wood, kSun, 0.4));
+    cairo_fill(st.cr());
+    Colour bud = Hex("6a4a34");
+    Point on = Toward(scar, a, 0.03);
+    Disc(st.cr(), on.x + 0.005, on.y - 0.005, 0.032, Mix(bud, kShade, 0.35));
+    Disc(st.cr(), on.x, on.y, 0.029, bud);
+    Disc(st.cr(), on.x - 0.009, on.y + 0.009, 0.009, Mix(bud, kSun, 0.45));
+  }
+  Point end = pts.back();
+  Disc(st.cr(), end.x, end.y + 0.02, 0.034, Hex("6a4a34"));
+  Disc(st.cr(), end.x - 0.01, end.y + 0.03, 0.01, Mix(Hex("6a4a34"), kSun, 0.45));
+}
+
+/// The goldenrain tree: a stout twig dotted with pores, big raised shield-shaped leaf scars with a row of
+/// bundle dots, and above each a small triangular bud of two dark scales.
+void Goldenrain(const Study& st) {
+  auto pts = Shoot(st.rng, 5, false);
+  Colour wood = Mix(st.s.bark, Hex("8a7050"), 0.4);
+  Wood(st, pts, 0.095, wood);
+  Pores(st, pts, wood, 4);
+  auto triangleBud = [&](Point foot, double a, double size) {
+    Colour bud = Hex("5a3e2c");
+    Point tip = Toward(foot, a, size);
+    for (int pass = 0; pass < 2; ++pass) {
+      double grow = pass ? 1 : 1.15;
+      cairo_move_to(st.cr(), foot.x - std::cos(a) * size * 0.55 * grow,
+                    foot.y - std::sin(a) * size * 0.55 * grow);
+      cairo_line_to(st.cr(), tip.x, tip.y);
+      cairo_line_to(st.cr(), foot.x + std::cos(a) * size * 0.55 * grow,
+                    foot.y + std::sin(a) * size * 0.55 * grow);
+      cairo_close_path(st.cr());
+      SetColour(st.cr(), pass ? bud : Mix(bud, kShade, 0.4));
+      cairo_fill(st.cr());
+    }
+    // The seam between its two scales.
+    cairo_move_to(st.cr(), foot.x, foot.y);
+    cairo_line_to(st.cr(), tip.x, tip.y);
+    SetColour(st.cr(), Mix(bud, kSun, 0.35), 0.8);
+    cairo_set_line_width(st.cr(), 0.005);
+    cairo_stroke(st.cr());
+  };
+  for (size_t i = 1; i < pts.size(); ++i) {
+    double side = i % 2 ? 1 : -1, a = Heading(pts, i);
+    Point scar = Toward(pts[i], a + side * 1.5, 0.05);
+    Dab(st.cr(), Leaf::Heart, scar.x, scar.y + 0.06, 0.135, a + kPi, Mix(wood, kShade, 0.25));
+    Dab(st.cr(), Leaf::Heart, scar.x, scar.y + 0.057, 0.12, a + kPi, Mix(wood, kSun, 0.4));
+    for (int k = -1; k <= 1; ++k)
+      Disc(st.cr(), scar.x + k * 0.026, scar.y + 0.01 * (k == 0), 0.009, Mix(wood, kShade, 0.5));
+    triangleBud(Toward(scar, a, 0.065), a + side * 0.25, 0.075);
+  }
+  triangleBud(pts.back(), Heading(pts, pts.size() - 1), 0.1);
+}
+
 /// A twice-pinnate leaf, fern-like: side stalks in pairs along its stalk, each with rows of tiny pointed
 /// leaflets.
 void FernLeaf(const Study& st, Point p, double angle, double length, Colour c) {
@@ -855,12 +936,12 @@ void TaiwaniaRipe(const Study& st) {
 
 bool PaintTwigStudy(const Canvas& canvas, Rng& rng, const Species& s) {
   static const std::map<std::string, std::function<void(const Study&)>> studies = {
-      {"osmanthus", Osmanthus}, {"cinnamomum", Camphor}, {"pachylarnax", Pachylarnax},
-      {"eriobotrya", Loquat},   {"ginkgo", Ginkgo},      {"liriodendron", TulipTree},
-      {"juglans", Walnut},      {"acer", Maple},         {"castanea", Chestnut},
-      {"cedrus", Deodar},       {"pinus", Pine},         {"platycladus", Arborvitae},
-      {"juniperus", Juniper},   {"taiwania", Taiwania},  {"jacaranda", Jacaranda},
-      {"delonix", FlameTree}};
+      {"osmanthus", Osmanthus},     {"cinnamomum", Camphor},  {"pachylarnax", Pachylarnax},
+      {"eriobotrya", Loquat},       {"ginkgo", Ginkgo},       {"liriodendron", TulipTree},
+      {"juglans", Walnut},          {"acer", Maple},          {"castanea", Chestnut},
+      {"cedrus", Deodar},           {"pinus", Pine},          {"platycladus", Arborvitae},
+      {"juniperus", Juniper},       {"taiwania", Taiwania},   {"triadica", Tallow},
+      {"koelreuteria", Goldenrain}, {"jacaranda", Jacaranda}, {"delonix", FlameTree}};
   auto study = studies.find(s.name);
   if (study == studies.end()) return false;
   study->second(Study{canvas, rng, s, Evergreen(s)});
