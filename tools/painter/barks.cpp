@@ -184,11 +184,11 @@ const std::map<std::string, BarkLook>& Looks() {
       {"eriobotrya", {Smooth, 0, 0.35, 30, 0, "8a7e72"}},
       {"pachylarnax", {Smooth, 0, 0.2, 10, 0, "e4e2da"}},
       {"diospyros", {Plates, 0.13, 0.85, 0, 0, ""}},
-      {"cedrus", {Plates, 0.1, 0.7, 0, 0, "6e6a66"}},
+      {"cedrus", {Plates, 0.11, 0.55, 0, 0, "6e6a66"}},
       {"juniperus", {Strips, 0.09, 0.6, 0, 0.35, "a86a4e"}},
-      {"pinus", {Plates, 0.24, 0.8, 0, 0, "b0603e"}},
+      {"pinus", {Plates, 0.17, 0.6, 0, 0, "b0603e"}},
       {"taiwania", {Strips, 0.13, 0.55, 0, 0.08, "a87a5e"}},
-      {"jacaranda", {Plates, 0.06, 0.4, 0, 0, ""}},
+      {"jacaranda", {Plates, 0.07, 0.25, 0, 0, "8a7e70"}},
       {"delonix", {Smooth, 0.14, 0.25, 25, 0, "a09888"}}};
   return looks;
 }

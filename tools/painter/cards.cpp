@@ -451,6 +451,7 @@ void LeafCard(const Canvas& canvas, const Species& s, Rng& rng) {
   cairo_t* cr = canvas.cr();
   Colour c = CardLeafColour(s);
   if (s.dab == Leaf::Needle || s.dab == Leaf::Scale) {
+    if (PaintLeafStudy(canvas, rng, s)) return;
     auto stem = Stem(rng, 1.5);
     PaintStem(canvas, stem, s.bark, 0.035);
     ConiferShoot(canvas, s, stem, rng, c);
@@ -696,6 +697,7 @@ void FlowerSpike(const Canvas& canvas, Rng& rng, Point from, double lean, double
 }
 
 void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
+  if (PaintShootStudy(canvas, rng, s, !flowers)) return;
   cairo_t* cr = canvas.cr();
   auto stem = Stem(rng, 1.2);
   PaintStem(canvas, stem, s.bark, 0.04);

@@ -359,9 +359,14 @@ void FlatCapsules(const Bunch& b, int count) {
     double r = b.rng.Uniform(0.024, 0.03), squash = b.rng.Uniform(0.8, 1);
     Disc(b.cr(), p.x + r * 0.08, p.y - r * 0.1, r, Mix(c, kShade, 0.4), 1, squash);
     Disc(b.cr(), p.x, p.y, r * 0.93, c, 1, squash);
-    Disc(b.cr(), p.x - r * 0.3, p.y + r * 0.3, r * 0.4, Mix(c, kSun, 0.3), 0.7);
-    b.Line({p.x, p.y + r * squash * 0.9}, {p.x + r * 0.05, p.y - r * squash * 0.9}, b.canvas.Pixel() * 1.2,
-           Mix(c, kShade, 0.5), 0.8);
+    // Dry wood is matte: a soft light on one valve, no glint.
+    Disc(b.cr(), p.x - r * 0.3, p.y + r * 0.2, r * 0.45, Mix(c, kSun, 0.25), 0.45, squash);
+    // The seam where the two valves meet runs down the middle with a wavy edge.
+    for (int k = 0; k < 6; ++k) {
+      double y0 = p.y + r * squash * (0.9 - 0.3 * k), y1 = y0 - r * squash * 0.3;
+      b.Line({p.x + (k % 2 ? r * 0.08 : -r * 0.08), y0}, {p.x + (k % 2 ? -r * 0.08 : r * 0.08), y1},
+             b.canvas.Pixel() * 1.2, Mix(c, kShade, 0.55), 0.85);
+    }
   }
 }
 

@@ -262,6 +262,27 @@ void PersimmonSeeds(const Study& st) {
   }
 }
 
+/// Winged conifer seeds, three laid apart: each a seed at the foot of its papery wing.
+void ConiferSeeds(const Study& st, double wing, Leaf shape, double seed, Colour wingColour,
+                  Colour seedColour) {
+  for (int i = 0; i < 3; ++i) {
+    Point p{st.centre.x - 0.45 + i * 0.45, st.centre.y - 0.3 + st.rng.Uniform(-0.08, 0.08)};
+    double a = st.rng.Uniform(-0.4, 0.4);
+    Wing(st, p, wing, a, Mix(wingColour, kShade, 0.06 * i), shape);
+    Seed(st, p, seed, seed * 0.7, a, seedColour, false);
+  }
+}
+
+/// The pine: a small dark seed at the foot of an oblong wing, blunt at its end.
+void PineSeeds(const Study& st) {
+  ConiferSeeds(st, 0.5, Leaf::Large, 0.18, Hex("d8c49a"), Hex("6a4a34"));
+}
+
+/// The deodar: a seed at the narrow end of a broad wedge of wing, far larger than itself.
+void DeodarSeeds(const Study& st) {
+  ConiferSeeds(st, 0.72, Leaf::Ovate, 0.2, Hex("d4b890"), Hex("8a5a36"));
+}
+
 /// The juniper: small seeds beside the blue berry-like cone that holds them.
 void JuniperSeeds(const Study& st) {
   Seed(st, {st.centre.x - 0.22, st.centre.y + 0.1}, 0.34, 0.34, 0, Hex("6a6a9a"), false);
@@ -322,7 +343,9 @@ bool PaintSeedStudy(const Canvas& canvas, Rng& rng, const Species& s, Point cent
       {"eriobotrya", LoquatSeeds},
       {"pachylarnax", RedSeeds},
       {"diospyros", PersimmonSeeds},
+      {"cedrus", DeodarSeeds},
       {"juniperus", JuniperSeeds},
+      {"pinus", PineSeeds},
       {"taiwania", TaiwaniaSeeds},
       {"jacaranda", JacarandaSeeds},
       {"delonix", FlameSeeds}};

@@ -13,6 +13,10 @@ namespace painter {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+// The deodar's leader: the angles from upright of its last five short runs, bending over to a nodding tip.
+constexpr double kNod[5] = {0.1, 0.3, 0.6, 1.0, 1.5};
+// How far each of the two runs of a deodar's branch end turns toward the ground.
+constexpr double kDroop = 0.55;
 
 /// The space a crown may fill; branches are cut to end inside it.
 struct Envelope {
@@ -116,12 +120,14 @@ Plan PlanFor(const Species& s) {
     p = {0.1, true, 15, 1.25, 0.35, 0.5, 1, 0.0, 0.06, 0.7, 1, {}};
     cone(0.1);
   } else if (k == "columnar") {
-    p = {0.06, true, 13, 0.55, 0.35, 0.5, 1, -0.02, 0.1, 1.3, 0.9, {}};
+    // One trunk under a dense, narrow pyramid that ends in a point.
+    p = {0.06, true, 16, 0.55, 0.35, 0.5, 1, -0.02, 0.1, 1.1, 0.9, {}};
     cone(0.04);
     p.env.rx = w * 1.1;
   } else if (k == "sprays") {
-    p = {0.1, true, 10, 0.55, 0.3, 0.5, 1, -0.03, 0.1, 1.6, 0.9, {}};
-    cone(0.08);
+    // Several steep stems from near the ground under one dense crown, broad low down and blunt on top.
+    p = {0.06, false, 3, 0.32, 0.5, 0.74, 4, -0.03, 0.1, 1.25, 0.75, {}};
+    cone(0.03);
   } else if (k == "deodar") {
     // Many level tiers from near the ground, their tips drooping, to a nodding leader.
     p = {0.06, true, 14, 1.5, 0.32, 0.55, 2, 0.09, 0.06, 0.5, 1.05, {}};
@@ -157,6 +163,15 @@ Plan PlanFor(const Species& s) {
     throw std::runtime_error(s.name + ": unknown habit '" + k + "'");
   }
   return p;
+}
+
+/// The order of the thinnest wood that a crown's foliage gathers round. The dense conifers clothe their
+/// limbs from the trunk outward (the deodar's tiers, the juniper's short limbs, the arborvitae's stems), the
+/// tulip tree its side branches up to the leader, and the taiwania's raised crown its trunk as well; other
+/// crowns gather round their smaller wood.
+int ClothedFrom(const std::string& habit) {
+  if (habit == "taiwania") return 0;
+  return habit == "deodar" || habit == "columnar" || habit == "sprays" || habit == "tulip" ? 1 : 2;
 }
 
 struct Segment {
@@ -199,9 +214,11 @@ class Grower {
         Branch(top, angle, reach * rng_.Uniform(0.45, 0.6), base * 0.62, plan_.depth, 1);
       }
     }
-    // The taiwania's raised crown and the tulip tree's oval are full between their tiers, where a young
-    // conifer's shows its wood.
-    if (!plan_.leader || s_.habit == "taiwania" || s_.habit == "tulip") FillCrown();
+    // The taiwania's raised crown, the tulip tree's oval, the deodar's skirts and the juniper's column are
+    // full between their tiers, where a young conifer's shows its wood.
+    if (!plan_.leader || s_.habit == "taiwania" || s_.habit == "tulip" || s_.habit == "deodar" ||
+        s_.habit == "columnar")
+      FillCrown();
     if (s_.habit == "banyan") AerialRoots();
     return std::move(sk_);
   }
@@ -223,7 +240,7 @@ class Grower {
 
   /// The trunk of an excurrent tree and its tiers of side branches.
   void Leader(double base) {
-    double h = s_.height, top = h * (s_.habit == "deodar" ? 0.97 : 0.99);
+    double h = s_.height, top = h * (s_.habit == "deodar" ? 0.86 : 0.99);
     double lean = rng_.Uniform(-0.03, 0.03);
     std::vector<Point> spine;
     const int steps = 12;
@@ -231,7 +248,6 @@ class Grower {
     for (int i = 0; i < steps; ++i) {
       double t = static_cast<double>(i + 1) / steps;
       double angle = lean + rng_.Uniform(-0.05, 0.05);
-      if (s_.habit == "deodar" && i == steps - 1) angle = 0.5;  // the leader's nodding tip
       Point q{p.x + std::sin(angle) * top / steps, p.y + std::cos(angle) * top / steps};
       sk_.segments.push_back({p, q, base * (1 - 0.92 * (t - 1.0 / steps)), base * (1 - 0.92 * t), 0});
       spine.push_back(q);
@@ -253,7 +269,19 @@ class Grower {
         if (reach > 0.04) Branch(at, angle, reach, std::max(width, 0.012), plan_.depth, 1);
       }
     }
-    sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0, {}});
+    if (s_.habit == "deodar") {
+      // The leader bends over and nods at its tip, as the tree's young shoots do; small tufts along it
+      // keep its curve readable instead of hiding it in one clump.
+      Point q = spine.back();
+      for (double angle : kNod) {
+        Point next{q.x + std::sin(angle) * h * 0.032, q.y + std::cos(angle) * h * 0.032};
+        sk_.segments.push_back({q, next, base * 0.1, base * 0.07, 1});
+        AddTuft(next, angle, 0.85);
+        q = next;
+      }
+    } else {
+      sk_.tufts.push_back({{spine.back().x, spine.back().y - s_.clump * 0.3}, s_.clump * 0.8, 0.9, 0, {}});
+    }
   }
 
   void Branch(Point from, double angle, double length, double width, int depth, int order) {
@@ -269,6 +297,7 @@ class Grower {
       p = q;
     }
     if (depth == 0 || length < s_.clump * 0.5) {
+      if (s_.habit == "deodar") p = Droop(p, angle, length, width * 0.6, order);
       AddTuft(p, angle, 1);
       return;
     }
@@ -286,29 +315,45 @@ class Grower {
     }
   }
 
+  /// A branch end that hangs toward the ground, carrying foliage along it; returns its tip.
+  Point Droop(Point from, double angle, double length, double width, int order) {
+    const double hang = angle >= 0 ? 1 : -1;
+    Point p = from;
+    for (int i = 0; i < 2; ++i) {
+      angle += hang * kDroop;
+      Point q{p.x + std::sin(angle) * length * 0.3, p.y + std::cos(angle) * length * 0.3};
+      sk_.segments.push_back({p, q, width, width * 0.7, order + 1});
+      AddTuft(q, angle, 0.7);
+      p = q;
+    }
+    return p;
+  }
+
   /// Clumps through the inside of the crown wherever a branch runs near, so that it reads full but still
   /// shows the wood in its gaps.
   void FillCrown() {
     const Envelope& e = plan_.env;
-    double area = kPi * e.rx * e.ry, r = s_.clump;
-    int tries = static_cast<int>(area / (r * r) * 1.6);
+    // Points are tried over the box round the crown: an ellipse's, or a cone's from its foot to its tip.
+    const bool cone = e.kind == Envelope::Cone;
+    const double low = cone ? e.base : e.cy - e.ry, high = cone ? e.top : e.cy + e.ry;
+    double area = cone ? e.rx * (high - low) : kPi * e.rx * e.ry, r = s_.clump;
+    const bool sprays = s_.habit == "sprays";
+    int tries = static_cast<int>(area / (r * r) * (sprays ? 4 : 1.6));
     for (int i = 0; i < tries; ++i) {
-      Point p{rng_.Uniform(-e.rx, e.rx), e.cy + rng_.Uniform(-e.ry, e.ry)};
+      Point p{rng_.Uniform(-e.rx, e.rx), rng_.Uniform(low, high)};
       if (!e.Inside(p)) continue;
       double best = 1e9, angle = 0;
-      // Leaves hide the trunk and main limbs, except the tulip tree's side branches, which are leafy to
-      // the leader.
-      const int leafy = s_.habit == "tulip" ? 1 : 2;
       Point near;
       for (const auto& seg : sk_.segments) {
-        if (seg.order < leafy) continue;
+        if (seg.order < ClothedFrom(s_.habit)) continue;
         double dx = seg.b.x - seg.a.x, dy = seg.b.y - seg.a.y;
         double t =
             std::clamp(((p.x - seg.a.x) * dx + (p.y - seg.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
         double d = std::hypot(seg.a.x + dx * t - p.x, seg.a.y + dy * t - p.y);
         if (d < best) best = d, angle = std::atan2(dx, dy), near = {seg.a.x + dx * t, seg.a.y + dy * t};
       }
-      if (best < r * 0.9) {
+      // The arborvitae's sprays fill its whole crown, far from any wood that shows.
+      if (best < r * (sprays ? 1.7 : 0.9)) {
         AddTuft(p, angle, 0.85);
         sk_.tufts.back().wood = near;
       }
@@ -535,18 +580,54 @@ void Clumps(const Canvas& canvas, Rng& rng, const std::vector<ClumpPlace>& clump
 }
 
 /// The arborvitae's foliage: flat sprays of scale leaves held upright on edge, each a fan of forking
-/// fingers, laid over the front of its crown.
-void UprightSprays(const Canvas& canvas, Rng& rng, const Tuft& t, Colour base) {
+/// fingers over a faint shadow of its own, laid over the front of its crown.
+void UprightSprays(const Canvas& canvas, Rng& rng, const ClumpPlace& t, Colour base) {
   cairo_t* cr = canvas.cr();
-  double turn = rng.Uniform(-0.35, 0.35);
-  for (int finger = -2; finger <= 2; ++finger) {
-    double a = turn + finger * 0.28 + rng.Uniform(-0.08, 0.08), length = t.r * rng.Uniform(0.9, 1.3);
-    Colour tone = Mix(base, finger < 0 ? kSun : kShade, 0.2 + 0.05 * std::abs(finger));
-    for (double along = 0; along < length; along += 0.018) {
-      double side = std::fmod(along / 0.018, 2.0) < 1 ? -1 : 1;
-      Point p{t.p.x - std::sin(a) * along, t.p.y - t.r * 0.4 + std::cos(a) * along};
-      Dab(cr, Leaf::Scale, p.x, p.y, 0.034 * (1 - 0.5 * along / length), a + side * 0.5, tone, 0.95);
+  const double turn = rng.Uniform(-0.3, 0.3), height = t.r * rng.Uniform(1.5, 1.9), spread = 0.3;
+  const Point foot{t.c.x, t.c.y - t.r * 0.7};
+  Dab(cr, Leaf::Ovate, foot.x + t.r * 0.08, foot.y - t.r * 0.05, height, turn, Mix(base, kShade, 0.35), 0.55);
+  // A rope of tiny scales from p along the angle, thinning toward its tip.
+  auto rope = [&](Point p, double a, double length, double size, Colour tone) {
+    const double step = size * 0.4;
+    for (double along = 0; along < length; along += step) {
+      double side = std::fmod(along / step, 2.0) < 1 ? -1 : 1;
+      Point q{p.x - std::sin(a) * along, p.y + std::cos(a) * along};
+      Dab(cr, Leaf::Scale, q.x, q.y, size * (1 - 0.45 * along / length), a + side * 0.6, tone, 0.95);
     }
+  };
+  for (int finger = -2; finger <= 2; ++finger) {
+    double a = turn + finger * spread + rng.Uniform(-0.06, 0.06);
+    double length = height * (1 - 0.1 * std::abs(finger));
+    Colour tone = Mix(base, finger < 0 ? kSun : kShade, 0.12 + 0.06 * std::abs(finger));
+    rope(foot, a, length, 0.036, tone);
+    // Each finger forks again in the same flat plane, its branchlets alternating.
+    for (int fork = 1; fork <= 3; ++fork) {
+      double along = length * (0.25 + 0.2 * fork), side = (fork + finger) % 2 ? 1 : -1;
+      Point from{foot.x - std::sin(a) * along, foot.y + std::cos(a) * along};
+      rope(from, a + side * 0.55, length * 0.28, 0.026, Mix(tone, kSun, 0.1));
+    }
+  }
+}
+
+/// The juniper's foliage seen close: rough tufts of scale cords with prickly young needles standing out,
+/// each lit on top over a shadow of its own, laid over the front of its clumps.
+void PricklyTufts(const Canvas& canvas, Rng& rng, const ClumpPlace& t) {
+  const Colour base = t.base;
+  cairo_t* cr = canvas.cr();
+  cairo_set_line_width(cr, canvas.Pixel() * 1.3);
+  for (int k = 0; k < 3; ++k) {
+    double a = rng.Uniform(0, 2 * kPi), d = t.r * 0.7 * std::sqrt(rng.Unit());
+    Point c{t.c.x + std::cos(a) * d, t.c.y + std::sin(a) * d};
+    Dab(cr, Leaf::Ovate, c.x + t.r * 0.05, c.y - t.r * 0.12, t.r * 0.4, kPi / 2 + 0.3,
+        Mix(base, kShade, 0.45), 0.8);
+    Colour lit = Mix(base, kSun, rng.Uniform(0.25, 0.4));
+    for (int needle = 0; needle < 8; ++needle) {
+      double turn = rng.Uniform(-1.3, 1.3), l = t.r * rng.Uniform(0.2, 0.4);
+      cairo_move_to(cr, c.x, c.y);
+      cairo_line_to(cr, c.x - std::sin(turn) * l, c.y + std::cos(turn) * l);
+    }
+    SetColour(cr, lit, 0.9);
+    cairo_stroke(cr);
   }
 }
 
@@ -987,16 +1068,27 @@ void PaintTree(const Canvas& canvas, const Species& s, Season season, Dress dres
   std::vector<ClumpPlace> all = ranks[0];
   all.insert(all.end(), ranks[1].begin(), ranks[1].end());
   const CrownLight sun = CrownLight::Of(all);
-  auto paintClumps = [&](bool front) { Clumps(canvas, rng, ranks[front], sun, plan.squash, s.dab, front); };
+  auto paintClumps = [&](bool front) {
+    // The arborvitae's crown is made of its flat sprays alone, those behind the wood in shade.
+    if (s.habit == "sprays") {
+      for (const auto& k : ranks[front])
+        UprightSprays(canvas, rng, k, front ? k.base : Mix(k.base, kShade, 0.12));
+      return;
+    }
+    Clumps(canvas, rng, ranks[front], sun, plan.squash, s.dab, front);
+    if (front && s.habit == "columnar")
+      for (const auto& k : ranks[front]) PricklyTufts(canvas, rng, k);
+  };
   if (!sk.roots.empty()) PaintSegments(canvas, s, sk.roots, 9);
+  // The taiwania's dense, raised crown hides its wood: its trunk is painted behind all of it and shows as
+  // a clean bole below.
+  const bool hidden = leaves && s.habit == "taiwania";
+  if (hidden) PaintSegments(canvas, s, sk.segments, 3);
   if (leaves) paintClumps(false);
-  PaintSegments(canvas, s, sk.segments, leaves && leaves->density >= 1 ? 3 : 8);
+  if (!hidden) PaintSegments(canvas, s, sk.segments, leaves && leaves->density >= 1 ? 3 : 8);
   BarkMarks(canvas, s, sk.segments, rng);
   if (!leaves || leaves->density < 1) Twigs(canvas, s, sk, rng);
   if (leaves) paintClumps(true);
-  if (leaves && s.habit == "sprays")
-    for (const auto& t : kept)
-      if (t.z >= 0.45 && rng.Chance(0.8)) UprightSprays(canvas, rng, t, leaves->colour);
   if (s.name == "yulania" && look == kWinter) Buds(cr, sk);
   const std::vector<Tuft>& carriers = sk.tufts;
   if (blooming) {
