@@ -6,6 +6,7 @@
 
 #include "barks.h"
 #include "brush.h"
+#include "forms.h"
 #include "groups.h"
 #include "seeds.h"
 #include "tree.h"
@@ -767,7 +768,12 @@ void BunchCard(const Canvas& canvas, const Species& s, Rng& rng, bool flowers) {
       Disc(cr, dots.Uniform(-0.1, 0.1), dots.Uniform(-0.08, 0.08), 0.03,
            Mix(Hex("d8b24a"), kShade, dots.Uniform(0, 0.3)), 1, 1.4);
   } else {
-    PaintBunch(canvas, s, 0, 0, 0.14, flowers, rng.Next());
+    constexpr double kBunch = 0.14;
+    if (!flowers && HangsFromShoot(s.fruitKind))
+      // The fruiting shoot comes out of the stem, which runs just left of the bunch's middle.
+      Limb(cr, {-0.35 * kShootReach * kBunch, -0.35 * kShootRise * kBunch},
+           {kShootReach * kBunch, kShootRise * kBunch}, 0.006, 0.0035, s.bark);
+    PaintBunch(canvas, s, 0, 0, kBunch, flowers, rng.Next());
   }
   cairo_restore(cr);
 }

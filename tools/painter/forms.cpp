@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -320,8 +321,8 @@ void HangingDrupes(const Bunch& b, int count) {
   // The osmanthus's are few to a stalk and long like olives, each hanging clear of the next.
   bool olive = b.s.fruitForm.find("olive") != std::string::npos;
   for (int i = 0; i < count; ++i) {
-    // The osmanthus's hang in a cluster from one leaf axil.
-    Point top = b.Around(olive ? 0.3 : 0.75);
+    // Each cluster hangs from one leaf axil of the shoot.
+    Point top = OnFruitingShoot(b.rng, b.centre, b.radius);
     for (int j = 0, n = olive ? b.rng.Int(1, 3) : b.rng.Int(2, 5); j < n; ++j) {
       double r = 0.014, a = kPi + (j - (n - 1) / 2.0) * (olive ? 0.8 : 0.5) + b.rng.Uniform(-0.15, 0.15);
       Point p = Toward(top, a, b.rng.Uniform(0.025, 0.04) * (olive ? 1.3 : 1));
@@ -338,7 +339,7 @@ void LoquatCluster(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   const Colour felt = Hex("8a6a4a");
   for (int i = 0; i < count; ++i) {
-    Point top = b.Around(0.6);
+    Point top = OnFruitingShoot(b.rng, b.centre, b.radius);
     for (int j = 0, n = b.rng.Int(4, 7); j < n; ++j) {
       double r = b.rng.Uniform(0.024, 0.028), a = kPi + (j - (n - 1) / 2.0) * 0.45 + b.rng.Uniform(-0.1, 0.1);
       Point p = Toward(top, a, b.rng.Uniform(0.035, 0.06));
@@ -599,6 +600,17 @@ void Stalk(cairo_t* cr, const Canvas& canvas, Point from, Point to, Colour c) {
   SetColour(cr, c, 0.9);
   cairo_set_line_width(cr, canvas.Pixel() * 1.2);
   cairo_stroke(cr);
+}
+
+Point OnFruitingShoot(Rng& rng, Point centre, double radius) {
+  double along = rng.Uniform(-0.25, 1);
+  return {centre.x + along * kShootReach * radius, centre.y + along * kShootRise * radius};
+}
+
+bool HangsFromShoot(const std::string& fruitKind) {
+  static const std::set<std::string> hanging = {"cherry",  "ginkgo", "beads",  "strings", "bracts",
+                                                "samaras", "pods",   "drupes", "loquats"};
+  return hanging.count(fruitKind) > 0;
 }
 
 bool PaintFlowerForm(const Canvas& canvas, Rng& rng, const Species& s, Point centre, double radius) {

@@ -777,19 +777,24 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     return std::max(1, static_cast<int>(std::round(n * share * rng.Uniform(0.6, 1.3))));
   };
   static const std::map<std::string, double> balls = {
-      {"plum", 0.042},    {"apricot", 0.045},  {"mume", 0.036},     {"peach", 0.055}, {"apple", 0.055},
-      {"orange", 0.055},  {"ginkgo", 0.028},   {"persimmon", 0.06}, {"drupes", 0.02}, {"figs", 0.02},
-      {"berries", 0.022}, {"mulberry", 0.022}, {"cherry", 0.022},   {"pear", 0.05}};
+      {"plum", 0.042},     {"apricot", 0.045}, {"mume", 0.036},     {"peach", 0.055}, {"apple", 0.055},
+      {"orange", 0.055},   {"ginkgo", 0.028},  {"persimmon", 0.06}, {"figs", 0.02},   {"berries", 0.022},
+      {"mulberry", 0.022}, {"cherry", 0.022},  {"pear", 0.05}};
   if (auto ball = balls.find(k); ball != balls.end()) {
     double r = ball->second;
     // The ginkgo's seeds hang singly or in pairs from its spurs, and persimmons one or two to a shoot, not
     // in bunches.
     int n = count(k == "ginkgo" || k == "persimmon" ? 2 : r > 0.04 ? 3 : r > 0.025 ? 5 : 8);
+    // Cherries hang a few together and ginkgo seeds one or two, each at the end of a long stalk from a spur
+    // on the shoot.
+    const bool stalked = k == "cherry" || k == "ginkgo";
+    Point spur = t.p;
     for (int i = 0; i < n; ++i) {
       Point p = around();
-      if (k == "cherry" || k == "ginkgo" || k == "drupes") {
-        Stalk(cr, canvas, {p.x, p.y + 0.05}, p, Hex("6a5a3a"));
-        Ball(cr, {p.x + r * 1.6, p.y + 0.005}, r, c);
+      if (stalked) {
+        if (i % (k == "cherry" ? 3 : 2) == 0) spur = OnFruitingShoot(rng, t.p, t.r);
+        p = {spur.x + rng.Uniform(-0.6, 0.6) * r * 1.6, spur.y - rng.Uniform(0.045, 0.06)};
+        Stalk(cr, canvas, spur, {p.x, p.y + r * 0.85}, Hex("6a5a3a"));
       }
       if (k == "mulberry") {
         // A short cylinder of little drupes, each catching its own light; some are still red, not yet ripe.
@@ -902,7 +907,8 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   }
   if (k == "pods" || k == "beads" || k == "strings" || k == "bracts" || k == "samaras" || k == "boats") {
     for (int i = 0, n = count(k == "samaras" ? 4 : 2); i < n; ++i) {
-      Point p = around();
+      // All but the boats, which stand open among the leaves, hang from the shoot.
+      Point p = k == "boats" ? around() : OnFruitingShoot(rng, t.p, t.r);
       double len = k == "strings" ? 0.21 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
       if (k == "pods") {
         double bend = rng.Uniform(-0.06, 0.06);
