@@ -685,11 +685,28 @@ void Flowers(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t) {
     for (int i = 0; i < n; ++i) {
       Point p = single ? t.p : around(0.8);
       double size = (k == "goblet" ? 0.075 : 0.055) * (single ? 1.3 : 1);
-      // The outer tepals first on a deeper rim, then the middle one over them, so the cup shows its form.
-      for (int j : {-1, 1, 0}) {
-        Dab(cr, Leaf::Petal, p.x, p.y - size * 0.04, size * 1.08, j * 0.4, Mix(c, kShade, 0.45), 0.85);
-        Dab(cr, Leaf::Petal, p.x, p.y, size, j * 0.4, Mix(c, j == 1 ? kShade : kSun, j == 0 ? 0.25 : 0.12),
-            0.97);
+      // Each tepal on a deeper rim, from the back of the cup to its front, so the cup shows its form.
+      auto tepal = [&](double angle, double scale, double narrow, Colour colour) {
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_rotate(cr, angle);
+        cairo_scale(cr, narrow, 1);
+        Dab(cr, Leaf::Petal, 0, -size * 0.04, size * scale * 1.08, 0, Mix(c, kShade, 0.45), 0.85);
+        Dab(cr, Leaf::Petal, 0, 0, size * scale, 0, colour, 0.97);
+        cairo_restore(cr);
+      };
+      auto tone = [&](int side) { return Mix(c, side > 0 ? kShade : kSun, side == 0 ? 0.25 : 0.12); };
+      if (s.flowerWords.find("nine tepals") != std::string::npos) {
+        // Three whorls of three, seen from the side: the tips of two tepals at the back, the outer whorl
+        // spread widest and a little narrower, the middle and inner ones more upright, and one outer tepal
+        // in front.
+        for (int side : {-1, 1}) tepal(side * 0.1, 1.12, 0.85, Mix(c, kShade, 0.18));
+        for (int side : {-1, 1}) tepal(side * 0.72, 0.92, 0.72, Mix(tone(side), kShade, 0.08));
+        for (int side : {-1, 1}) tepal(side * 0.45, 1.02, 0.9, tone(side));
+        for (int side : {-1, 1}) tepal(side * 0.2, 1, 0.85, tone(side));
+        tepal(0, 0.96, 0.72, tone(0));
+      } else {
+        for (int side : {-1, 1, 0}) tepal(side * 0.4, 1, 1, tone(side));
       }
       // The tulip tree's petals are banded orange low down, each band showing through the pale cup.
       if (s.flowerWords.find("tulip") != std::string::npos)
