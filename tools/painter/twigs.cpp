@@ -311,20 +311,37 @@ void Chinaberry(const Study& st) {
          Mix(fuzz, st.rng.Chance(0.5) ? kSun : kShade, st.rng.Uniform(0, 0.3)), 0.9);
 }
 
-/// A broad triangular bud of two scales, widest at its foot, pointing along the angle: the persimmon's.
-void TriangleBud(const Study& st, Point p, double angle, double size, Colour c) {
+// The persimmon's buds are narrow at the foot beside the goldenrain tree's broad ones.
+constexpr double kPersimmonBud = 0.42, kGoldenrainBud = 0.6;
+
+/// A broad triangular bud of two scales, widest at its foot and pointing along the angle, on a deeper rim
+/// and with the seam between its scales: the persimmon's and the goldenrain tree's. `width` is the half
+/// width of its foot, in lengths.
+void TriangleBud(const Study& st, Point p, double angle, double size, double width, Colour c) {
+  cairo_t* cr = st.cr();
   const Point tip = Toward(p, angle, size);
-  const Point left = Toward(p, angle + kPi / 2, size * 0.42), right = Toward(p, angle - kPi / 2, size * 0.42);
-  for (int half = 0; half < 2; ++half) {
-    const Point foot = half ? right : left;
-    cairo_move_to(st.cr(), p.x, p.y);
-    cairo_line_to(st.cr(), foot.x, foot.y);
-    cairo_curve_to(st.cr(), foot.x + (tip.x - foot.x) * 0.5, foot.y + (tip.y - foot.y) * 0.6,
-                   tip.x + (foot.x - tip.x) * 0.2, tip.y + (foot.y - tip.y) * 0.1, tip.x, tip.y);
-    cairo_close_path(st.cr());
-    SetColour(st.cr(), Mix(c, half ? kShade : kSun, half ? 0.15 : 0.22));
-    cairo_fill(st.cr());
+  auto half = [&](int side, double grow) {
+    const Point foot = Toward(p, angle + side * kPi / 2, size * width * grow);
+    const Point top = Toward(p, angle, size * grow);
+    cairo_move_to(cr, p.x, p.y);
+    cairo_line_to(cr, foot.x, foot.y);
+    cairo_curve_to(cr, foot.x + (top.x - foot.x) * 0.5, foot.y + (top.y - foot.y) * 0.6,
+                   top.x + (foot.x - top.x) * 0.2, top.y + (foot.y - top.y) * 0.1, top.x, top.y);
+    cairo_close_path(cr);
+  };
+  for (int side : {1, -1}) half(side, 1.12);
+  SetColour(cr, Mix(c, kShade, 0.4));
+  cairo_fill(cr);
+  for (int side : {1, -1}) {
+    half(side, 1);
+    SetColour(cr, Mix(c, side < 0 ? kShade : kSun, side < 0 ? 0.15 : 0.22));
+    cairo_fill(cr);
   }
+  cairo_move_to(cr, p.x, p.y);
+  cairo_line_to(cr, tip.x, tip.y);
+  SetColour(cr, Mix(c, kSun, 0.35), 0.8);
+  cairo_set_line_width(cr, size * 0.07);
+  cairo_stroke(cr);
 }
 
 /// The persimmon: a grey twig with small dark triangular buds of two scales pressed to it, each above a
@@ -337,10 +354,10 @@ void Persimmon(const Study& st) {
     double a = Heading(pts, i), side = i % 2 ? 1 : -1;
     Point scar = Toward(pts[i], a + side * kPi / 2, 0.024);
     HalfRoundScar(st, scar, a, 0.06, 0.036, wood);
-    TriangleBud(st, Toward(scar, a + side * 0.3, 0.016), a + side * 0.35, 0.07,
+    TriangleBud(st, Toward(scar, a + side * 0.3, 0.016), a + side * 0.35, 0.07, kPersimmonBud,
                 Mix(dark, st.rng.Chance(0.5) ? kSun : kShade, 0.15));
   }
-  TriangleBud(st, pts.back(), Heading(pts, pts.size() - 1), 0.085, dark);
+  TriangleBud(st, pts.back(), Heading(pts, pts.size() - 1), 0.085, kPersimmonBud, dark);
 }
 
 /// Pale pores dotted along the wood between the nodes.
@@ -389,29 +406,9 @@ void Tallow(const Study& st) {
 void Goldenrain(const Study& st) {
   auto pts = Shoot(st.rng, 5, false);
   Colour wood = Mix(st.s.bark, Hex("8a7050"), 0.4);
+  const Colour bud = Hex("5a3e2c");
   Wood(st, pts, 0.095, wood);
   Pores(st, pts, wood, 4);
-  auto triangleBud = [&](Point foot, double a, double size) {
-    Colour bud = Hex("5a3e2c");
-    Point tip = Toward(foot, a, size);
-    for (int pass = 0; pass < 2; ++pass) {
-      double grow = pass ? 1 : 1.15;
-      cairo_move_to(st.cr(), foot.x - std::cos(a) * size * 0.55 * grow,
-                    foot.y - std::sin(a) * size * 0.55 * grow);
-      cairo_line_to(st.cr(), tip.x, tip.y);
-      cairo_line_to(st.cr(), foot.x + std::cos(a) * size * 0.55 * grow,
-                    foot.y + std::sin(a) * size * 0.55 * grow);
-      cairo_close_path(st.cr());
-      SetColour(st.cr(), pass ? bud : Mix(bud, kShade, 0.4));
-      cairo_fill(st.cr());
-    }
-    // The seam between its two scales.
-    cairo_move_to(st.cr(), foot.x, foot.y);
-    cairo_line_to(st.cr(), tip.x, tip.y);
-    SetColour(st.cr(), Mix(bud, kSun, 0.35), 0.8);
-    cairo_set_line_width(st.cr(), 0.005);
-    cairo_stroke(st.cr());
-  };
   for (size_t i = 1; i < pts.size(); ++i) {
     double side = i % 2 ? 1 : -1, a = Heading(pts, i);
     Point scar = Toward(pts[i], a + side * 1.5, 0.05);
@@ -419,9 +416,9 @@ void Goldenrain(const Study& st) {
     Dab(st.cr(), Leaf::Heart, scar.x, scar.y + 0.057, 0.12, a + kPi, Mix(wood, kSun, 0.4));
     for (int k = -1; k <= 1; ++k)
       Disc(st.cr(), scar.x + k * 0.026, scar.y + 0.01 * (k == 0), 0.009, Mix(wood, kShade, 0.5));
-    triangleBud(Toward(scar, a, 0.065), a + side * 0.25, 0.075);
+    TriangleBud(st, Toward(scar, a, 0.065), a + side * 0.25, 0.075, kGoldenrainBud, bud);
   }
-  triangleBud(pts.back(), Heading(pts, pts.size() - 1), 0.1);
+  TriangleBud(st, pts.back(), Heading(pts, pts.size() - 1), 0.1, kGoldenrainBud, bud);
 }
 
 /// A twice-pinnate leaf, fern-like: side stalks in pairs along its stalk, each with rows of tiny pointed
