@@ -341,9 +341,8 @@ void ConiferShoot(const Canvas& canvas, const Species& s, const std::vector<Poin
   }
 }
 
-/// One leaf of the species as its words describe it, stalk at `at`: fans and compound hands keep their drawn
-/// forms, lobed hands are counted out, a pair of leaflets stands on a short stalk, every other leaf is
-/// shaped from its words.
+}  // namespace
+
 void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c) {
   auto has = [&](const char* word) { return s.leafShape.find(word) != std::string::npos; };
   if (s.dab == Leaf::Palmate && has("lobed")) {
@@ -366,6 +365,8 @@ void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, 
     ShapedLeaf(canvas, s, at, size, angle, c);
   }
 }
+
+namespace {
 
 /// The number of leaflets that a compound leaf's words give, the middle of a range such as "five to nine";
 /// 0 when they give none.

@@ -37,6 +37,10 @@ Frame CardFrame();
 void PaintCardSubject(const Canvas& canvas, const Species& s, int subject, Rng& rng);
 /// The colour of the wash behind a card's subject.
 Colour CardTint(const Species& s, int subject);
+/// One leaf of the species as its words describe it, stalk at `at`, as the cards draw it: fans and compound
+/// hands keep their drawn forms, lobed hands are counted out, a pair of leaflets stands on a short stalk,
+/// every other leaf is shaped from its words.
+void SpeciesLeaf(const Canvas& canvas, const Species& s, Point at, double size, double angle, Colour c);
 /// The answer pictures of the card questions: for each row of the question table, its `part` of the species
 /// in `pic1` and of that in `pic2`.
 void BakeQuestionPictures(Bake& bake, const std::vector<Species>& species,

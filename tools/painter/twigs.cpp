@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "brush.h"
 #include "forms.h"
+#include "groups.h"
 
 namespace painter {
 
@@ -88,8 +90,10 @@ void RingScar(const Study& st, Point p, double angle, double half) {
 }
 
 /// An evergreen twig in winter: its leaves along the shoot or gathered at the tip, and its bud; `rings`
-/// marks each node with a ring scar.
-void EvergreenTwig(const Study& st, Leaf kind, double size, bool atTip, double budSize, bool rings = false) {
+/// marks each node with a ring scar. Without a kind, the leaves are the species' own as its leaf card shows
+/// them.
+void EvergreenTwig(const Study& st, std::optional<Leaf> kind, double size, bool atTip, double budSize,
+                   bool rings = false) {
   // Leaves gathered at the tip spread past it, so that shoot stops lower on the card.
   auto pts = Shoot(st.rng, 7, false, atTip ? 0.75 : 1.15);
   Wood(st, pts, 0.045, st.s.bark);
@@ -102,8 +106,12 @@ void EvergreenTwig(const Study& st, Leaf kind, double size, bool atTip, double b
     for (int k = 0; k < pair; ++k) {
       double side = st.s.opposite ? (k ? 1 : -1) : (i % 2 ? 1 : -1);
       double spread = atTip ? 0.5 + 0.5 * (pts.size() - 1 - i) : 1.0;
-      Leafy(st, pts[i], along + side * spread, size * (atTip ? 1 : 0.9), kind,
-            Mix(c, kSun, st.rng.Uniform(0, 0.15)));
+      double angle = along + side * spread, length = size * (atTip ? 1 : 0.9);
+      Colour tone = Mix(c, kSun, st.rng.Uniform(0, 0.15));
+      if (kind)
+        Leafy(st, pts[i], angle, length, *kind, tone);
+      else
+        SpeciesLeaf(st.canvas, st.s, pts[i], length, angle, tone);
     }
   }
   Bud(st, pts.back(), Heading(pts, pts.size() - 1), budSize, Mix(st.s.bark, Hex("8a6a3a"), 0.5));
@@ -121,9 +129,10 @@ void Pachylarnax(const Study& st) {
   EvergreenTwig(st, Leaf::Ovate, 0.52, true, 0.2, true);
 }
 
-/// The loquat flowers in winter: big leathery leaves round a woolly, rust-brown spray of cream buds.
+/// The loquat flowers in winter: its big, long, deeply veined and toothed leaves round a woolly, rust-brown
+/// spray of cream buds.
 void Loquat(const Study& st) {
-  EvergreenTwig(st, Leaf::Lanceolate, 0.6, true, 0.04);
+  EvergreenTwig(st, std::nullopt, 0.68, true, 0.04);
   Point tip{0.35, 0.75};
   for (int i = 0; i < 26; ++i) {
     double up = st.rng.Unit();
