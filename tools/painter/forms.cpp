@@ -498,7 +498,7 @@ void WaxSeeds(const Bunch& b, int count) {
 void CurvedPods(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   for (int i = 0; i < count; ++i) {
-    Point p = b.Around(0.3);
+    Point p = OnFruitingShoot(b.rng, b.centre, b.radius);
     for (int j = 0, n = b.rng.Int(2, 5); j < n; ++j) {
       double a = kPi + (j - (n - 1) / 2.0) * 0.45, length = b.rng.Uniform(0.028, 0.036);
       Point mid = Toward(p, a, length * 0.55), tip = Toward(p, a + 0.6, length);
@@ -518,9 +518,11 @@ void CurvedPods(const Bunch& b, int count) {
 void WoodyAggregates(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   for (int i = 0; i < count; ++i) {
-    Point p = b.Around(0.75);
+    // Each hangs on its short stout stalk from the shoot.
+    Point top = OnFruitingShoot(b.rng, b.centre, b.radius);
     double r = b.rng.Uniform(0.026, 0.032);
-    Stalk(b.cr(), b.canvas, {p.x, p.y + r * 1.4 + 0.02}, {p.x, p.y + r * 1.3}, Mix(c, kShade, 0.4));
+    Point p{top.x, top.y - r * 1.3 - 0.02};
+    Stalk(b.cr(), b.canvas, top, {p.x, p.y + r * 1.3}, Mix(c, kShade, 0.4));
     Ball(b.cr(), p, r, c, 1.35);
     SetColour(b.cr(), Mix(c, kShade, 0.5), 0.75);
     cairo_set_line_width(b.cr(), b.canvas.Pixel() * 1.2);
@@ -540,7 +542,7 @@ void WoodyAggregates(const Bunch& b, int count) {
 /// skin freckled with pale pores.
 void Husks(const Bunch& b, int count) {
   Colour c = b.s.fruit;
-  Point top = b.Around(0.6);
+  Point top = OnFruitingShoot(b.rng, b.centre, b.radius);
   count = std::min(count, 3);
   for (int i = 0; i < count; ++i) {
     double a = kPi + (i - (count - 1) / 2.0) * 1.1 + b.rng.Uniform(-0.1, 0.1), r = b.rng.Uniform(0.044, 0.05);
@@ -559,7 +561,7 @@ void Husks(const Bunch& b, int count) {
 void Burs(const Bunch& b, int count) {
   Colour c = b.s.fruit;
   const Colour nut = Hex("6a3e22");
-  Point top = b.Around(0.6);
+  Point top = OnFruitingShoot(b.rng, b.centre, b.radius);
   for (int i = 0; i < count; ++i) {
     double a = kPi + (i - (count - 1) / 2.0) * 1.0, r = 0.04;
     Point p = Toward(top, a, r * 1.4);
@@ -608,8 +610,9 @@ Point OnFruitingShoot(Rng& rng, Point centre, double radius) {
 }
 
 bool HangsFromShoot(const std::string& fruitKind) {
-  static const std::set<std::string> hanging = {"cherry",  "ginkgo", "beads",  "strings", "bracts",
-                                                "samaras", "pods",   "drupes", "loquats"};
+  static const std::set<std::string> hanging = {
+      "cherry", "ginkgo", "figs",     "beads",  "strings", "bracts", "samaras",   "pods",   "boats",
+      "woody",  "straps", "follicle", "drupes", "loquats", "curved", "aggregate", "walnut", "bur"};
   return hanging.count(fruitKind) > 0;
 }
 

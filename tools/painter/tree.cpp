@@ -807,11 +807,14 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
     const bool stalked = k == "cherry" || k == "ginkgo";
     Point spur = t.p;
     for (int i = 0; i < n; ++i) {
-      Point p = around();
+      Point p = k == "mulberry" || !(stalked || k == "figs") ? around() : OnFruitingShoot(rng, t.p, t.r);
       if (stalked) {
-        if (i % (k == "cherry" ? 3 : 2) == 0) spur = OnFruitingShoot(rng, t.p, t.r);
+        if (i % (k == "cherry" ? 3 : 2) == 0) spur = p;
         p = {spur.x + rng.Uniform(-0.6, 0.6) * r * 1.6, spur.y - rng.Uniform(0.045, 0.06)};
         Stalk(cr, canvas, spur, {p.x, p.y + r * 0.85}, Hex("6a5a3a"));
+      } else if (k == "figs") {
+        // Figs sit in pairs in the leaf axils, one each side of the shoot.
+        p.y += (i % 2 ? 1 : -1) * r * 0.9;
       }
       if (k == "mulberry") {
         // A short cylinder of little drupes, each catching its own light; some are still red, not yet ripe.
@@ -887,7 +890,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   }
   if (k == "woody" || k == "straps") {
     for (int i = 0, n = count(k == "woody" ? 3 : 4); i < n; ++i) {
-      Point p = around();
+      Point p = OnFruitingShoot(rng, t.p, t.r);
       Colour rim = Mix(c, kShade, 0.35);
       if (k == "woody") {
         // A thick, lumpy pod with one seed, its skin wrinkled.
@@ -924,8 +927,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   }
   if (k == "pods" || k == "beads" || k == "strings" || k == "bracts" || k == "samaras" || k == "boats") {
     for (int i = 0, n = count(k == "samaras" ? 4 : 2); i < n; ++i) {
-      // All but the boats, which stand open among the leaves, hang from the shoot.
-      Point p = k == "boats" ? around() : OnFruitingShoot(rng, t.p, t.r);
+      Point p = OnFruitingShoot(rng, t.p, t.r);
       double len = k == "strings" ? 0.21 : k == "pods" ? 0.14 : k == "beads" ? 0.15 : 0.1;
       if (k == "pods") {
         double bend = rng.Uniform(-0.06, 0.06);
@@ -968,7 +970,7 @@ void Fruit(const Canvas& canvas, Rng& rng, const Species& s, const Tuft& t, doub
   }
   if (k == "follicle") {
     for (int i = 0, n = count(3); i < n; ++i) {
-      Point p = around();
+      Point p = OnFruitingShoot(rng, t.p, t.r);
       for (int j = 0; j < 5; ++j)
         Disc(cr, p.x + (j % 2) * 0.012 - 0.006, p.y + j * 0.014, 0.013, Mix(c, kSun, j * 0.05));
       if (rng.Chance(0.6)) Disc(cr, p.x + 0.012, p.y + 0.03, 0.008, Hex("d0342a"));
