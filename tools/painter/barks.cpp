@@ -10,7 +10,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The bark's wash covers this box on the card; marks run a little past it and the clip trims them.
 constexpr double kLeft = -0.9, kRight = 0.9, kBottom = -0.7, kTop = 1.3;
 

@@ -13,8 +13,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 bool Has(const BeastLook& b, const std::string& name) {
   return b.marks.count(name) > 0;
 }

@@ -12,7 +12,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The body's half-length and half-height, in units of size.
 constexpr double kA = 0.3, kB = 0.15;
 // The tilt of an upright bird's body.

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "random.h"
 
 namespace painter {
+
+inline constexpr double kPi = std::numbers::pi;
 
 struct Point {
   double x = 0, y = 0;

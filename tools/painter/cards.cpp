@@ -16,7 +16,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // A card is 600 by 840 pixels of the reference canvas, painted at 480 by 672.
 constexpr double kW = 2.4, kH = 3.36, kPpu = 200, kReferencePpu = 250;
 const Point kCentre{0, 0.3};  // the subject's place; the lower band is left for text

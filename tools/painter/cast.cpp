@@ -18,7 +18,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The page of an animal note, the same for beasts, birds and plants.
 constexpr Frame kNoteFrame{-0.8, -0.1, 1.8, 1.5, 128};
 // The mission panel shows its birds large, so they are painted finer.

@@ -11,7 +11,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kFlowerPixels = 256;
 const Colour kStem = Hex("5e8e48");
 const Colour kPale = Hex("f6f4f0");

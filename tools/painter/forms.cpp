@@ -12,7 +12,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const Colour kCalyx = Hex("5e7a3c");
 
 /// What a form needs to place its parts: the bunch, the species and the stream of chance.

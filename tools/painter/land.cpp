@@ -13,7 +13,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLeft = -7.6, kRight = 8.6;  // a little past the painted span, for the close view
 constexpr double kBottom = -11.6;
 constexpr Point kHouse{-2.1, -2.7};

@@ -10,7 +10,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const Colour kSkin = Hex("f0c8a0");
 const Colour kHair = Hex("f4f0e8");
 

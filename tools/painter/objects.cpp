@@ -11,7 +11,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSize = 160;  // pixels of the reference canvas
 constexpr int kHeartBurstFrames = 6;
 

@@ -10,8 +10,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 Frame Pixels(double w, double h) {
   return {-w / 2, -h / 2, w, h, 1};
 }

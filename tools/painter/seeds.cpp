@@ -9,8 +9,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 /// What a study needs: the card, its stream of chance and the place of the subject.
 struct Study {
   const Canvas& canvas;

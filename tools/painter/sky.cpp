@@ -9,7 +9,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kLeft = -7.6, kWidth = 16.2, kBottom = -11.6, kTop = 21.6;
 
 /// A vertical gradient through the stops, given from the top down as (height, colour, alpha).

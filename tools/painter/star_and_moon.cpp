@@ -11,8 +11,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 /// A plant of the painter's own, not one of the 42 species, built on the same tree plans.
 Species Special(const std::string& name, const std::string& habit, const char* bark,
                 std::optional<Foliage> leaves) {

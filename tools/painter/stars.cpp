@@ -13,7 +13,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // One world unit of the field is ten degrees of sky; the field reaches 140 degrees from the pole, past
 // every corner of the view however it turns.
 constexpr double kUnitsPerDegree = 0.1;

@@ -12,7 +12,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The deodar's leader: the angles from upright of its last five short runs, bending over to a nodding tip.
 constexpr double kNod[5] = {0.1, 0.3, 0.6, 1.0, 1.5};
 // How far each of the two runs of a deodar's branch end turns toward the ground.

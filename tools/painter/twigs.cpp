@@ -16,8 +16,6 @@ namespace painter {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 struct Study {
   const Canvas& canvas;
   Rng& rng;
